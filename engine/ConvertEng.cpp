@@ -1,0 +1,146 @@
+#include "ConvertEng.h"
+
+#include "EngineLog.h"
+#include "ExecutablePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <system_error>
+
+ConvertEng::ConvertEng() : m_converterPath(makeConverterPath()) {}
+
+ConvertEng::~ConvertEng()
+{
+    // Owners destroy an engine only once its runner has set the final state, so this join is short.
+    if (m_hThread.joinable())
+        m_hThread.join();
+    clearJobs();
+}
+
+QString ConvertEng::makeConverterPath()
+{
+    QString path = executableFilePath();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        path.truncate(slash);
+    return path + QStringLiteral("/core/") + QStringLiteral("vevevevuv");
+}
+
+bool ConvertEng::addFile(const QString &path)
+{
+    std::lock_guard lock(m_hLock);
+    if (m_jobsByPath.count(path))
+        return false;
+    auto *job = new ConvertJob;
+    job->index = int(m_jobs.size());
+    job->sourcePath = path;
+    m_jobs.append(job);
+    m_jobsByPath.emplace(path, job);
+    return true;
+}
+
+bool ConvertEng::hasFile(const QString &path) const
+{
+    std::lock_guard lock(m_hLock);
+    return m_jobsByPath.count(path) != 0;
+}
+
+bool ConvertEng::clearJobs()
+{
+    std::lock_guard lock(m_hLock);
+    qDeleteAll(m_jobs);
+    m_jobs.clear();
+    m_jobsByPath.clear();
+    m_titleInfos.clear();
+    m_current = -1;
+    return true;
+}
+
+void ConvertEng::scanFolder(const QString &ext, const QString &folder)
+{
+    QSet<QString> visited;
+    scanFolder(ext, folder, visited);
+}
+
+void ConvertEng::scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited)
+{
+    // A folder reached a second time (through a symbolic link) is not searched again.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(names.begin(), names.end());
+
+    for (const QString &name : std::as_const(names)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const bool isTitleFile = path.endsWith(ext, Qt::CaseSensitive) &&
+                                 !path.contains(QLatin1String("_TS.VOB")) &&
+                                 !path.contains(QLatin1String("0.VOB"));
+        if (isTitleFile)
+            addFile(path);
+        if (QFileInfo(path).isDir())
+            scanFolder(ext, path, visited);
+    }
+}
+
+bool ConvertEng::getCurrentJob(ConvertJob &out) const
+{
+    std::lock_guard lock(m_hLock);
+    if (m_current < 0)
+        return false;
+    out = *m_jobs.at(m_current);
+    return true;
+}
+
+void ConvertEng::setProgress(int index, int percent)
+{
+    std::lock_guard lock(m_hLock);
+    if (index < 0 || index >= m_jobs.size())
+        return;
+    m_jobs[index]->percent = std::clamp(percent, 0, 100);
+}
+
+bool ConvertEng::requestStop()
+{
+    int expected = kStateRunning;
+    return m_state.compare_exchange_strong(expected, kStateStopping);
+}
+
+bool ConvertEng::start()
+{
+    if (m_hThread.joinable())
+        m_hThread.join();
+    m_state = kStateRunning;
+    try {
+        m_hThread = std::thread([this] { runProc(); });
+    } catch (const std::system_error &) {
+        qCDebug(lcEngine, "CreateThread");
+        m_state = kStateStopped;
+        return false;
+    }
+    return true;
+}
+
+void ConvertEng::onFinished() {}
+
+bool ConvertEng::convert(const QString &, const QString &)
+{
+    return true;
+}
+
+void ConvertEng::runProc()
+{
+    onFinished();
+    {
+        std::lock_guard lock(m_hLock);
+        m_current = -1;
+    }
+    int expected = kStateRunning;
+    if (!m_state.compare_exchange_strong(expected, kStateFinished))
+        m_state = kStateStopped;
+}

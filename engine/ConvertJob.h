@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// How a job ended; the progress dialog reports the failed ones.
+enum class JobOutcome {
+    Pending,   // not reached, or still running
+    Succeeded, // the converter ended well (or the job needed no run)
+    Failed,    // the converter could not start or reported an error
+    Stopped,   // the user stopped the run during this job
+    Skipped,   // an existing output was kept
+};
+
+// One source file of a batch.
+struct ConvertJob
+{
+    int index = 0;
+    QString sourcePath;
+    QString outputPath;
+    int duration = 0; // whole seconds
+    int percent = 0;  // 0..100
+    JobOutcome outcome = JobOutcome::Pending;
+};
+
+// Probe result of one title: duration and video format texts as the converter printed them.
+struct TitleInfo
+{
+    QString duration;
+    QString format;
+};
+
+// Asked on the runner thread before an existing output file is replaced; 1 means replace.
+using OverwriteCallback = int (*)(int query, void *context);
+
+constexpr int kQueryOutputExists = 1;
+
+constexpr int kStateIdle = 0;
+constexpr int kStateRunning = 1;
+constexpr int kStateStopping = 2;
+constexpr int kStateStopped = 3;
+constexpr int kStateFinished = 4;
+
+constexpr int kModeConvert = 1;
+constexpr int kModeProbe = 2;

@@ -1,0 +1,230 @@
+#include "ConvertEng.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+void touch(const QString &path)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+QStringList jobPaths(const ConvertEng &engine, const QString &root)
+{
+    QStringList paths;
+    for (const ConvertJob *job : engine.m_jobs)
+        paths << job->sourcePath.mid(root.size() + 1);
+    return paths;
+}
+
+void waitForEnd(const ConvertEng &engine)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 10000);
+}
+
+} // namespace
+
+class JobListTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void converterPathLiesInCoreBesideExecutable()
+    {
+        const QString expected =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/core/vevevevuv");
+        QCOMPARE(ConvertEng::makeConverterPath(), expected);
+        QCOMPARE(ConvertEng().m_converterPath, expected);
+    }
+
+    void addFileTakesEachExactPathOnce()
+    {
+        ConvertEng engine;
+        QVERIFY(engine.addFile(QStringLiteral("/dvd/VIDEO_TS/VTS_01_1.VOB")));
+        QVERIFY(!engine.addFile(QStringLiteral("/dvd/VIDEO_TS/VTS_01_1.VOB")));
+        QVERIFY(engine.addFile(QStringLiteral("/dvd/video_ts/VTS_01_1.VOB")));
+        QCOMPARE(engine.m_jobs.size(), 2);
+        QCOMPARE(engine.m_jobsByPath.size(), size_t(2));
+        QCOMPARE(engine.m_jobs.at(1)->index, 1);
+        QVERIFY(engine.hasFile(QStringLiteral("/dvd/video_ts/VTS_01_1.VOB")));
+        QVERIFY(!engine.hasFile(QStringLiteral("/dvd/VIDEO_TS/vts_01_1.vob")));
+    }
+
+    void scanKeepsTitleFilesInNameOrder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("title files, menus and the manager left out")
+            << QStringList{"VIDEO_TS/VIDEO_TS.VOB", "VIDEO_TS/VTS_01_0.VOB",
+                           "VIDEO_TS/VTS_01_2.VOB", "VIDEO_TS/VTS_01_1.VOB",
+                           "VIDEO_TS/VTS_01_1.IFO", "VIDEO_TS/vts_01_3.vob",
+                           "VIDEO_TS/VTS_01_4.Vob"}
+            << QStringList{"VIDEO_TS/VTS_01_1.VOB", "VIDEO_TS/VTS_01_2.VOB"};
+        QTest::newRow("a folder whose name holds _TS.VOB hides its files")
+            << QStringList{"X_TS.VOB/VTS_01_1.VOB", "A/VTS_02_1.VOB"}
+            << QStringList{"A/VTS_02_1.VOB"};
+        QTest::newRow("sub-folders are searched where the scan meets them")
+            << QStringList{"A.VOB", "B/VTS_01_1.VOB", "B/C/VTS_03_1.VOB", "C.VOB", "B/VTS_01_2.VOB"}
+            << QStringList{"A.VOB", "B/C/VTS_03_1.VOB", "B/VTS_01_1.VOB", "B/VTS_01_2.VOB",
+                           "C.VOB"};
+        QTest::newRow("a path ending in 0.VOB anywhere is left out")
+            << QStringList{"DISC10.VOB", "DISC11.VOB"} << QStringList{"DISC11.VOB"};
+        QTest::newRow("nothing to find") << QStringList{"readme.txt"} << QStringList{};
+    }
+
+    void scanKeepsTitleFilesInNameOrder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const QString &file : files)
+            touch(dir.path() + QLatin1Char('/') + file);
+
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
+        QCOMPARE(jobPaths(engine, dir.path()), expected);
+    }
+
+    void folderNamedLikeATitleIsAJobAndSearched()
+    {
+        QTemporaryDir dir;
+        touch(dir.path() + QStringLiteral("/X.VOB/VTS_01_1.VOB"));
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
+        QCOMPARE(jobPaths(engine, dir.path()),
+                 (QStringList{"X.VOB", "X.VOB/VTS_01_1.VOB"}));
+    }
+
+    void scanSurvivesSymbolicLinkLoops()
+    {
+        QTemporaryDir dir;
+        touch(dir.path() + QStringLiteral("/A/VTS_01_1.VOB"));
+        QVERIFY(QFile::link(dir.path() + QStringLiteral("/A"),
+                            dir.path() + QStringLiteral("/A/loop")));
+        QVERIFY(QFile::link(dir.path(), dir.path() + QStringLiteral("/A/up")));
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
+        QCOMPARE(jobPaths(engine, dir.path()), QStringList{"A/VTS_01_1.VOB"});
+    }
+
+    void scanOfMissingOrUnreadableFolderAddsNothing()
+    {
+        QTemporaryDir dir;
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path() + QStringLiteral("/missing"));
+        QVERIFY(engine.m_jobs.isEmpty());
+
+        if (geteuid() != 0) { // root reads any folder
+            touch(dir.path() + QStringLiteral("/locked/VTS_01_1.VOB"));
+            QFile::setPermissions(dir.path() + QStringLiteral("/locked"), QFileDevice::WriteOwner);
+            engine.scanFolder(QStringLiteral(".VOB"), dir.path() + QStringLiteral("/locked"));
+            QVERIFY(engine.m_jobs.isEmpty());
+            QFile::setPermissions(dir.path() + QStringLiteral("/locked"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+        }
+    }
+
+    void longPathsAreKeptWhole()
+    {
+        QTemporaryDir dir;
+        QString path = dir.path();
+        while (path.size() < 300)
+            path += QStringLiteral("/") + QString(40, QLatin1Char('d'));
+        path += QStringLiteral("/VTS_01_1.VOB");
+        touch(path);
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
+        QCOMPARE(engine.m_jobs.size(), 1);
+        QCOMPARE(engine.m_jobs.first()->sourcePath, path);
+        QVERIFY(path.size() > 300);
+    }
+
+    void setProgressClampsAndIgnoresBadIndexes()
+    {
+        ConvertEng engine;
+        engine.addFile(QStringLiteral("/a.VOB"));
+        const struct
+        {
+            int index, percent, stored;
+        } cases[] = {{0, -5, 0}, {0, 250, 100}, {0, 42, 42}, {1, 77, 42}, {-1, 77, 42}};
+        for (const auto &c : cases) {
+            engine.setProgress(c.index, c.percent);
+            QCOMPARE(engine.m_jobs.first()->percent, c.stored);
+        }
+    }
+
+    void currentJobIsCopiedOnlyWhileOneIsCurrent()
+    {
+        ConvertEng engine;
+        ConvertJob out;
+        out.sourcePath = QStringLiteral("untouched");
+        QVERIFY(!engine.getCurrentJob(out));
+        QCOMPARE(out.sourcePath, QStringLiteral("untouched"));
+
+        engine.addFile(QStringLiteral("/a.VOB"));
+        engine.addFile(QStringLiteral("/b.VOB"));
+        engine.setProgress(1, 30);
+        engine.m_current = 1;
+        QVERIFY(engine.getCurrentJob(out));
+        QCOMPARE(out.index, 1);
+        QCOMPARE(out.sourcePath, QStringLiteral("/b.VOB"));
+        QCOMPARE(out.percent, 30);
+    }
+
+    void clearJobsEmptiesEverythingButTheSettings()
+    {
+        ConvertEng engine;
+        engine.m_outputExt = QStringLiteral("mp4");
+        engine.addFile(QStringLiteral("/a.VOB"));
+        engine.m_titleInfos.append({QStringLiteral(" 00:00:02"), QStringLiteral(" MPEG2")});
+        engine.m_current = 0;
+        QVERIFY(engine.clearJobs());
+        QVERIFY(engine.m_jobs.isEmpty());
+        QVERIFY(engine.m_jobsByPath.empty());
+        QVERIFY(engine.m_titleInfos.isEmpty());
+        QCOMPARE(engine.m_current, -1);
+        QCOMPARE(engine.m_outputExt, QStringLiteral("mp4"));
+        QCOMPARE(engine.m_state.load(), kStateIdle);
+        QVERIFY(engine.addFile(QStringLiteral("/a.VOB")));
+    }
+
+    void emptyListFinishesAtOnceAndCanStartAgain()
+    {
+        ConvertEng engine;
+        QCOMPARE(engine.m_state.load(), kStateIdle);
+        engine.m_mode = kModeProbe;
+        QVERIFY(engine.start());
+        waitForEnd(engine);
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+        QCOMPARE(engine.m_current, -1);
+        QVERIFY(engine.start());
+        waitForEnd(engine);
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+    }
+
+    void stopRequestChangesOnlyARunningEngine()
+    {
+        ConvertEng engine;
+        QVERIFY(!engine.requestStop());
+        QCOMPARE(engine.m_state.load(), kStateIdle);
+        engine.m_state = kStateRunning;
+        QVERIFY(engine.requestStop());
+        QCOMPARE(engine.m_state.load(), kStateStopping);
+        engine.m_state = kStateFinished;
+        QVERIFY(!engine.requestStop());
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+    }
+};
+
+QTEST_GUILESS_MAIN(JobListTest)
+#include "tst_joblist.moc"
