@@ -1,0 +1,23 @@
+#include "Profile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "ExecutablePath.h"
+
+namespace {
+
+QString applicationName()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationName();
+    return QFileInfo(executableFilePath()).completeBaseName();
+}
+
+} // namespace
+
+Profile::Profile()
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                QStringLiteral("Local AppWizard-Generated Applications"), applicationName())
+{
+}
