@@ -7,7 +7,7 @@
 
 namespace {
 
-QString applicationName()
+QString executableName()
 {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationName();
@@ -18,6 +18,6 @@ QString applicationName()
 
 Profile::Profile()
     : QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                QStringLiteral("Local AppWizard-Generated Applications"), applicationName())
+                QStringLiteral("Local AppWizard-Generated Applications"), executableName())
 {
 }
