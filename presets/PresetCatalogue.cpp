@@ -1,0 +1,66 @@
+#include "PresetCatalogue.h"
+
+namespace {
+
+QString textOf(const char16_t *text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
+
+const Preset *findPreset(const PresetCatalogue &catalogue, int category, int preset)
+{
+    if (category < 0 || category >= catalogue.size())
+        return nullptr;
+    const QList<Preset> &presets = catalogue.at(category).presets;
+    if (preset < 0 || preset >= presets.size())
+        return nullptr;
+    return &presets.at(preset);
+}
+
+} // namespace
+
+void BuildPresetCatalogue(PresetCatalogue &catalogue)
+{
+    BuildPresetCatalogue(catalogue, kCategoryDefs);
+}
+
+void BuildPresetCatalogue(PresetCatalogue &catalogue, const CategoryDef *defs)
+{
+    for (const CategoryDef *categoryDef = defs; categoryDef->name; ++categoryDef) {
+        if (!categoryDef->presets)
+            continue;
+        PresetCategory category{textOf(categoryDef->name), {}};
+        for (const PresetDef *presetDef = categoryDef->presets; presetDef->name; ++presetDef) {
+            const char16_t *extension = presetDef->extensionOverride ? presetDef->extensionOverride
+                                                                     : categoryDef->extension;
+            category.presets.append(
+                {textOf(presetDef->name), textOf(presetDef->args), textOf(extension)});
+        }
+        catalogue.append(category);
+    }
+}
+
+QString GetCategoryName(const PresetCatalogue &catalogue, int category)
+{
+    if (category < 0 || category >= catalogue.size())
+        return QString();
+    return catalogue.at(category).name;
+}
+
+QString GetPresetName(const PresetCatalogue &catalogue, int category, int preset)
+{
+    const Preset *found = findPreset(catalogue, category, preset);
+    return found ? found->name : QString();
+}
+
+QString GetPresetArgs(const PresetCatalogue &catalogue, int category, int preset)
+{
+    const Preset *found = findPreset(catalogue, category, preset);
+    return found ? found->args : QString();
+}
+
+QString GetPresetExtension(const PresetCatalogue &catalogue, int category, int preset)
+{
+    const Preset *found = findPreset(catalogue, category, preset);
+    return found ? found->extension : QString();
+}
