@@ -1,0 +1,50 @@
+#include "Options.h"
+
+#include <QDir>
+
+#include "Profile.h"
+#include "SpecialFolders.h"
+
+COptions *g_pOptions = nullptr;
+
+namespace {
+
+const QString kOutputPathKey = QStringLiteral("OutputPath");
+const QString kSnapshotPathKey = QStringLiteral("SnapshotPath");
+const QString kInitDirectoryKey = QStringLiteral("InitDirectory");
+
+// One level only; when it fails the path is used all the same, and Convert reports a missing
+// output folder itself.
+void createFolder(const QString &path)
+{
+    QDir().mkdir(path);
+}
+
+} // namespace
+
+void LoadOptions()
+{
+    Profile profile;
+    g_pOptions->m_strOutputPath = profile.value(kOutputPathKey).toString();
+    g_pOptions->m_strSnapshotPath = profile.value(kSnapshotPathKey).toString();
+    g_pOptions->m_strInitDirectory = profile.value(kInitDirectoryKey).toString();
+
+    if (g_pOptions->m_strOutputPath.isEmpty()) {
+        g_pOptions->m_strOutputPath = documentsFolder() + QStringLiteral("/OrvexFreeVideos");
+        createFolder(g_pOptions->m_strOutputPath);
+    }
+    if (g_pOptions->m_strSnapshotPath.isEmpty()) {
+        g_pOptions->m_strSnapshotPath = picturesFolder();
+        createFolder(g_pOptions->m_strSnapshotPath);
+    }
+    if (g_pOptions->m_strInitDirectory.isEmpty())
+        g_pOptions->m_strInitDirectory = documentsFolder();
+}
+
+void SaveOptions()
+{
+    Profile profile;
+    profile.setValue(kOutputPathKey, g_pOptions->m_strOutputPath);
+    profile.setValue(kSnapshotPathKey, g_pOptions->m_strSnapshotPath);
+    profile.setValue(kInitDirectoryKey, g_pOptions->m_strInitDirectory);
+}

@@ -1,0 +1,140 @@
+#include "Options.h"
+#include "Profile.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+// Before the application object, so that the settings and special folders are temporary.
+TestEnvironment environment;
+
+QString homeFolder(const QString &name)
+{
+    return environment.home() + u'/' + name;
+}
+
+} // namespace
+
+class OptionsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Profile().clear();
+        QDir(environment.home()).removeRecursively();
+        QDir().mkpath(environment.home());
+        g_pOptions = new COptions;
+    }
+
+    void cleanup()
+    {
+        delete g_pOptions;
+        g_pOptions = nullptr;
+    }
+
+    void firstStartTakesTheDefaultFolders()
+    {
+        QDir().mkpath(homeFolder("Documents"));
+
+        LoadOptions();
+
+        QCOMPARE(g_pOptions->m_strOutputPath, homeFolder("Documents/OrvexFreeVideos"));
+        QCOMPARE(g_pOptions->m_strSnapshotPath, homeFolder("Pictures"));
+        QCOMPARE(g_pOptions->m_strInitDirectory, homeFolder("Documents"));
+        QVERIFY(QFileInfo(homeFolder("Documents/OrvexFreeVideos")).isDir());
+        QVERIFY(QFileInfo(homeFolder("Pictures")).isDir());
+        QVERIFY(Profile().allKeys().isEmpty());
+    }
+
+    void defaultOutputFolderIsMadeOneLevelDeepOnly()
+    {
+        LoadOptions();
+
+        QCOMPARE(g_pOptions->m_strOutputPath, homeFolder("Documents/OrvexFreeVideos"));
+        QVERIFY(!QFileInfo::exists(homeFolder("Documents")));
+    }
+
+    void emptyValuesCountAsMissing()
+    {
+        QDir().mkpath(homeFolder("Documents"));
+        {
+            Profile profile;
+            profile.setValue("OutputPath", QString());
+            profile.setValue("SnapshotPath", QString());
+            profile.setValue("InitDirectory", QString());
+        }
+
+        LoadOptions();
+
+        QCOMPARE(g_pOptions->m_strOutputPath, homeFolder("Documents/OrvexFreeVideos"));
+        QCOMPARE(g_pOptions->m_strSnapshotPath, homeFolder("Pictures"));
+        QCOMPARE(g_pOptions->m_strInitDirectory, homeFolder("Documents"));
+        QVERIFY(QFileInfo(homeFolder("Documents/OrvexFreeVideos")).isDir());
+    }
+
+    void savedFoldersComeBackUnchanged()
+    {
+        const QString output = homeFolder("Vidéos, \"old\" = #1; [x]\\y");
+        const QString snapshots = homeFolder("Bilder/Schnappschüsse");
+        const QString dvd = QStringLiteral("/media/user/MY DVD");
+        g_pOptions->m_strOutputPath = output;
+        g_pOptions->m_strSnapshotPath = snapshots;
+        g_pOptions->m_strInitDirectory = dvd;
+        SaveOptions();
+
+        cleanup();
+        g_pOptions = new COptions;
+        LoadOptions();
+
+        QCOMPARE(g_pOptions->m_strOutputPath, output);
+        QCOMPARE(g_pOptions->m_strSnapshotPath, snapshots);
+        QCOMPARE(g_pOptions->m_strInitDirectory, dvd);
+    }
+
+    void deletedOutputFolderIsUsedUnchangedAndNotMadeAgain()
+    {
+        QDir().mkpath(homeFolder("Documents"));
+        LoadOptions();
+        SaveOptions();
+        const QString output = g_pOptions->m_strOutputPath;
+        QVERIFY(QDir(output).removeRecursively());
+
+        cleanup();
+        g_pOptions = new COptions;
+        LoadOptions();
+
+        QCOMPARE(g_pOptions->m_strOutputPath, output);
+        QVERIFY(!QFileInfo::exists(output));
+    }
+
+    void settingsFileIsReadableAtItsPlace()
+    {
+        QDir().mkpath(homeFolder("Documents"));
+        LoadOptions();
+        SaveOptions();
+
+        const QString path =
+            environment.configHome() + "/Local AppWizard-Generated Applications/tst_options.conf";
+        QCOMPARE(environment.settingsFile(), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList expected = {
+            "[General]",
+            "InitDirectory=" + homeFolder("Documents"),
+            "OutputPath=" + homeFolder("Documents/OrvexFreeVideos"),
+            "SnapshotPath=" + homeFolder("Pictures"),
+        };
+        QCOMPARE(lines, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(OptionsTest)
+#include "tst_options.moc"
