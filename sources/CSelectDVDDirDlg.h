@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+// Lets the user browse for a folder that holds a DVD's title files; OK is enabled only after a
+// browse that picked such a folder.
+class CSelectDVDDirDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CSelectDVDDirDlg(QWidget *parent = nullptr);
+
+    int DoModal() { return exec(); }
+    QString GetFolder() const { return m_strFolder; }
+
+    QString m_strFolder;
+    QLineEdit *m_editFolder = nullptr;
+    QPushButton *m_btnOK = nullptr;
+
+    // Opens the folder picker on a start folder; returns the picked folder, "" when cancelled.
+    std::function<QString(QWidget *parent, const QString &startFolder)> m_pickFolder;
+
+private slots:
+    void OnBrowse();
+};

@@ -1,0 +1,59 @@
+#include "CSelectDVDDiscDlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "DialogUnits.h"
+#include "TitleFiles.h"
+
+CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Select DVD disc"));
+    const DialogUnits units(font());
+    setFixedSize(units.x(288), units.y(65));
+
+    auto *label = new QLabel(QStringLiteral("Select the Source DVD disc:"), this);
+    label->setGeometry(units.rect(11, 7, 89, 8));
+
+    m_comboDisc = new QComboBox(this);
+    m_comboDisc->setGeometry(units.x(7), units.y(26), units.x(274),
+                             m_comboDisc->sizeHint().height());
+
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setGeometry(units.rect(179, 44, 50, 14));
+
+    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK->setGeometry(units.rect(231, 44, 50, 14));
+    m_btnOK->setDefault(true);
+
+    connect(m_comboDisc, &QComboBox::activated, this, &CSelectDVDDiscDlg::OnSelchangeDisc);
+    connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int CSelectDVDDiscDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+void CSelectDVDDiscDlg::OnInitDialog()
+{
+    m_comboDisc->clear();
+    if (!m_pDiscNames || m_pDiscNames->isEmpty()) {
+        m_btnOK->setEnabled(false);
+        return;
+    }
+    m_comboDisc->addItems(*m_pDiscNames);
+    m_comboDisc->setCurrentIndex(0);
+    OnSelchangeDisc();
+    m_nSelDisc = 0;
+}
+
+void CSelectDVDDiscDlg::OnSelchangeDisc()
+{
+    m_nSelDisc = m_comboDisc->currentIndex();
+    const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
+    m_btnOK->setEnabled(!root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root));
+}

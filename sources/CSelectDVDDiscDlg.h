@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QPushButton;
+
+// Lets the user pick one of the optical drives listed by EnumerateDiscDrives; OK is enabled only
+// while the selected drive holds a title file.
+class CSelectDVDDiscDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CSelectDVDDiscDlg(QWidget *parent = nullptr);
+
+    int DoModal();
+
+    QComboBox *m_comboDisc = nullptr;
+    QPushButton *m_btnOK = nullptr;
+    const QStringList *m_pDiscNames = nullptr;
+    const QStringList *m_pDiscRoots = nullptr;
+    int m_nSelDisc = 0;
+
+protected:
+    void OnInitDialog();
+
+private slots:
+    void OnSelchangeDisc();
+};
