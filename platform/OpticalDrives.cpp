@@ -1,6 +1,5 @@
 #include "OpticalDrives.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -79,6 +79,15 @@ QString decodeLabel(const QString &linkName)
     return QString::fromUtf8(bytes);
 }
 
+// Orders sr2 before sr10: by the name without its trailing number, then by that number.
+std::tuple<QString, qulonglong, QString> deviceOrderKey(const QString &name)
+{
+    qsizetype digitsStart = name.size();
+    while (digitsStart > 0 && name[digitsStart - 1].isDigit())
+        --digitsStart;
+    return {name.left(digitsStart), name.mid(digitsStart).toULongLong(), name};
+}
+
 QList<BlockDevice> readOpticalDrives()
 {
     const QString sysBlock = g_systemRoot + QStringLiteral("/sys/block");
@@ -90,10 +99,8 @@ QList<BlockDevice> readOpticalDrives()
         if (readTrimmed(device + QStringLiteral("/device/type")) == kOpticalScsiType)
             drives.append({name, readTrimmed(device + QStringLiteral("/dev"))});
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(drives.begin(), drives.end(), [&](const BlockDevice &a, const BlockDevice &b) {
-        return collator.compare(a.name, b.name) < 0;
+    std::sort(drives.begin(), drives.end(), [](const BlockDevice &a, const BlockDevice &b) {
+        return deviceOrderKey(a.name) < deviceOrderKey(b.name);
     });
     return drives;
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "DialogUnits.h"
 #include "TitleFiles.h"
@@ -32,10 +33,11 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int CSelectDVDDiscDlg::DoModal()
+void CSelectDVDDiscDlg::showEvent(QShowEvent *event)
 {
-    OnInitDialog();
-    return exec();
+    if (!event->spontaneous())
+        OnInitDialog();
+    QDialog::showEvent(event);
 }
 
 void CSelectDVDDiscDlg::OnInitDialog()

@@ -7,7 +7,8 @@ class QComboBox;
 class QPushButton;
 
 // Lets the user pick one of the optical drives listed by EnumerateDiscDrives; OK is enabled only
-// while the selected drive holds a title file.
+// while the selected drive holds a title file. The caller sets m_pDiscNames and m_pDiscRoots before
+// showing it and reads m_nSelDisc after it was accepted.
 class CSelectDVDDiscDlg : public QDialog
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ class CSelectDVDDiscDlg : public QDialog
 public:
     explicit CSelectDVDDiscDlg(QWidget *parent = nullptr);
 
-    int DoModal();
+    int DoModal() { return exec(); }
 
     QComboBox *m_comboDisc = nullptr;
     QPushButton *m_btnOK = nullptr;
@@ -24,6 +25,7 @@ public:
     int m_nSelDisc = 0;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void OnInitDialog();
 
 private slots:
