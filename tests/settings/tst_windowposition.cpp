@@ -1,7 +1,9 @@
+#include "Options.h"
 #include "Profile.h"
 #include "TestEnvironment.h"
 #include "WindowPosition.h"
 
+#include <QFile>
 #include <QTest>
 #include <QWidget>
 
@@ -144,6 +146,39 @@ private slots:
         QCOMPARE(edges.top, 20);
         QCOMPARE(edges.bottom, 500);
         QCOMPARE(edges.right, 700);
+    }
+
+    void firstExitWritesEverythingAtTheTopLevel()
+    {
+        COptions options;
+        g_pOptions = &options;
+        LoadOptions();
+        QWidget window;
+        window.setGeometry(120, 70, 400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        SaveOptions();
+        SaveWindowPosition(&window);
+        g_pOptions = nullptr;
+
+        const QRect frame = window.frameGeometry();
+        QFile file(environment.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList expected = {
+            "[General]",
+            QStringLiteral("Bottom=%1").arg(frame.y() + frame.height()),
+            "InitDirectory=" + options.m_strInitDirectory,
+            QStringLiteral("Left=%1").arg(frame.x()),
+            "Maximized=0",
+            "OutputPath=" + options.m_strOutputPath,
+            QStringLiteral("Right=%1").arg(frame.x() + frame.width()),
+            "SnapshotPath=" + options.m_strSnapshotPath,
+            QStringLiteral("Top=%1").arg(frame.y()),
+        };
+        QCOMPARE(lines, expected);
     }
 
     void positionSurvivesARestart()
