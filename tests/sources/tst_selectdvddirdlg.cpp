@@ -1,0 +1,164 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "CSelectDVDDirDlg.h"
+#include "OpticalDriveFixture.h"
+
+namespace {
+
+QPushButton *buttonNamed(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// Stands in for the folder picker: answers each browse with the next scripted folder ("" for a
+// cancelled picker) and records where each browse started.
+struct ScriptedPicker
+{
+    QString operator()(QWidget *, const QString &startFolder)
+    {
+        startFolders->append(startFolder);
+        return answers->isEmpty() ? QString() : answers->takeFirst();
+    }
+
+    QStringList *answers;
+    QStringList *startFolders;
+};
+
+} // namespace
+
+class SelectDVDDirDlgTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_remembered = m_dir.filePath(QStringLiteral("remembered"));
+        m_menusOnly = m_dir.filePath(QStringLiteral("menus/VIDEO_TS"));
+        OpticalDriveFixture::touch(m_menusOnly + QStringLiteral("/VIDEO_TS.VOB"));
+        OpticalDriveFixture::touch(m_menusOnly + QStringLiteral("/VTS_01_0.VOB"));
+        m_movie = m_dir.filePath(QStringLiteral("movie"));
+        OpticalDriveFixture::touch(m_movie + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+    }
+
+    void opensEmptyWithOkDisabled()
+    {
+        CSelectDVDDirDlg dialog;
+        dialog.m_strFolder = m_remembered;
+        dialog.open();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Select DVD Folder"));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(dialog.m_editFolder->text().isEmpty());
+        QVERIFY(dialog.m_editFolder->isReadOnly());
+        QVERIFY(!dialog.m_btnOK->isEnabled());
+        QVERIFY(dialog.m_btnOK->isDefault());
+        QCOMPARE(dialog.GetFolder(), m_remembered);
+        QCOMPARE(dialog.findChild<QLabel *>()->text(),
+                 QStringLiteral("Browse & select the DVD folder path:"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void browsesMoveBetweenAcceptedAndRejected()
+    {
+        QStringList answers{m_menusOnly, m_dir.filePath(QStringLiteral("menus")),
+                            m_movie,     "",
+                            m_menusOnly, m_movie};
+        QStringList startFolders;
+        CSelectDVDDirDlg dialog;
+        dialog.m_strFolder = m_remembered;
+        dialog.m_pickFolder = ScriptedPicker{&answers, &startFolders};
+        dialog.open();
+        QPushButton *browse = buttonNamed(&dialog, QStringLiteral("Browse..."));
+
+        const struct
+        {
+            const char *what;
+            QString startsAt;
+            QString shown;
+            bool okEnabled;
+            QString folder;
+        } steps[] = {
+            {"only menu files: rejected", m_remembered, m_menusOnly, false, ""},
+            {"its folder below holds only menus: rejected", m_menusOnly,
+             m_dir.filePath(QStringLiteral("menus")), false, ""},
+            {"title file in a folder below: accepted", m_dir.filePath(QStringLiteral("menus")),
+             m_movie, true, m_movie},
+            {"picker cancelled: unchanged", m_movie, m_movie, true, m_movie},
+            {"rejected after accepted", m_movie, m_menusOnly, false, ""},
+            {"accepted again", m_menusOnly, m_movie, true, m_movie},
+        };
+        for (const auto &step : steps) {
+            browse->click();
+            QVERIFY2(startFolders.last() == step.startsAt, step.what);
+            QVERIFY2(dialog.m_editFolder->text() == step.shown, step.what);
+            QVERIFY2(dialog.m_btnOK->isEnabled() == step.okEnabled, step.what);
+            QVERIFY2(dialog.GetFolder() == step.folder, step.what);
+        }
+
+        dialog.m_btnOK->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.GetFolder(), m_movie);
+    }
+
+    void cancelledPickerOnAFreshDialogChangesNothing()
+    {
+        QStringList answers;
+        QStringList startFolders;
+        CSelectDVDDirDlg dialog;
+        dialog.m_strFolder = m_remembered;
+        dialog.m_pickFolder = ScriptedPicker{&answers, &startFolders};
+        dialog.open();
+        buttonNamed(&dialog, QStringLiteral("Browse..."))->click();
+        QCOMPARE(startFolders, QStringList{m_remembered});
+        QVERIFY(dialog.m_editFolder->text().isEmpty());
+        QVERIFY(!dialog.m_btnOK->isEnabled());
+        QCOMPARE(dialog.GetFolder(), m_remembered);
+    }
+
+    void cancelEscapeAndCloseBoxReject_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close";
+    }
+
+    void cancelEscapeAndCloseBoxReject()
+    {
+        QFETCH(QString, how);
+        QStringList answers{m_movie};
+        QStringList startFolders;
+        CSelectDVDDirDlg dialog;
+        dialog.m_pickFolder = ScriptedPicker{&answers, &startFolders};
+        QTimer::singleShot(0, &dialog, [&] {
+            buttonNamed(&dialog, QStringLiteral("Browse..."))->click();
+            if (how == QLatin1String("Cancel"))
+                buttonNamed(&dialog, QStringLiteral("Cancel"))->click();
+            else if (how == QLatin1String("Escape"))
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        QCOMPARE(dialog.DoModal(), int(QDialog::Rejected));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_remembered;
+    QString m_menusOnly;
+    QString m_movie;
+};
+
+QTEST_MAIN(SelectDVDDirDlgTest)
+#include "tst_selectdvddirdlg.moc"
