@@ -125,22 +125,3 @@ bool ConvertEng::start()
     }
     return true;
 }
-
-void ConvertEng::onFinished() {}
-
-bool ConvertEng::convert(const QString &, const QString &)
-{
-    return true;
-}
-
-void ConvertEng::runProc()
-{
-    onFinished();
-    {
-        std::lock_guard lock(m_hLock);
-        m_current = -1;
-    }
-    int expected = kStateRunning;
-    if (!m_state.compare_exchange_strong(expected, kStateFinished))
-        m_state = kStateStopped;
-}

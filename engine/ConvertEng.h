@@ -2,6 +2,7 @@
 
 #include "ConvertJob.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <map>
 #include <mutex>
 #include <thread>
+
+class ChildProcess;
 
 // A list of source files worked through on a runner thread of its own, converting each file
 // or probing it for its duration and video format.
@@ -37,6 +40,35 @@ public:
 
     static QString makeConverterPath();
 
+    // How a run of the converter ended.
+    struct ProcessEnd
+    {
+        int exitCode = -1; // the script's exit status, which is the converter's; -1 after a signal
+        bool stopSent = false; // a stop request reached the converter as "q"
+    };
+
+    // Converter scripts: each run of the converter is a small shell script in the data folder.
+    QString makeBatchPath() const;
+    // A probe script when output is empty, otherwise a conversion script; returns its path, or
+    // an empty string when it cannot be written.
+    QString writeBatchFile(const QString &source, const QString &arguments = QString(),
+                           const QString &output = QString()) const;
+    bool runProcess(const QString &commandLine, QByteArray *output = nullptr,
+                    ProcessEnd *end = nullptr);
+    void readOutput(ChildProcess &child, QByteArray *collector);
+
+    // Reading the converter's output.
+    static int parseTime(const QByteArray &text);
+    static int durationFromProbe(const QByteArray &output);
+    static TitleInfo titleInfoFromProbe(const QString &output);
+    static QString utf8ToWide(const QByteArray &bytes);
+    int probeDuration(const QString &source);
+    TitleInfo probeTitle(const QString &source);
+    void parseProgress(const QByteArray &chunk);
+
+    QString makeOutputPath(const QString &source) const;
+    static QString fileNameOf(const QString &path);
+
     mutable std::mutex m_hLock; // guards the job list, the path map, the probe results, m_current
     std::thread m_hThread;
     QString m_converterPath;
@@ -58,4 +90,11 @@ protected:
 
 private:
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
+    QString makeUniqueName() const;
+    QString makeTemporaryOutputPath(const QString &output) const;
+    JobOutcome convertInto(const QString &source, const QString &output);
+    void setCurrentOutcome(JobOutcome outcome);
+    JobOutcome outcomeOf(int index) const;
+
+    QByteArray m_pendingProgress; // output since the last progress reading
 };

@@ -1,0 +1,160 @@
+// Reading the converter's output: durations, title descriptions and the running position.
+
+#include "ConvertEng.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+const QByteArray kDurationTag = QByteArrayLiteral("Duration:");
+const QByteArray kTimeTag = QByteArrayLiteral("time=");
+const QString kDurationText = QStringLiteral("Duration:");
+const QString kVideoText = QStringLiteral("Video:");
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The number at the start of the text, read as the C library's strtod reads it (leading blanks
+// skipped, the longest number prefix taken, 0 when there is none) but with a dot as the decimal
+// point whatever the locale.
+double leadingNumber(const QByteArray &text)
+{
+    const char *p = text.constData();
+    const char *end = p + text.size();
+    while (p != end && isBlank(*p))
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end || *p == '+' || *p == '-')
+        return 0;
+    double value = 0;
+    if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+        std::from_chars(p + 2, end, value, std::chars_format::hex).ec == std::errc())
+        return negative ? -value : value;
+    if (std::from_chars(p, end, value, std::chars_format::general).ec != std::errc())
+        value = 0;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+int ConvertEng::parseTime(const QByteArray &text)
+{
+    QList<QByteArray> fields = text.split(':');
+    if (text.isEmpty() || text.endsWith(':'))
+        fields.removeLast();
+    if (fields.size() != 3)
+        return 0;
+
+    const double hours = leadingNumber(fields.at(0));
+    const double minutes = leadingNumber(fields.at(1));
+    const double seconds = leadingNumber(fields.at(2));
+    const double whole = std::trunc(hours * 3600 + minutes * 60 + seconds + 0.5);
+    if (!std::isfinite(whole))
+        return 0;
+    // The low 32 bits of the whole number.
+    double low = std::fmod(whole, 4294967296.0);
+    if (low < 0)
+        low += 4294967296.0;
+    return qint32(quint32(low));
+}
+
+int ConvertEng::durationFromProbe(const QByteArray &output)
+{
+    const qsizetype tag = output.indexOf(kDurationTag);
+    if (tag < 0)
+        return 0;
+    const qsizetype comma = output.indexOf(',', tag);
+    if (comma < 0)
+        return 0;
+    const qsizetype start = tag + kDurationTag.size();
+    return parseTime(output.mid(start, comma - start));
+}
+
+TitleInfo ConvertEng::titleInfoFromProbe(const QString &output)
+{
+    TitleInfo info;
+    const qsizetype duration = output.indexOf(kDurationText);
+    if (duration >= 0) {
+        const qsizetype dot = output.indexOf(QLatin1Char('.'), duration);
+        const qsizetype start = duration + kDurationText.size();
+        if (dot >= 0)
+            info.duration = output.mid(start, dot - start);
+    }
+    const qsizetype video = output.indexOf(kVideoText);
+    if (video >= 0) {
+        const qsizetype codec = output.indexOf(QLatin1String("video"), video);
+        const qsizetype start = video + kVideoText.size();
+        if (codec >= 0)
+            info.format = output.mid(start, codec - start).toUpper();
+    }
+    return info;
+}
+
+QString ConvertEng::utf8ToWide(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes); // invalid sequences become U+FFFD
+}
+
+int ConvertEng::probeDuration(const QString &source)
+{
+    const QString batch = writeBatchFile(source);
+    const int mode = m_mode.exchange(kModeProbe); // the output is wanted whole, after the end
+    QByteArray output;
+    runProcess(batch, &output);
+    m_mode = mode;
+    QFile::remove(batch);
+    return durationFromProbe(output);
+}
+
+TitleInfo ConvertEng::probeTitle(const QString &source)
+{
+    const QString batch = writeBatchFile(source);
+    QByteArray output;
+    runProcess(batch, &output);
+    QFile::remove(batch);
+    return titleInfoFromProbe(utf8ToWide(output));
+}
+
+void ConvertEng::parseProgress(const QByteArray &chunk)
+{
+    int index = -1;
+    int duration = 0;
+    {
+        std::lock_guard lock(m_hLock);
+        if (m_current < 0 || m_current >= m_jobs.size())
+            return;
+        index = m_current;
+        duration = m_jobs.at(index)->duration;
+    }
+    if (duration == 0)
+        return;
+
+    m_pendingProgress += chunk;
+    if (m_pendingProgress.isEmpty())
+        return;
+    const char last = m_pendingProgress.back();
+    if (last != '\r' && last != '\n')
+        return; // a status line is read only once it is complete
+
+    const qsizetype tag = m_pendingProgress.lastIndexOf(kTimeTag);
+    if (tag >= 0) {
+        const qsizetype start = tag + kTimeTag.size();
+        const qsizetype blank = m_pendingProgress.indexOf(' ', start);
+        const int time = blank < 0 ? 0 : parseTime(m_pendingProgress.mid(start, blank - start));
+        if (time != 0) {
+            // Both as unsigned: a negative clock reads as a very large time.
+            const double percent = double(quint32(time)) * 100 / double(quint32(duration));
+            setProgress(index, percent > 100 ? 100 : int(percent));
+        }
+    }
+    m_pendingProgress.clear();
+}

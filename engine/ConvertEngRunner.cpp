@@ -1,0 +1,169 @@
+// The runner thread: works through the jobs, converting or probing each one.
+
+#include "ConvertEng.h"
+
+#include "EngineLog.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// An output file counts as existing when it can be opened for reading.
+bool outputExists(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+// Moves a finished file onto its final path, replacing what is there, in one step.
+bool replaceFile(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    return !error;
+}
+
+} // namespace
+
+QString ConvertEng::fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString ConvertEng::makeOutputPath(const QString &source) const
+{
+    QString path = m_outputFolder + QLatin1Char('/') + fileNameOf(source);
+    if (m_outputExt.isEmpty())
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
+        return path + QLatin1Char('.') + m_outputExt;
+    path.truncate(dot + 1);
+    return path + m_outputExt;
+}
+
+// A hidden file beside the output, with the same extension so that the converter chooses the
+// same container.
+QString ConvertEng::makeTemporaryOutputPath(const QString &output) const
+{
+    const QString name = fileNameOf(output);
+    const QString folder = output.left(output.size() - name.size());
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString ext = dot < 0 ? QString() : name.mid(dot);
+    return folder + QLatin1Char('.') + base + QStringLiteral(".partial-") + makeUniqueName() + ext;
+}
+
+void ConvertEng::onFinished() {}
+
+void ConvertEng::runProc()
+{
+    for (int i = 0; m_state == kStateRunning; ++i) {
+        QString source;
+        QString output;
+        {
+            std::lock_guard lock(m_hLock);
+            if (i >= m_jobs.size())
+                break;
+            qCDebug(lcEngine, "----- runProc : %ld -----", long(i));
+            ConvertJob *job = m_jobs.at(i);
+            source = job->sourcePath;
+            output = makeOutputPath(source);
+            job->outputPath = output;
+            job->outcome = JobOutcome::Pending;
+            m_current = i;
+        }
+        setProgress(i, 0);
+        if (output == source) {
+            setCurrentOutcome(JobOutcome::Succeeded);
+            setProgress(i, 100);
+            continue;
+        }
+
+        bool run = true;
+        if (m_mode == kModeConvert && outputExists(output)) {
+            run = m_overwriteCallback &&
+                  m_overwriteCallback(kQueryOutputExists, m_callbackContext) == 1;
+            if (!run)
+                setCurrentOutcome(JobOutcome::Skipped);
+        }
+        if (run) {
+            qCDebug(lcEngine, "runProc : convert");
+            convert(source, output);
+        }
+        // A failed conversion ends at 0 even where an older output file remains.
+        const bool done = outcomeOf(i) != JobOutcome::Failed && outputExists(output);
+        setProgress(i, done ? 100 : 0);
+    }
+
+    onFinished();
+    {
+        std::lock_guard lock(m_hLock);
+        m_current = -1;
+    }
+    // The last write to the engine: its owner may destroy it as soon as it sees this.
+    int expected = kStateRunning;
+    if (!m_state.compare_exchange_strong(expected, kStateFinished))
+        m_state = kStateStopped;
+}
+
+bool ConvertEng::convert(const QString &source, const QString &output)
+{
+    qCDebug(lcEngine, "----- convert -----");
+    if (m_mode == kModeConvert) {
+        const int duration = probeDuration(source);
+        {
+            std::lock_guard lock(m_hLock);
+            qCDebug(lcEngine, "duration:%ld", long(duration));
+            if (m_current >= 0)
+                m_jobs.at(m_current)->duration = duration;
+            qCDebug(lcEngine, "----------");
+        }
+        setCurrentOutcome(convertInto(source, output));
+    } else if (m_mode == kModeProbe) {
+        const TitleInfo info = probeTitle(source);
+        {
+            std::lock_guard lock(m_hLock);
+            m_titleInfos.append(info);
+        }
+        const bool found = !info.duration.isEmpty() || !info.format.isEmpty();
+        setCurrentOutcome(found ? JobOutcome::Succeeded : JobOutcome::Failed);
+    }
+    return true;
+}
+
+// The converter writes into a temporary file, which replaces the output only when the
+// converter ended well or was stopped by the user; a failure leaves an older output untouched.
+JobOutcome ConvertEng::convertInto(const QString &source, const QString &output)
+{
+    const QString temporary = makeTemporaryOutputPath(output);
+    const QString batch = writeBatchFile(source, m_converterArgs, temporary);
+    m_pendingProgress.clear();
+    m_parseProgress = true;
+    ProcessEnd end;
+    const bool started = runProcess(batch, nullptr, &end);
+    m_parseProgress = false;
+    QFile::remove(batch);
+
+    if (started && end.exitCode == 0 && replaceFile(temporary, output))
+        return end.stopSent ? JobOutcome::Stopped : JobOutcome::Succeeded;
+    QFile::remove(temporary);
+    return JobOutcome::Failed;
+}
+
+void ConvertEng::setCurrentOutcome(JobOutcome outcome)
+{
+    std::lock_guard lock(m_hLock);
+    if (m_current >= 0)
+        m_jobs.at(m_current)->outcome = outcome;
+}
+
+JobOutcome ConvertEng::outcomeOf(int index) const
+{
+    std::lock_guard lock(m_hLock);
+    return m_jobs.at(index)->outcome;
+}

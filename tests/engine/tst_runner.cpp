@@ -1,0 +1,484 @@
+// The job runner driven through the fake converter, whose behaviour each source file sets.
+
+#include "ConvertEng.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr int kRunTimeoutMs = 20000;
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString dataFolder()
+{
+    return environment.dataHome() + QStringLiteral("/Zudoz Evoridode");
+}
+
+// What the test thread saw of the current job while the runner worked.
+struct Sample
+{
+    int index;
+    int percent;
+};
+
+// Polls the engine until its runner has ended, recording each change of the current job.
+QList<Sample> watchRun(const ConvertEng &engine)
+{
+    QList<Sample> samples;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (bool ended = false; !ended && elapsed.elapsed() < kRunTimeoutMs;) {
+        ended = engine.m_state > kStateStopping; // one more look after the end
+        ConvertJob job;
+        const Sample sample{engine.getCurrentJob(job) ? job.index : -1, job.percent};
+        if (samples.isEmpty() || samples.last().index != sample.index ||
+            samples.last().percent != sample.percent)
+            samples.append(sample);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return samples;
+}
+
+void waitForEnd(const ConvertEng &engine)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+}
+
+// Waits until the runner converts job index (its duration probe is done).
+bool waitForConversion(const ConvertEng &engine, int index, int minimumPercent = 0)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < kRunTimeoutMs) {
+        ConvertJob job;
+        if (engine.getCurrentJob(job) && job.index == index && job.duration > 0 &&
+            job.percent >= minimumPercent)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+struct Answerer
+{
+    int answer = 1;
+    int calls = 0;
+    ConvertEng *engine = nullptr;
+    QString askedFor; // the current job's output path, read from inside the callback
+
+    static int answerQuery(int query, void *context)
+    {
+        auto *self = static_cast<Answerer *>(context);
+        ++self->calls;
+        ConvertJob job; // the engine's lock must be free while the user is asked
+        if (query == kQueryOutputExists && self->engine->getCurrentJob(job))
+            self->askedFor = job.outputPath;
+        return self->answer;
+    }
+};
+
+} // namespace
+
+class RunnerTest final : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_sources;
+    QString m_outputs;
+
+    // A fake source named <name>.VOB whose content sets the fake converter's behaviour.
+    QString source(const QString &name, const QByteArray &behaviour = "duration=10 pace=20")
+    {
+        const QString path = m_sources + QLatin1Char('/') + name + QStringLiteral(".VOB");
+        writeFile(path, behaviour);
+        return path;
+    }
+
+    void setUpConversion(ConvertEng &engine, const QStringList &sources)
+    {
+        engine.m_outputFolder = m_outputs;
+        engine.m_outputExt = QStringLiteral("mp4");
+        engine.m_converterArgs = QStringLiteral("-f mp4");
+        engine.m_mode = kModeConvert;
+        for (const QString &path : sources)
+            engine.addFile(path);
+    }
+
+    QString output(const QString &name) const
+    {
+        return m_outputs + QLatin1Char('/') + name + QStringLiteral(".mp4");
+    }
+
+    // Output files and scripts that a run may leave: nothing but the outputs themselves.
+    void verifyNoLeftovers(const QStringList &outputs)
+    {
+        QStringList expected;
+        for (const QString &name : outputs)
+            expected << name + QStringLiteral(".mp4");
+        QCOMPARE(QDir(m_outputs).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_sources = m_dir.path() + QStringLiteral("/sources");
+        m_outputs = m_dir.path() + QStringLiteral("/out");
+        QDir(m_sources).removeRecursively();
+        QDir(m_outputs).removeRecursively();
+        QVERIFY(QDir().mkpath(m_sources));
+        QVERIFY(QDir().mkpath(m_outputs));
+    }
+
+    void threeJobsRunInOrderWithLivePercentages()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {source("a"), source("b"), source("c")});
+        QVERIFY(engine.start());
+        const QList<Sample> samples = watchRun(engine);
+        waitForEnd(engine);
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+
+        // The current job goes 0, 1, 2, then none; each one's percent rises from 0 through live
+        // values before the next job starts.
+        QList<int> order;
+        for (const Sample &sample : samples) {
+            if (order.isEmpty() || order.last() != sample.index)
+                order.append(sample.index);
+        }
+        if (order.first() == -1) // not started yet
+            order.removeFirst();
+        QCOMPARE(order, (QList<int>{0, 1, 2, -1}));
+        for (int index = 0; index < 3; ++index) {
+            QList<int> percents;
+            for (const Sample &sample : samples) {
+                if (sample.index == index)
+                    percents.append(sample.percent);
+            }
+            QVERIFY2(std::is_sorted(percents.begin(), percents.end()),
+                     qPrintable(QString("job %1").arg(index)));
+            QCOMPARE(percents.first(), 0);
+            QVERIFY(std::any_of(percents.begin(), percents.end(),
+                                [](int p) { return p > 0 && p < 100; }));
+        }
+
+        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
+            QCOMPARE(job->percent, 100);
+            QCOMPARE(job->duration, 10);
+            QCOMPARE(job->outcome, JobOutcome::Succeeded);
+            QVERIFY(readFile(job->outputPath).endsWith("complete\n"));
+        }
+        QCOMPARE(engine.m_jobs.at(1)->outputPath, output("b"));
+        QCOMPARE(engine.m_current, -1);
+        verifyNoLeftovers({"a", "b", "c"});
+    }
+
+    void currentJobCanBeReadDuringARun()
+    {
+        ConvertEng engine;
+        const QString path = source("a", "duration=10 pace=40");
+        setUpConversion(engine, {path});
+        engine.start();
+        QVERIFY(waitForConversion(engine, 0, 10));
+        ConvertJob job;
+        QVERIFY(engine.getCurrentJob(job));
+        QCOMPARE(job.index, 0);
+        QCOMPARE(job.sourcePath, path);
+        QCOMPARE(job.outputPath, output("a"));
+        QCOMPARE(job.duration, 10);
+        QVERIFY(job.percent >= 10 && job.percent <= 100);
+        waitForEnd(engine);
+        QVERIFY(!engine.getCurrentJob(job));
+    }
+
+    void existingOutputIsReplacedOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<bool>("withCallback");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("converted");
+
+        QTest::newRow("answered 1: replaced") << true << 1 << true;
+        QTest::newRow("answered 0: kept") << true << 0 << false;
+        QTest::newRow("any other answer: kept") << true << 7 << false;
+        QTest::newRow("no callback: kept") << false << 0 << false;
+    }
+
+    void existingOutputIsReplacedOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(bool, withCallback);
+        QFETCH(int, answer);
+        QFETCH(bool, converted);
+
+        ConvertEng engine;
+        setUpConversion(engine, {source("a")});
+        writeFile(output("a"), "older output");
+        Answerer answerer{answer, 0, &engine, {}};
+        if (withCallback) {
+            engine.m_overwriteCallback = &Answerer::answerQuery;
+            engine.m_callbackContext = &answerer;
+        }
+        engine.start();
+        waitForEnd(engine);
+
+        QCOMPARE(answerer.calls, withCallback ? 1 : 0);
+        if (withCallback)
+            QCOMPARE(answerer.askedFor, output("a"));
+        const ConvertJob *job = engine.m_jobs.first();
+        QCOMPARE(job->percent, 100);
+        QCOMPARE(job->outcome, converted ? JobOutcome::Succeeded : JobOutcome::Skipped);
+        QCOMPARE(readFile(output("a")).endsWith("complete\n"), converted);
+        QCOMPARE(readFile(output("a")) == "older output", !converted);
+        verifyNoLeftovers({"a"});
+    }
+
+    void outputEqualToSourceIsNotRun()
+    {
+        ConvertEng engine;
+        const QString path = source("a");
+        engine.m_outputFolder = m_sources;
+        engine.m_outputExt = QStringLiteral("VOB");
+        engine.m_mode = kModeConvert;
+        Answerer answerer{1, 0, &engine, {}};
+        engine.m_overwriteCallback = &Answerer::answerQuery;
+        engine.m_callbackContext = &answerer;
+        engine.addFile(path);
+        engine.start();
+        waitForEnd(engine);
+
+        QCOMPARE(answerer.calls, 0);
+        QCOMPARE(engine.m_jobs.first()->outputPath, path);
+        QCOMPARE(engine.m_jobs.first()->percent, 100);
+        QCOMPARE(engine.m_jobs.first()->duration, 0);
+        QCOMPARE(readFile(path), QByteArray("duration=10 pace=20"));
+    }
+
+    void emptyListFinishesWithoutAsking()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {});
+        Answerer answerer{1, 0, &engine, {}};
+        engine.m_overwriteCallback = &Answerer::answerQuery;
+        engine.m_callbackContext = &answerer;
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+        QCOMPARE(answerer.calls, 0);
+    }
+
+    void probeModeCollectsTitlesAndNeverAsks()
+    {
+        ConvertEng engine;
+        engine.addFile(source("a", "duration=1295"));
+        engine.addFile(source("b", "duration=0 format=h264video"));
+        engine.addFile(m_sources + QStringLiteral("/missing.VOB"));
+        // An existing file at a job's computed output path is no reason to ask.
+        engine.m_outputFolder = m_outputs;
+        writeFile(m_outputs + QStringLiteral("/a.VOB"), "x");
+        Answerer answerer{1, 0, &engine, {}};
+        engine.m_overwriteCallback = &Answerer::answerQuery;
+        engine.m_callbackContext = &answerer;
+        engine.m_mode = kModeProbe;
+        engine.start();
+        waitForEnd(engine);
+
+        QCOMPARE(answerer.calls, 0);
+        QCOMPARE(engine.m_titleInfos.size(), 3);
+        QCOMPARE(engine.m_titleInfos.at(0).duration, QStringLiteral(" 00:21:35"));
+        QCOMPARE(engine.m_titleInfos.at(0).format, QStringLiteral(" MPEG2"));
+        QCOMPARE(engine.m_titleInfos.at(1).duration, QStringLiteral(" N/A, start: 0"));
+        QCOMPARE(engine.m_titleInfos.at(1).format, QStringLiteral(" H264"));
+        QCOMPARE(engine.m_titleInfos.at(2).duration, QString());
+        QCOMPARE(engine.m_titleInfos.at(2).format, QString());
+        QCOMPARE(engine.m_jobs.at(0)->outcome, JobOutcome::Succeeded);
+        QCOMPARE(engine.m_jobs.at(2)->outcome, JobOutcome::Failed);
+        QCOMPARE(engine.m_jobs.at(0)->percent, 100); // its "output" exists
+        QCOMPARE(engine.m_jobs.at(1)->percent, 0);
+        QCOMPARE(readFile(m_outputs + QStringLiteral("/a.VOB")), QByteArray("x"));
+    }
+
+    void talkativeProbeAndConversionDoNotBlock()
+    {
+        ConvertEng engine;
+        engine.addFile(source("a", "duration=10 pace=10 loud=1000000"));
+        engine.m_mode = kModeProbe;
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_titleInfos.first().duration, QStringLiteral(" 00:00:10"));
+
+        ConvertEng converting;
+        setUpConversion(converting, {source("b", "duration=10 pace=10 loud=1000000")});
+        converting.start();
+        waitForEnd(converting);
+        QCOMPARE(converting.m_jobs.first()->duration, 10);
+        QCOMPARE(converting.m_jobs.first()->outcome, JobOutcome::Succeeded);
+    }
+
+    void stopDuringSecondOfFiveJobs()
+    {
+        ConvertEng engine;
+        QStringList sources;
+        for (const char *name : {"a", "b", "c", "d", "e"})
+            sources << source(name, "duration=100 pace=20");
+        setUpConversion(engine, sources);
+        engine.start();
+        QVERIFY(waitForConversion(engine, 1, 5));
+        QVERIFY(engine.requestStop());
+        waitForEnd(engine);
+
+        QCOMPARE(engine.m_state.load(), kStateStopped);
+        QCOMPARE(engine.m_current, -1);
+        const QList<ConvertJob *> &jobs = engine.m_jobs;
+        QCOMPARE(jobs.at(0)->outcome, JobOutcome::Succeeded);
+        QCOMPARE(jobs.at(1)->outcome, JobOutcome::Stopped);
+        QCOMPARE(jobs.at(1)->percent, 100); // the partial output is kept
+        QVERIFY(readFile(output("b")).endsWith("stopped\n"));
+        for (int i = 2; i < 5; ++i) {
+            QCOMPARE(jobs.at(i)->percent, 0);
+            QCOMPARE(jobs.at(i)->outputPath, QString());
+            QCOMPARE(jobs.at(i)->outcome, JobOutcome::Pending);
+        }
+        verifyNoLeftovers({"a", "b"});
+    }
+
+    void stopDuringDurationProbeStillStopsTheConversion()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", "duration=100 pace=20 probedelay=1000"), source("b")});
+        engine.start();
+        ConvertJob job;
+        QTRY_VERIFY(engine.getCurrentJob(job));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QVERIFY(engine.requestStop());
+        waitForEnd(engine);
+
+        QCOMPARE(engine.m_state.load(), kStateStopped);
+        const ConvertJob *first = engine.m_jobs.first();
+        QCOMPARE(first->duration, 0);
+        QCOMPARE(first->outcome, JobOutcome::Stopped);
+        QCOMPARE(first->percent, 100);
+        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+        QCOMPARE(engine.m_jobs.at(1)->outputPath, QString());
+    }
+
+    void silentConverterStillReceivesTheStop()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", "duration=10 silent=1")});
+        engine.start();
+        QVERIFY(waitForConversion(engine, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        engine.requestStop();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 5000);
+        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Stopped);
+    }
+
+    void stopIsRepeatedUntilTheConverterEnds()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", "duration=10 silent=1 quitafter=3")});
+        engine.start();
+        QVERIFY(waitForConversion(engine, 0));
+        engine.requestStop();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 5000);
+        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+    }
+
+    void failedJobBetweenTwoGoodOnesKeepsTheOlderOutput_data()
+    {
+        QTest::addColumn<QByteArray>("behaviour");
+        QTest::newRow("exit status 1") << QByteArray("duration=10 pace=20 fail=1");
+        QTest::newRow("crash") << QByteArray("duration=10 pace=20 crash=1");
+    }
+
+    void failedJobBetweenTwoGoodOnesKeepsTheOlderOutput()
+    {
+        QFETCH(QByteArray, behaviour);
+        ConvertEng engine;
+        setUpConversion(engine, {source("a"), source("b", behaviour), source("c")});
+        writeFile(output("b"), "older output");
+        Answerer answerer{1, 0, &engine, {}};
+        engine.m_overwriteCallback = &Answerer::answerQuery;
+        engine.m_callbackContext = &answerer;
+        engine.start();
+        waitForEnd(engine);
+
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+        const QList<ConvertJob *> &jobs = engine.m_jobs;
+        QCOMPARE(jobs.at(0)->outcome, JobOutcome::Succeeded);
+        QCOMPARE(jobs.at(1)->outcome, JobOutcome::Failed);
+        QCOMPARE(jobs.at(2)->outcome, JobOutcome::Succeeded);
+        QCOMPARE(jobs.at(1)->percent, 0);
+        QCOMPARE(jobs.at(2)->percent, 100);
+        QCOMPARE(readFile(output("b")), QByteArray("older output"));
+        verifyNoLeftovers({"a", "b", "c"});
+    }
+
+    void failedJobWithoutOlderOutputLeavesNothing()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", "duration=10 pace=20 fail=1")});
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Failed);
+        QCOMPARE(engine.m_jobs.first()->percent, 0);
+        verifyNoLeftovers({});
+    }
+
+    void converterThatCannotStartFailsEachJob()
+    {
+        ConvertEng engine;
+        engine.m_converterPath = m_dir.path() + QStringLiteral("/no such converter");
+        setUpConversion(engine, {source("a"), source("b")});
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
+            QCOMPARE(job->outcome, JobOutcome::Failed);
+            QCOMPARE(job->percent, 0);
+            QCOMPARE(job->duration, 0);
+        }
+        verifyNoLeftovers({});
+    }
+
+    void engineCanBeStartedAgainAfterARun()
+    {
+        ConvertEng engine;
+        setUpConversion(engine, {source("a")});
+        engine.start();
+        waitForEnd(engine);
+        engine.clearJobs();
+        engine.addFile(source("b"));
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Succeeded);
+        verifyNoLeftovers({"a", "b"});
+    }
+};
+
+QTEST_GUILESS_MAIN(RunnerTest)
+#include "tst_runner.moc"
