@@ -1,11 +1,11 @@
 #include "CSelectDVDDirDlg.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "CXFolderDialog.h"
 #include "DialogUnits.h"
+#include "TemplateLabel.h"
 #include "TitleFiles.h"
 
 CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
@@ -15,8 +15,8 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     const DialogUnits units(font());
     setFixedSize(units.x(315), units.y(66));
 
-    auto *label = new QLabel(QStringLiteral("Browse & select the DVD folder path:"), this);
-    label->setGeometry(units.rect(7, 7, 106, 8));
+    addTemplateLabel(this, QStringLiteral("Browse & select the DVD folder path:"),
+                     units.rect(7, 7, 106, 8));
 
     m_editFolder = new QLineEdit(this);
     m_editFolder->setGeometry(units.rect(7, 20, 245, 14));

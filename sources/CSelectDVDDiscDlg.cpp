@@ -1,11 +1,11 @@
 #include "CSelectDVDDiscDlg.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "DialogUnits.h"
+#include "TemplateLabel.h"
 #include "TitleFiles.h"
 
 CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent)
@@ -14,8 +14,7 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent)
     const DialogUnits units(font());
     setFixedSize(units.x(288), units.y(65));
 
-    auto *label = new QLabel(QStringLiteral("Select the Source DVD disc:"), this);
-    label->setGeometry(units.rect(11, 7, 89, 8));
+    addTemplateLabel(this, QStringLiteral("Select the Source DVD disc:"), units.rect(11, 7, 89, 8));
 
     m_comboDisc = new QComboBox(this);
     m_comboDisc->setGeometry(units.x(7), units.y(26), units.x(274),

@@ -63,8 +63,9 @@ private slots:
         QVERIFY(!dialog.m_btnOK->isEnabled());
         QVERIFY(dialog.m_btnOK->isDefault());
         QCOMPARE(dialog.GetFolder(), m_remembered);
-        QCOMPARE(dialog.findChild<QLabel *>()->text(),
-                 QStringLiteral("Browse & select the DVD folder path:"));
+        const QLabel *label = dialog.findChild<QLabel *>();
+        QCOMPARE(label->text(), QStringLiteral("Browse & select the DVD folder path:"));
+        QVERIFY(label->width() >= label->sizeHint().width());
         QTest::keyClick(&dialog, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
     }

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,9 @@ private slots:
         QVERIFY(chooser.dialog.m_btnOK->isDefault());
         QCOMPARE(chooser.dialog.m_btnOK->text(), QStringLiteral("OK"));
         QVERIFY(!chooser.dialog.m_comboDisc->isEditable());
+        const QLabel *label = chooser.dialog.findChild<QLabel *>();
+        QCOMPARE(label->text(), QStringLiteral("Select the Source DVD disc:"));
+        QVERIFY(label->width() >= label->sizeHint().width());
     }
 
     void withoutDiscsOnlyCancelIsLeft_data()
