@@ -1,0 +1,181 @@
+// Measures the engine against the converter run directly, on a DVD title of one minute:
+//   1. a conversion through the engine against the same converter command run directly;
+//   2. the time from a stop request to the runner's end;
+//   3. the engine's probe of a title against a bare "ffmpeg -i".
+// Usage: bench_engine [repetitions]   (default 3; the figures are printed, not judged)
+
+#include "ChildProcess.h"
+#include "ConvertEng.h"
+#include "ConverterDialect.h"
+#include "DvdFixture.h"
+#include "PresetCatalogue.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr double kTitleSeconds = 60;
+constexpr int kProbeTitles = 5;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+QString firstMpeg4PresetArgs()
+{
+    PresetCatalogue catalogue;
+    BuildPresetCatalogue(catalogue);
+    return GetPresetArgs(catalogue, kDefaultCategory, 0);
+}
+
+void waitForRunner(const ConvertEng &engine)
+{
+    while (engine.m_state <= kStateStopping)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Runs the converter without the engine, reading its output as it comes; returns seconds.
+double runDirectly(const QString &converter, const QStringList &arguments)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ChildProcess child;
+    if (!child.start(converter, arguments))
+        return -1;
+    for (bool ended = false; !ended;) {
+        child.waitForOutputOrExit(300);
+        ended = child.hasExited();
+        while (!child.readAvailable(4096).isEmpty()) {
+        }
+    }
+    return elapsed.nsecsElapsed() / 1e9;
+}
+
+double convertWithEngine(const QString &source, const QString &outputFolder)
+{
+    ConvertEng engine;
+    engine.m_outputFolder = outputFolder;
+    engine.m_outputExt = QStringLiteral("mp4");
+    engine.m_converterArgs = firstMpeg4PresetArgs();
+    engine.m_mode = kModeConvert;
+    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    engine.addFile(source);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    engine.start();
+    waitForRunner(engine);
+    const double seconds = elapsed.nsecsElapsed() / 1e9;
+    if (engine.m_jobs.first()->outcome != JobOutcome::Succeeded)
+        std::printf("  (the engine's conversion failed)\n");
+    return seconds;
+}
+
+double stopLatency(const QString &source, const QString &outputFolder)
+{
+    ConvertEng engine;
+    engine.m_outputFolder = outputFolder;
+    engine.m_outputExt = QStringLiteral("mp4");
+    engine.m_converterArgs = firstMpeg4PresetArgs();
+    engine.m_mode = kModeConvert;
+    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    engine.addFile(source);
+    engine.start();
+    for (ConvertJob job; !engine.getCurrentJob(job) || job.percent < 5;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A stop request arrives at any moment of the poll period.
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::rand() % 300));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    engine.requestStop();
+    waitForRunner(engine);
+    return elapsed.nsecsElapsed() / 1e9;
+}
+
+double probeWithEngine(const QString &folder)
+{
+    ConvertEng engine;
+    engine.scanFolder(QStringLiteral(".VOB"), folder);
+    engine.m_mode = kModeProbe;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    engine.start();
+    waitForRunner(engine);
+    return elapsed.nsecsElapsed() / 1e9 / double(engine.m_jobs.size());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QTemporaryDir dir;
+    const QString titles = dir.path() + QStringLiteral("/VIDEO_TS");
+    const QString source = titles + QStringLiteral("/VTS_01_1.VOB");
+    const QString out = dir.path() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    std::printf("Making a DVD title of %.0f s...\n", kTitleSeconds);
+    if (!makeDvdTitle(source, kTitleSeconds)) {
+        std::printf("FFmpeg could not make the title.\n");
+        return 1;
+    }
+
+    const QString converter = ConvertEng::makeConverterPath();
+    QStringList direct{QStringLiteral("-y"), QStringLiteral("-i"), source};
+    direct += converterArgumentWords(converter, firstMpeg4PresetArgs());
+    direct << out + QStringLiteral("/direct.mp4");
+
+    std::printf("\n1. Conversion, engine against the converter run directly (%d pairs)\n",
+                repetitions);
+    QList<double> ratios;
+    for (int i = 0; i < repetitions; ++i) {
+        const double bare = runDirectly(converter, direct);
+        const double engine = convertWithEngine(source, out);
+        ratios << engine / bare;
+        std::printf("  direct %.2f s, engine %.2f s, ratio %.3f\n", bare, engine, engine / bare);
+    }
+    std::printf("  median ratio engine/direct: %.3f (target at most 1.03)\n", median(ratios));
+
+    const int stops = std::max(5, repetitions);
+    std::printf("\n2. Stop request to the runner's end (%d stops)\n", stops);
+    QList<double> latencies;
+    for (int i = 0; i < stops; ++i) {
+        latencies << stopLatency(source, out);
+        std::printf("  %.3f s\n", latencies.last());
+    }
+    std::printf("  median: %.3f s (target at most 0.6 s)\n", median(latencies));
+
+    for (int i = 2; i <= kProbeTitles; ++i)
+        QFile::copy(source, titles + QStringLiteral("/VTS_0%1_1.VOB").arg(i));
+    const int probes = std::max(5, repetitions);
+    std::printf("\n3. Probe per title, engine against a bare \"ffmpeg -i\" (%d rounds of %d "
+                "titles)\n",
+                probes, kProbeTitles);
+    QList<double> probeRatios;
+    for (int i = 0; i < probes; ++i) {
+        double bare = 0;
+        for (int title = 0; title < kProbeTitles; ++title)
+            bare += runDirectly(converter, {QStringLiteral("-i"), source});
+        bare /= kProbeTitles;
+        const double engine = probeWithEngine(titles);
+        probeRatios << engine / bare;
+        std::printf("  bare %.3f s, engine %.3f s, ratio %.3f\n", bare, engine, engine / bare);
+    }
+    std::printf("  median ratio engine/bare: %.3f (target at most 1.1)\n", median(probeRatios));
+    return 0;
+}
