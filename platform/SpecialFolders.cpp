@@ -15,7 +15,9 @@ QString folderOrHome(QStandardPaths::StandardLocation location)
 
 QString documentsFolder()
 {
-    return folderOrHome(QStandardPaths::DocumentsLocation);
+    // A fresh account may have no Documents folder yet; files then go below the home folder.
+    const QString path = folderOrHome(QStandardPaths::DocumentsLocation);
+    return QDir(path).exists() ? path : QDir::homePath();
 }
 
 QString picturesFolder()

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The user's special folders; each falls back to the home folder when the system reports none.
+// The user's special folders; each falls back to the home folder when the system reports none,
+// and Documents also when it does not exist.
 QString documentsFolder();
 QString picturesFolder();
 QString applicationDataFolder();

@@ -52,11 +52,13 @@ private slots:
         QVERIFY(Profile().allKeys().isEmpty());
     }
 
-    void defaultOutputFolderIsMadeOneLevelDeepOnly()
+    void accountWithoutDocumentsFolderGetsItsFoldersInTheHomeFolder()
     {
         LoadOptions();
 
-        QCOMPARE(g_pOptions->m_strOutputPath, homeFolder("Documents/OrvexFreeVideos"));
+        QCOMPARE(g_pOptions->m_strOutputPath, homeFolder("OrvexFreeVideos"));
+        QVERIFY(QFileInfo(homeFolder("OrvexFreeVideos")).isDir());
+        QCOMPARE(g_pOptions->m_strInitDirectory, QDir::homePath());
         QVERIFY(!QFileInfo::exists(homeFolder("Documents")));
     }
 
