@@ -25,7 +25,9 @@ void MessageBoxAnswerer::poll()
         if (!box || !box->isVisible() || box->property("answered").toBool())
             continue;
         box->setProperty("answered", true);
-        m_seen.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
+        QWidget *owner = box->parentWidget();
+        m_seen.append({box->windowTitle(), box->text(), box->icon(), owner,
+                       owner ? QString::fromLatin1(owner->metaObject()->className()) : QString()});
         const QMessageBox::StandardButton answer =
             m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.first();
         QAbstractButton *button = box->button(answer);

@@ -20,7 +20,8 @@ public:
         QString caption;
         QString text;
         QMessageBox::Icon icon;
-        QWidget *owner;
+        QWidget *owner;     // compare only while the owner lives
+        QString ownerClass; // class name of the owner, "" without one
     };
     const QList<Seen> &seen() const { return m_seen; }
     QStringList texts() const;
