@@ -143,13 +143,17 @@ int main(int argc, char **argv)
     std::printf("\n1. Conversion, engine against the converter run directly (%d pairs)\n",
                 repetitions);
     QList<double> ratios;
+    QList<double> overheads;
     for (int i = 0; i < repetitions; ++i) {
         const double bare = runDirectly(converter, direct);
         const double engine = convertWithEngine(source, out);
         ratios << engine / bare;
+        overheads << engine - bare;
         std::printf("  direct %.2f s, engine %.2f s, ratio %.3f\n", bare, engine, engine / bare);
     }
     std::printf("  median ratio engine/direct: %.3f (target at most 1.03)\n", median(ratios));
+    std::printf("  median time the engine adds: %.2f s (its duration probe included)\n",
+                median(overheads));
 
     const int stops = std::max(5, repetitions);
     std::printf("\n2. Stop request to the runner's end (%d stops)\n", stops);
