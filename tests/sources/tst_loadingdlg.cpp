@@ -97,10 +97,10 @@ private slots:
         const QString root = m_dir->path();
         writeFolder(root, {{"VIDEO_TS/VIDEO_TS.VOB", "duration=9"},
                            {"VIDEO_TS/VTS_01_0.VOB", "duration=9"},
-                           {"VIDEO_TS/VTS_01_1.VOB", "duration=1295 probedelay=700"},
-                           {"VIDEO_TS/VTS_01_2.VOB", "duration=5 probedelay=700"},
-                           {"VIDEO_TS/VTS_01_3.VOB", "duration=0 probedelay=700"},
-                           {"VIDEO_TS/VTS_01_4.VOB", "duration=3600 probedelay=700 "
+                           {"VIDEO_TS/VTS_01_1.VOB", "duration=1295 probedelay=1000"},
+                           {"VIDEO_TS/VTS_01_2.VOB", "duration=5 probedelay=1000"},
+                           {"VIDEO_TS/VTS_01_3.VOB", "duration=0 probedelay=1000"},
+                           {"VIDEO_TS/VTS_01_4.VOB", "duration=3600 probedelay=1000 "
                                                      "format=mpeg1video"}});
         CLoadingDlg dialog;
         const BarRecorder bar(dialog);
