@@ -9,7 +9,7 @@
 #include "TitleFiles.h"
 
 CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
-    : QDialog(parent), m_pickFolder(&CXFolderDialog::pickFolder)
+    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder)
 {
     setWindowTitle(QStringLiteral("Select DVD Folder"));
     const DialogUnits units(font());

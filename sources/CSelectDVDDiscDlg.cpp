@@ -8,7 +8,7 @@
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
 
-CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent)
+CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
 {
     setWindowTitle(QStringLiteral("Select DVD disc"));
     const DialogUnits units(font());

@@ -21,3 +21,8 @@ private:
     int m_charWidth;
     int m_charHeight;
 };
+
+// A fixed-size dialog with a caption and a close box, and no minimize or maximize box.
+inline constexpr Qt::WindowFlags kModalFrameFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                    Qt::WindowCloseButtonHint;

@@ -18,7 +18,7 @@ constexpr int kPollIntervalMs = 300;
 } // namespace
 
 CConvertDlg::CConvertDlg(QWidget *parent)
-    : QDialog(parent), m_progress(new QProgressBar(this)), m_labelCurrentFile(new QLabel(this)),
+    : QDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)), m_labelCurrentFile(new QLabel(this)),
       m_btnStop(new QPushButton(QStringLiteral("Stop"), this))
 {
     setWindowTitle(QStringLiteral("Converting..."));
