@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,17 @@ constexpr int kExitPollMs = 2;
 void setNonBlocking(int fd)
 {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// A descriptor that becomes readable when the process ends; -1 where the kernel has none.
+int openProcessFd(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return int(syscall(SYS_pidfd_open, pid, 0));
+#else
+    Q_UNUSED(pid);
+    return -1;
+#endif
 }
 
 void closeFd(int &fd)
@@ -53,7 +65,7 @@ ChildProcess::~ChildProcess()
         while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
         }
     }
-    closePipes();
+    closeDescriptors();
 }
 
 bool ChildProcess::start(const QString &program, const QStringList &arguments)
@@ -102,11 +114,12 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
     m_output = output[0];
     if (error != 0) {
         m_pid = -1;
-        closePipes();
+        closeDescriptors();
         return false;
     }
     setNonBlocking(m_input);
     setNonBlocking(m_output);
+    m_processFd = openProcessFd(m_pid);
     return true;
 }
 
@@ -114,12 +127,14 @@ void ChildProcess::waitForOutputOrExit(int timeoutMs)
 {
     if (hasExited())
         return;
-    if (m_output < 0 || m_outputAtEnd) {
+    const bool outputOpen = m_output >= 0 && !m_outputAtEnd;
+    if (!outputOpen) {
         waitForExit(timeoutMs);
         return;
     }
-    pollfd watched{m_output, POLLIN, 0};
-    if (poll(&watched, 1, timeoutMs) > 0 && !(watched.revents & POLLIN))
+    pollfd watched[2] = {{m_output, POLLIN, 0}, {m_processFd, POLLIN, 0}};
+    if (poll(watched, m_processFd >= 0 ? 2 : 1, timeoutMs) > 0 && watched[0].revents &&
+        !(watched[0].revents & POLLIN))
         m_outputAtEnd = true; // hung up with nothing left to read
 }
 
@@ -185,10 +200,16 @@ bool ChildProcess::waitForExit(int timeoutMs)
     QElapsedTimer elapsed;
     elapsed.start();
     while (!hasExited()) {
-        if (m_pid <= 0 || elapsed.elapsed() >= timeoutMs)
+        const qint64 left = timeoutMs - elapsed.elapsed();
+        if (m_pid <= 0 || left <= 0)
             return false;
-        const timespec pause{0, kExitPollMs * 1000000L};
-        nanosleep(&pause, nullptr);
+        if (m_processFd >= 0) {
+            pollfd watched{m_processFd, POLLIN, 0};
+            poll(&watched, 1, int(left));
+        } else {
+            const timespec pause{0, kExitPollMs * 1000000L};
+            nanosleep(&pause, nullptr);
+        }
     }
     return true;
 }
@@ -199,8 +220,9 @@ void ChildProcess::killGroup()
         kill(-m_pid, SIGKILL);
 }
 
-void ChildProcess::closePipes()
+void ChildProcess::closeDescriptors()
 {
     closeFd(m_input);
     closeFd(m_output);
+    closeFd(m_processFd);
 }

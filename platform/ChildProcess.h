@@ -41,11 +41,12 @@ public:
     void killGroup();
 
 private:
-    void closePipes();
+    void closeDescriptors();
 
     pid_t m_pid = -1;
     int m_input = -1;
     int m_output = -1;
+    int m_processFd = -1; // readable once the child has ended
     bool m_outputAtEnd = false;
     bool m_exited = false;
     bool m_endedBySignal = false;
