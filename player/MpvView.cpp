@@ -1,0 +1,394 @@
+#include "MpvView.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The software renderer works fastest on rows and buffers aligned to 64 bytes.
+constexpr size_t kPixelAlignment = 64;
+
+enum ObservedProperty : uint64_t
+{
+    kPropertyDuration = 1,
+    kPropertyTimePos,
+    kPropertyPause,
+    kPropertyEofReached,
+};
+
+bool hasNoDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+double doubleOf(const mpv_event_property &property)
+{
+    return property.format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(property.data) : 0.0;
+}
+
+bool flagOf(const mpv_event_property &property)
+{
+    return property.format == MPV_FORMAT_FLAG && *static_cast<int *>(property.data) != 0;
+}
+
+int64_t playlistEntryIdOf(const mpv_node &result)
+{
+    if (result.format != MPV_FORMAT_NODE_MAP)
+        return -1;
+    const mpv_node_list *map = result.u.list;
+    for (int i = 0; i < map->num; ++i) {
+        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 &&
+            map->values[i].format == MPV_FORMAT_INT64)
+            return map->values[i].u.int64;
+    }
+    return -1;
+}
+
+} // namespace
+
+MpvOptions previewMpvOptions()
+{
+    MpvOptions options = {
+        {"vo", "libmpv"},
+        {"idle", "yes"},
+        {"keep-open", "yes"},
+        {"pause", "yes"},
+        {"osd-level", "0"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+    };
+    options +=
+        hasNoDisplay() ? MpvOptions{{"ao", "null"}} : MpvOptions{{"audio-fallback-to-null", "yes"}};
+    return options;
+}
+
+void MpvView::FreeDeleter::operator()(void *memory) const
+{
+    std::free(memory);
+}
+
+MpvView::MpvView(const MpvOptions &options, QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!start(options))
+        stop();
+}
+
+MpvView::~MpvView()
+{
+    stop();
+}
+
+bool MpvView::start(const MpvOptions &options)
+{
+    // libmpv refuses to start under any numeric locale but "C"; QApplication set the user's.
+    std::setlocale(LC_NUMERIC, "C");
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        return false;
+    for (const auto &[name, value] : options) {
+        if (mpv_set_option_string(m_mpv, name.constData(), value.constData()) < 0)
+            return false;
+    }
+    if (mpv_initialize(m_mpv) < 0)
+        return false;
+
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&m_render, m_mpv, params) < 0) {
+        m_render = nullptr;
+        return false;
+    }
+    observeProperties();
+    mpv_hook_add(m_mpv, 0, "on_load", 0);
+    mpv_set_wakeup_callback(m_mpv, &MpvView::requestDrain, this);
+    mpv_render_context_set_update_callback(m_render, &MpvView::requestRender, this);
+    return true;
+}
+
+void MpvView::stop()
+{
+    if (m_mpv)
+        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    if (m_render) {
+        mpv_render_context_free(m_render);
+        m_render = nullptr;
+    }
+    if (m_mpv) {
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+    }
+}
+
+void MpvView::observeProperties()
+{
+    mpv_observe_property(m_mpv, kPropertyDuration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, kPropertyTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, kPropertyPause, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, kPropertyEofReached, "eof-reached", MPV_FORMAT_FLAG);
+}
+
+// Called on one of libmpv's threads: only queue the work for the GUI thread.
+void MpvView::requestDrain(void *view)
+{
+    QMetaObject::invokeMethod(static_cast<MpvView *>(view), &MpvView::drainEvents,
+                              Qt::QueuedConnection);
+}
+
+// Called on one of libmpv's threads: only queue the work for the GUI thread.
+void MpvView::requestRender(void *view)
+{
+    QMetaObject::invokeMethod(static_cast<MpvView *>(view), &MpvView::onRenderUpdate,
+                              Qt::QueuedConnection);
+}
+
+void MpvView::drainEvents()
+{
+    while (m_mpv) {
+        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvView::handleEvent(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_COMMAND_REPLY:
+        handleCommandReply(event);
+        break;
+    case MPV_EVENT_START_FILE:
+        m_startedEntryId = static_cast<mpv_event_start_file *>(event.data)->playlist_entry_id;
+        break;
+    case MPV_EVENT_HOOK:
+        handleHook(event);
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (m_entryId >= 0 && m_startedEntryId == m_entryId && !m_fileLoaded) {
+            m_fileLoaded = true;
+            emit fileLoaded();
+        }
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto *end = static_cast<mpv_event_end_file *>(event.data);
+        // A redirect means the title was read as a playlist.
+        if (end->playlist_entry_id == m_entryId && (end->reason == MPV_END_FILE_REASON_ERROR ||
+                                                    end->reason == MPV_END_FILE_REASON_REDIRECT)) {
+            unload();
+            emit loadFailed();
+        }
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE:
+        handleProperty(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvView::handleCommandReply(const mpv_event &event)
+{
+    const auto &reply = *static_cast<mpv_event_command *>(event.data);
+    if (m_loadReplyId != 0 && event.reply_userdata == m_loadReplyId) {
+        m_loadReplyId = 0;
+        m_entryId = event.error < 0 ? -1 : playlistEntryIdOf(reply.result);
+        if (m_entryId < 0) {
+            unload();
+            emit loadFailed();
+        }
+    } else if (m_pendingSnapshots.contains(event.reply_userdata)) {
+        const QString path = m_pendingSnapshots.take(event.reply_userdata);
+        emit snapshotFinished(path, event.error >= 0 && QFileInfo::exists(path));
+    }
+}
+
+// The player announces each file before opening it. Only the title asked for last may be
+// opened: entries that a playlist posing as a title brought in, and titles clicked past, are
+// given an empty name to open, so that they fail before anything is read.
+void MpvView::handleHook(const mpv_event &event)
+{
+    // The calls below wait for the core, which may itself be waiting for a frame to be
+    // rendered on this thread: render it first.
+    onRenderUpdate();
+    if (m_startedEntryId != m_entryId)
+        mpv_set_property_string(m_mpv, "stream-open-filename", "");
+    mpv_hook_continue(m_mpv, static_cast<mpv_event_hook *>(event.data)->id);
+}
+
+void MpvView::handleProperty(const mpv_event &event)
+{
+    const auto &property = *static_cast<mpv_event_property *>(event.data);
+    switch (event.reply_userdata) {
+    case kPropertyDuration:
+        emit durationChanged(doubleOf(property));
+        break;
+    case kPropertyTimePos:
+        emit positionChanged(doubleOf(property));
+        break;
+    case kPropertyPause:
+        emit pausedChanged(flagOf(property));
+        break;
+    case kPropertyEofReached:
+        m_atEnd = flagOf(property);
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvView::loadFile(const QString &path)
+{
+    forgetFile();
+    if (!m_render)
+        return;
+    m_path = path;
+    // An absolute path is never read as a URL, an option or standard input.
+    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    m_loadReplyId = ++m_lastReplyId;
+    if (!command({"set", "pause", "yes"}) ||
+        !command({"loadfile", file.constData(), "replace"}, m_loadReplyId)) {
+        unload();
+        emit loadFailed();
+    }
+}
+
+void MpvView::unload()
+{
+    forgetFile();
+    m_frame = QImage();
+    update();
+    if (m_render)
+        command({"stop"});
+}
+
+void MpvView::forgetFile()
+{
+    m_path.clear();
+    m_loadReplyId = 0;
+    m_entryId = -1;
+    m_fileLoaded = false;
+    m_firstFramePending = false;
+    m_firstFrameShown = false;
+}
+
+void MpvView::togglePause()
+{
+    if (!m_fileLoaded)
+        return;
+    // At the end the file stays open and paused; playing again starts from the beginning.
+    if (m_atEnd) {
+        command({"seek", "0", "absolute"});
+        command({"set", "pause", "no"});
+    } else {
+        command({"cycle", "pause"});
+    }
+}
+
+void MpvView::seek(double seconds)
+{
+    if (!m_fileLoaded)
+        return;
+    const QByteArray position = QByteArray::number(seconds, 'f', 3);
+    command({"seek", position.constData(), "absolute"});
+}
+
+void MpvView::saveSnapshot(const QString &path)
+{
+    if (!m_fileLoaded)
+        return;
+    const QByteArray file = QFile::encodeName(path);
+    const uint64_t replyId = ++m_lastReplyId;
+    if (command({"screenshot-to-file", file.constData(), "video"}, replyId))
+        m_pendingSnapshots.insert(replyId, path);
+}
+
+bool MpvView::command(std::initializer_list<const char *> words, uint64_t replyId)
+{
+    std::vector<const char *> args(words);
+    args.push_back(nullptr);
+    return mpv_command_async(m_mpv, replyId, args.data()) >= 0;
+}
+
+void MpvView::onRenderUpdate()
+{
+    if (m_render && (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
+        renderFrame();
+}
+
+void MpvView::renderFrame()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (size.isEmpty())
+        return;
+    size_t stride =
+        (size_t(size.width()) * 4 + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment;
+    const size_t bytes = stride * size_t(size.height());
+    if (bytes != m_pixelBytes) {
+        m_frame = QImage();
+        m_pixels.reset(static_cast<uchar *>(std::aligned_alloc(kPixelAlignment, bytes)));
+        m_pixelBytes = m_pixels ? bytes : 0;
+        if (!m_pixels)
+            return;
+    }
+
+    mpv_render_frame_info info{};
+    mpv_render_context_get_info(m_render, {MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info});
+    int surfaceSize[2] = {size.width(), size.height()};
+    char format[] = "bgr0";
+    int blockForTargetTime = 0;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_SW_SIZE, surfaceSize},
+        {MPV_RENDER_PARAM_SW_FORMAT, format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+        {MPV_RENDER_PARAM_SW_POINTER, m_pixels.get()},
+        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_render(m_render, params) < 0)
+        return;
+    m_frame = QImage(m_pixels.get(), size.width(), size.height(), qsizetype(stride),
+                     QImage::Format_RGB32);
+    m_frame.setDevicePixelRatio(ratio);
+    // A redraw repeats the frame shown before, which may still be the previous file's.
+    const bool newFrame = (info.flags & MPV_RENDER_FRAME_INFO_PRESENT) &&
+                          !(info.flags & MPV_RENDER_FRAME_INFO_REDRAW);
+    if (m_fileLoaded && !m_firstFrameShown && newFrame)
+        m_firstFramePending = true;
+    update();
+}
+
+void MpvView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!m_frame.isNull())
+        painter.drawImage(QPoint(0, 0), m_frame);
+    if (m_firstFramePending) {
+        m_firstFramePending = false;
+        m_firstFrameShown = true;
+        emit firstFrameShown();
+    }
+}
+
+void MpvView::resizeEvent(QResizeEvent *)
+{
+    if (m_render)
+        renderFrame();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+struct mpv_handle;
+struct mpv_render_context;
+struct mpv_event;
+
+// Options set on the player core before it starts, as name and value.
+using MpvOptions = QList<QPair<QByteArray, QByteArray>>;
+
+// The options of the preview: a paused, embedded player without input handling of its own.
+// Without a display (offscreen) no sound output is tried at all; on a display the default
+// outputs are tried and, when none opens, playback goes on silently.
+MpvOptions previewMpvOptions();
+
+// A video area driven by libmpv's software renderer. Each frame is rendered into an image of
+// the widget's size on the GUI thread; libmpv's callbacks only queue calls to it. Since that
+// thread renders, it must never wait for the player core: every request is asynchronous.
+// When libmpv cannot start, the view stays black and every operation does nothing.
+class MpvView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MpvView(const MpvOptions &options, QWidget *parent = nullptr);
+    ~MpvView() override;
+
+    bool isAvailable() const { return m_render != nullptr; }
+    // True from the moment the current file is open until it is unloaded or fails.
+    bool hasFile() const { return m_fileLoaded; }
+    QString currentFile() const { return m_path; }
+
+    // Opens the file paused, so that its first frame shows.
+    void loadFile(const QString &path);
+    void unload();
+    void togglePause();
+    void seek(double seconds);
+    // Starts writing the current video frame (without overlays) to the path, in the format
+    // that the extension names; snapshotFinished follows.
+    void saveSnapshot(const QString &path);
+    // The paths of snapshots asked for and not finished yet.
+    QStringList pendingSnapshots() const { return m_pendingSnapshots.values(); }
+
+signals:
+    void fileLoaded();
+    void loadFailed();
+    void firstFrameShown();
+    void durationChanged(double seconds);
+    void positionChanged(double seconds);
+    void pausedChanged(bool paused);
+    void snapshotFinished(const QString &path, bool saved);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct FreeDeleter
+    {
+        void operator()(void *memory) const;
+    };
+
+    bool start(const MpvOptions &options);
+    void stop();
+    void observeProperties();
+    void drainEvents();
+    void handleEvent(const mpv_event &event);
+    void handleCommandReply(const mpv_event &event);
+    void handleHook(const mpv_event &event);
+    void handleProperty(const mpv_event &event);
+    void forgetFile();
+    void onRenderUpdate();
+    void renderFrame();
+    bool command(std::initializer_list<const char *> words, uint64_t replyId = 0);
+    static void requestDrain(void *view);
+    static void requestRender(void *view);
+
+    mpv_handle *m_mpv = nullptr;
+    mpv_render_context *m_render = nullptr;
+    std::unique_ptr<uchar, FreeDeleter> m_pixels;
+    size_t m_pixelBytes = 0;
+    QImage m_frame;
+    QString m_path;
+    uint64_t m_lastReplyId = 0;
+    uint64_t m_loadReplyId = 0;
+    QHash<uint64_t, QString> m_pendingSnapshots;
+    int64_t m_entryId = -1;
+    int64_t m_startedEntryId = -1;
+    bool m_fileLoaded = false;
+    bool m_atEnd = false;
+    bool m_firstFramePending = false;
+    bool m_firstFrameShown = false;
+};

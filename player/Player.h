@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QRect;
+class QWidget;
+
+// The preview player of the main window: a pane with its own video area and controls, placed as
+// a child of the parent over the given rectangle. The handle is opaque; every function accepts
+// a null handle and then does nothing. Texts are copied.
+void *libmp_create(QWidget *parent, const QRect *rect);
+void libmp_setSnapshotFolder(void *handle, const QString &folder);
+void libmp_setFile(void *handle, const QString &path);
+void libmp_reset(void *handle);
+void libmp_release(void *handle);

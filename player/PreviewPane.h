@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MpvView.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+// The preview pane: a video area and under it a row with play/pause, a seek slider and a
+// "Snapshot" button, which saves the shown frame as a PNG file into the snapshot folder.
+class PreviewPane final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewPane(QWidget *parent = nullptr,
+                         const MpvOptions &options = previewMpvOptions());
+
+    bool isAvailable() const { return m_view->isAvailable(); }
+    void setSnapshotFolder(const QString &folder);
+    // Shows the title's first frame, paused; an empty path empties the pane.
+    void setFile(const QString &path);
+    // Drops the file and returns to the empty state.
+    void reset();
+
+signals:
+    // The first frame of the file last set has been painted.
+    void frameShown();
+
+private:
+    void OnPlayPause();
+    void OnSeek(int milliseconds);
+    void OnSnapshot();
+    void OnFileLoaded();
+    void OnDurationChanged(double seconds);
+    void OnPositionChanged(double seconds);
+    void OnPausedChanged(bool paused);
+    void showEmptyState();
+
+    MpvView *m_view = nullptr;
+    QLabel *m_labelUnavailable = nullptr;
+    QToolButton *m_btnPlayPause = nullptr;
+    QSlider *m_sliderSeek = nullptr;
+    QPushButton *m_btnSnapshot = nullptr;
+    QString m_strSnapshotFolder;
+};

@@ -1,0 +1,254 @@
+#include "DvdFixture.h"
+#include "MpvView.h"
+#include "Player.h"
+#include "PreviewPane.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kFrameTimeoutMs = 10000;
+const QRect kPaneRect(20, 30, 360, 300);
+
+QStringList pngsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+bool isAllBlack(const QImage &image)
+{
+    for (int y = 0; y < image.height(); y += 8) {
+        for (int x = 0; x < image.width(); x += 8) {
+            if (qGray(image.pixel(x, y)) > 16)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class PreviewPlayerTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_firstTitle = m_dir.filePath(QStringLiteral("dvd/VTS_01_1.VOB"));
+        m_secondTitle = m_dir.filePath(QStringLiteral("dvd/VTS_02_1.VOB"));
+        QVERIFY(makeDvdTitle(m_firstTitle, 2));
+        QVERIFY(makeDvdTitle(m_secondTitle, 2));
+    }
+
+    void init()
+    {
+        m_parent = std::make_unique<QWidget>();
+        m_parent->resize(640, 480);
+        m_parent->show();
+        m_handle = libmp_create(m_parent.get(), &kPaneRect);
+        m_pane = m_parent->findChild<PreviewPane *>();
+        QVERIFY(m_pane);
+        QVERIFY(m_pane->isAvailable());
+        m_snapshots = std::make_unique<QTemporaryDir>();
+        libmp_setSnapshotFolder(m_handle, m_snapshots->path());
+    }
+
+    void cleanup()
+    {
+        libmp_release(m_handle);
+        m_handle = nullptr;
+        m_parent.reset();
+    }
+
+    void paneCoversTheRectangleAndStartsEmpty()
+    {
+        QCOMPARE(m_pane->parentWidget(), m_parent.get());
+        QCOMPARE(m_pane->geometry(), kPaneRect);
+        QVERIFY(m_pane->isVisible());
+        QVERIFY(!button("snapshotButton")->isEnabled());
+        QVERIFY(!button("playPauseButton")->isEnabled());
+        QVERIFY(!slider()->isEnabled());
+    }
+
+    void showsTheFirstFrameAndSavesEachSnapshotAsANewPng()
+    {
+        showTitle(m_firstTitle);
+        QVERIFY(!isAllBlack(view()->grab().toImage()));
+        QVERIFY(button("snapshotButton")->isEnabled());
+
+        QSignalSpy finished(view(), &MpvView::snapshotFinished);
+        QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
+        QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, kFrameTimeoutMs);
+        QVERIFY(finished.at(0).at(1).toBool());
+        QVERIFY(finished.at(1).at(1).toBool());
+
+        const QStringList files = pngsIn(m_snapshots->path());
+        QCOMPARE(files.size(), 2);
+        const QRegularExpression name(QStringLiteral(R"(^VTS_01_1-\d{8}-\d{6}-\d+\.png$)"));
+        for (const QString &file : files) {
+            QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+            const QImage snapshot(m_snapshots->filePath(file), "PNG");
+            QVERIFY(!snapshot.isNull());
+            QVERIFY(!isAllBlack(snapshot));
+        }
+    }
+
+    void snapshotNamesFollowTheTitleLastSet()
+    {
+        libmp_setFile(m_handle, m_firstTitle);
+        showTitle(m_secondTitle);
+        QSignalSpy finished(view(), &MpvView::snapshotFinished);
+        QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
+        QVERIFY(finished.wait(kFrameTimeoutMs));
+        const QStringList files = pngsIn(m_snapshots->path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().startsWith(QStringLiteral("VTS_02_1-")));
+    }
+
+    void snapshotIntoAMissingFolderWritesNothing()
+    {
+        const QString missing = m_snapshots->filePath(QStringLiteral("gone"));
+        libmp_setSnapshotFolder(m_handle, missing);
+        showTitle(m_firstTitle);
+        QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
+        QVERIFY(view()->pendingSnapshots().isEmpty());
+        QVERIFY(!QFileInfo::exists(missing));
+        QVERIFY(pngsIn(m_snapshots->path()).isEmpty());
+    }
+
+    void playAdvancesAndSeekMovesThePosition()
+    {
+        showTitle(m_firstTitle);
+        QTest::mouseClick(button("playPauseButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(slider()->value() > 300, kFrameTimeoutMs);
+        QTest::mouseClick(button("playPauseButton"), Qt::LeftButton);
+
+        slider()->setValue(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(slider()->value() - 1500) < 200, kFrameTimeoutMs);
+    }
+
+    void playAtTheEndStartsOver()
+    {
+        showTitle(m_firstTitle);
+        QSignalSpy paused(view(), &MpvView::pausedChanged);
+        slider()->setValue(1000);
+        QTest::mouseClick(button("playPauseButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 2, kFrameTimeoutMs);
+        QCOMPARE(paused.last().first().toBool(), true);
+
+        QTest::mouseClick(button("playPauseButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 3, kFrameTimeoutMs);
+        QCOMPARE(paused.last().first().toBool(), false);
+        QTRY_VERIFY(slider()->value() < 1000);
+    }
+
+    void resetEmptiesThePane()
+    {
+        showTitle(m_firstTitle);
+        libmp_reset(m_handle);
+        QVERIFY(!button("snapshotButton")->isEnabled());
+        QVERIFY(!button("playPauseButton")->isEnabled());
+        QVERIFY(!slider()->isEnabled());
+        QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
+        QVERIFY(pngsIn(m_snapshots->path()).isEmpty());
+
+        showTitle(m_secondTitle);
+    }
+
+    void missingFileLeavesThePaneEmpty()
+    {
+        QSignalSpy failed(view(), &MpvView::loadFailed);
+        libmp_setFile(m_handle, m_dir.filePath(QStringLiteral("dvd/VTS_09_1.VOB")));
+        QVERIFY(failed.wait(kFrameTimeoutMs));
+        QVERIFY(!button("snapshotButton")->isEnabled());
+
+        showTitle(m_firstTitle);
+    }
+
+    void playlistPosingAsTitleIsNotFollowed()
+    {
+        const QString playlist = m_dir.filePath(QStringLiteral("dvd/VTS_03_1.VOB"));
+        QFile file(playlist);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n" + QFile::encodeName(m_firstTitle) + '\n');
+        file.close();
+
+        QSignalSpy failed(view(), &MpvView::loadFailed);
+        QSignalSpy shown(m_pane, &PreviewPane::frameShown);
+        libmp_setFile(m_handle, playlist);
+        QVERIFY(failed.wait(kFrameTimeoutMs));
+        QVERIFY(!shown.wait(500));
+        QVERIFY(isAllBlack(view()->grab().toImage()));
+        QVERIFY(!button("snapshotButton")->isEnabled());
+    }
+
+    void nullHandleIsIgnored()
+    {
+        libmp_setSnapshotFolder(nullptr, m_snapshots->path());
+        libmp_setFile(nullptr, m_firstTitle);
+        libmp_reset(nullptr);
+        libmp_release(nullptr);
+    }
+
+    void releaseAfterTheParentDeletedThePane()
+    {
+        m_parent.reset();
+        libmp_setFile(m_handle, m_firstTitle);
+        libmp_reset(m_handle);
+    }
+
+    void unavailablePlayerSaysSoAndIgnoresCalls()
+    {
+        PreviewPane pane(m_parent.get(), {{"no-such-option", "yes"}});
+        QVERIFY(!pane.isAvailable());
+        auto *label = pane.findChild<QLabel *>(QStringLiteral("unavailableLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Preview unavailable"));
+
+        pane.setSnapshotFolder(m_snapshots->path());
+        pane.setFile(m_firstTitle);
+        QTest::qWait(200);
+        QVERIFY(!pane.findChild<QPushButton *>(QStringLiteral("snapshotButton"))->isEnabled());
+        pane.reset();
+    }
+
+private:
+    QAbstractButton *button(const char *name) const
+    {
+        return m_pane->findChild<QAbstractButton *>(QLatin1String(name));
+    }
+
+    MpvView *view() const { return m_pane->findChild<MpvView *>(); }
+
+    QSlider *slider() const { return m_pane->findChild<QSlider *>(QStringLiteral("seekSlider")); }
+
+    void showTitle(const QString &path)
+    {
+        QSignalSpy shown(m_pane, &PreviewPane::frameShown);
+        libmp_setFile(m_handle, path);
+        QVERIFY(shown.wait(kFrameTimeoutMs));
+        QTRY_VERIFY(button("snapshotButton")->isEnabled());
+    }
+
+    QTemporaryDir m_dir;
+    QString m_firstTitle;
+    QString m_secondTitle;
+    std::unique_ptr<QWidget> m_parent;
+    std::unique_ptr<QTemporaryDir> m_snapshots;
+    void *m_handle = nullptr;
+    PreviewPane *m_pane = nullptr;
+};
+
+QTEST_MAIN(PreviewPlayerTest)
+#include "tst_previewplayer.moc"
