@@ -361,7 +361,9 @@ void MpvView::renderFrame()
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(m_render, params) < 0)
+    // Without a file the pane stays black, though a last frame may still come to be drawn:
+    // it is rendered all the same, so that libmpv does not wait for it.
+    if (mpv_render_context_render(m_render, params) < 0 || m_path.isEmpty())
         return;
     m_frame = QImage(m_pixels.get(), size.width(), size.height(), qsizetype(stride),
                      QImage::Format_RGB32);

@@ -4,14 +4,17 @@
 #include "PreviewPane.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -157,6 +160,7 @@ private slots:
     {
         showTitle(m_firstTitle);
         libmp_reset(m_handle);
+        QVERIFY(isAllBlack(view()->grab().toImage()));
         QVERIFY(!button("snapshotButton")->isEnabled());
         QVERIFY(!button("playPauseButton")->isEnabled());
         QVERIFY(!slider()->isEnabled());
@@ -218,7 +222,6 @@ private slots:
 
         pane.setSnapshotFolder(m_snapshots->path());
         pane.setFile(m_firstTitle);
-        QTest::qWait(200);
         QVERIFY(!pane.findChild<QPushButton *>(QStringLiteral("snapshotButton"))->isEnabled());
         pane.reset();
     }
