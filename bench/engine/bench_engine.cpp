@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
 
 TestEnvironment environment;
@@ -43,30 +45,47 @@ QString firstMpeg4PresetArgs()
     return GetPresetArgs(catalogue, kDefaultCategory, 0);
 }
 
+// Processor time of the children that have ended and been collected, in seconds: less disturbed
+// than the wall clock by other work on the machine.
+double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Timing
+{
+    double wall = 0;
+    double processor = 0;
+};
+
 void waitForRunner(const ConvertEng &engine)
 {
     while (engine.m_state <= kStateStopping)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// Runs the converter without the engine, reading its output as it comes; returns seconds.
-double runDirectly(const QString &converter, const QStringList &arguments)
+// Runs the converter without the engine, reading its output as it comes.
+Timing runDirectly(const QString &converter, const QStringList &arguments)
 {
+    const double processor = childProcessorSeconds();
     QElapsedTimer elapsed;
     elapsed.start();
     ChildProcess child;
     if (!child.start(converter, arguments))
-        return -1;
+        return {};
     for (bool ended = false; !ended;) {
         child.waitForOutputOrExit(300);
         ended = child.hasExited();
         while (!child.readAvailable(4096).isEmpty()) {
         }
     }
-    return elapsed.nsecsElapsed() / 1e9;
+    return {elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
 }
 
-double convertWithEngine(const QString &source, const QString &outputFolder)
+Timing convertWithEngine(const QString &source, const QString &outputFolder)
 {
     ConvertEng engine;
     engine.m_outputFolder = outputFolder;
@@ -75,14 +94,15 @@ double convertWithEngine(const QString &source, const QString &outputFolder)
     engine.m_mode = kModeConvert;
     engine.m_overwriteCallback = [](int, void *) { return 1; };
     engine.addFile(source);
+    const double processor = childProcessorSeconds();
     QElapsedTimer elapsed;
     elapsed.start();
     engine.start();
     waitForRunner(engine);
-    const double seconds = elapsed.nsecsElapsed() / 1e9;
+    const Timing timing{elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
     if (engine.m_jobs.first()->outcome != JobOutcome::Succeeded)
         std::printf("  (the engine's conversion failed)\n");
-    return seconds;
+    return timing;
 }
 
 double stopLatency(const QString &source, const QString &outputFolder)
@@ -144,16 +164,20 @@ int main(int argc, char **argv)
                 repetitions);
     QList<double> ratios;
     QList<double> overheads;
+    QList<double> processorRatios;
     for (int i = 0; i < repetitions; ++i) {
-        const double bare = runDirectly(converter, direct);
-        const double engine = convertWithEngine(source, out);
-        ratios << engine / bare;
-        overheads << engine - bare;
-        std::printf("  direct %.2f s, engine %.2f s, ratio %.3f\n", bare, engine, engine / bare);
+        const Timing bare = runDirectly(converter, direct);
+        const Timing engine = convertWithEngine(source, out);
+        ratios << engine.wall / bare.wall;
+        overheads << engine.wall - bare.wall;
+        processorRatios << engine.processor / bare.processor;
+        std::printf("  direct %.2f s, engine %.2f s, ratio %.3f; processor time ratio %.3f\n",
+                    bare.wall, engine.wall, ratios.last(), processorRatios.last());
     }
     std::printf("  median ratio engine/direct: %.3f (target at most 1.03)\n", median(ratios));
     std::printf("  median time the engine adds: %.2f s (its duration probe included)\n",
                 median(overheads));
+    std::printf("  median processor time ratio engine/direct: %.3f\n", median(processorRatios));
 
     const int stops = std::max(5, repetitions);
     std::printf("\n2. Stop request to the runner's end (%d stops)\n", stops);
@@ -174,7 +198,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < probes; ++i) {
         double bare = 0;
         for (int title = 0; title < kProbeTitles; ++title)
-            bare += runDirectly(converter, {QStringLiteral("-i"), source});
+            bare += runDirectly(converter, {QStringLiteral("-i"), source}).wall;
         bare /= kProbeTitles;
         const double engine = probeWithEngine(titles);
         probeRatios << engine / bare;
