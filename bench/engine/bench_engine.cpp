@@ -166,8 +166,16 @@ int main(int argc, char **argv)
     QList<double> overheads;
     QList<double> processorRatios;
     for (int i = 0; i < repetitions; ++i) {
-        const Timing bare = runDirectly(converter, direct);
-        const Timing engine = convertWithEngine(source, out);
+        // Alternating which goes first keeps slow drifts of the machine out of the ratio.
+        Timing bare;
+        Timing engine;
+        if (i % 2) {
+            engine = convertWithEngine(source, out);
+            bare = runDirectly(converter, direct);
+        } else {
+            bare = runDirectly(converter, direct);
+            engine = convertWithEngine(source, out);
+        }
         ratios << engine.wall / bare.wall;
         overheads << engine.wall - bare.wall;
         processorRatios << engine.processor / bare.processor;
