@@ -196,8 +196,12 @@ int main(int argc, char **argv)
     }
     std::printf("  median: %.3f s (target at most 0.6 s)\n", median(latencies));
 
-    for (int i = 2; i <= kProbeTitles; ++i)
-        QFile::copy(source, titles + QStringLiteral("/VTS_0%1_1.VOB").arg(i));
+    // The other titles are links to the first, so that every probe reads the same cached file.
+    QStringList probed{source};
+    for (int i = 2; i <= kProbeTitles; ++i) {
+        probed << titles + QStringLiteral("/VTS_0%1_1.VOB").arg(i);
+        QFile::link(source, probed.last());
+    }
     const int probes = std::max(5, repetitions);
     std::printf("\n3. Probe per title, engine against a bare \"ffmpeg -i\" (%d rounds of %d "
                 "titles)\n",
@@ -205,8 +209,8 @@ int main(int argc, char **argv)
     QList<double> probeRatios;
     for (int i = 0; i < probes; ++i) {
         double bare = 0;
-        for (int title = 0; title < kProbeTitles; ++title)
-            bare += runDirectly(converter, {QStringLiteral("-i"), source}).wall;
+        for (const QString &title : std::as_const(probed))
+            bare += runDirectly(converter, {QStringLiteral("-i"), title}).wall;
         bare /= kProbeTitles;
         const double engine = probeWithEngine(titles);
         probeRatios << engine / bare;
