@@ -26,6 +26,8 @@ public:
     void setFile(const QString &path);
     // Drops the file and returns to the empty state.
     void reset();
+    // The title set last; empty after a reset.
+    QString file() const { return m_view->currentFile(); }
 
 signals:
     // The first frame of the file last set has been painted.

@@ -12,5 +12,4 @@ QString applicationTitle();
 void showMessage(QWidget *owner, const QString &text);
 
 // A question with Yes and No buttons, owned by owner; true for Yes.
-bool askYesNo(QWidget *owner, const QString &text,
-              QMessageBox::Icon icon = QMessageBox::Question);
+bool askYesNo(QWidget *owner, const QString &text, QMessageBox::Icon icon = QMessageBox::Question);

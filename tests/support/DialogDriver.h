@@ -9,8 +9,7 @@
 
 // Acts on each dialog of type T that becomes visible while the driver lives (once per dialog),
 // e.g. to click its buttons from inside its modal loop.
-template <typename T>
-class DialogDriver
+template <typename T> class DialogDriver
 {
 public:
     explicit DialogDriver(std::function<void(T *)> act) : m_act(std::move(act))

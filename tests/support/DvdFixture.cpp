@@ -17,20 +17,31 @@ bool makeDvdTitle(const QString &path, double seconds)
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.start(ffmpegProgram(),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
-                  QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 {QStringLiteral("-nostdin"),
+                  QStringLiteral("-hide_banner"),
+                  QStringLiteral("-loglevel"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
                   QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=") + length,
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
                   QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + length,
-                  QStringLiteral("-aspect"), QStringLiteral("4:3"), QStringLiteral("-target"),
-                  QStringLiteral("ntsc-dvd"), QStringLiteral("-f"), QStringLiteral("dvd"), path});
+                  QStringLiteral("-aspect"),
+                  QStringLiteral("4:3"),
+                  QStringLiteral("-target"),
+                  QStringLiteral("ntsc-dvd"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("dvd"),
+                  path});
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
            ffmpeg.exitCode() == 0 && QFileInfo(path).size() > 0;
 }
 
-bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds,
-                     const QString &work)
+bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work)
 {
     QList<QStringList> steps;
     for (qsizetype i = 0; i < titleSeconds.size(); ++i) {
@@ -59,11 +70,10 @@ MediaInfo probeMedia(const QString &path)
     QString ffprobe = ffmpegProgram();
     ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QProcess probe;
-    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"),
-                          QStringLiteral("-show_entries"),
-                          QStringLiteral("stream=codec_type,codec_name:format=duration"),
-                          QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1"),
-                          path});
+    probe.start(ffprobe,
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_type,codec_name:format=duration"),
+                 QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1"), path});
     MediaInfo info;
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
         return info;

@@ -12,8 +12,7 @@ bool makeDvdTitle(const QString &path, double seconds);
 
 // Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
 // dvdauthor; work is a folder for the intermediate files.
-bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds,
-                     const QString &work);
+bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
 
 // What ffprobe reports of a media file; empty codecs and a duration of 0 when it cannot read it.
 struct MediaInfo

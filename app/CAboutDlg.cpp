@@ -1,0 +1,51 @@
+#include "CAboutDlg.h"
+
+#include "DialogUnits.h"
+#include "MessageBoxes.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
+{
+    setWindowTitle(QStringLiteral("About OrvexDVDRipper"));
+    const DialogUnits du(font());
+
+    auto *icon = new QLabel(this);
+    const QRect iconRect = du.rect(14, 14, 20, 20);
+    icon->setGeometry(iconRect);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/app.svg")).pixmap(iconRect.size()));
+
+    m_version = new QLabel(QStringLiteral("OrvexDVDRipper, Version 1.0"), this);
+    m_version->setObjectName(QStringLiteral("1021"));
+    m_version->setTextFormat(Qt::PlainText);
+    auto *second = new QLabel(QStringLiteral("Converts DVD titles into MP4 files."), this);
+    second->setTextFormat(Qt::PlainText);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    OnInitDialog();
+
+    // The template's lines are widened where the font needs more room than it gives.
+    const int textLeft = du.x(42);
+    const int textWidth =
+        std::max({du.x(114), m_version->sizeHint().width(), second->sizeHint().width()});
+    m_version->setGeometry(textLeft, du.y(14), textWidth,
+                           std::max(du.y(8), m_version->sizeHint().height()));
+    second->setGeometry(textLeft, du.y(26), textWidth,
+                        std::max(du.y(8), second->sizeHint().height()));
+    const int width = std::max(du.x(170), textLeft + textWidth + du.x(14));
+    const QRect okRect = du.rect(113, 41, 50, 14);
+    ok->setGeometry(width - (du.x(170) - okRect.left()), okRect.top(), okRect.width(),
+                    okRect.height());
+    setFixedSize(width, du.y(62));
+}
+
+void CAboutDlg::OnInitDialog()
+{
+    m_version->setText(
+        QStringLiteral("%1, version %2").arg(applicationTitle(), QStringLiteral("1.0")));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "CTextToolBar.h"
+#include "PresetCatalogue.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class CLoadingDlg;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The main window: the source list, the preset choice, the output and snapshot folders, the
+// toolbar commands and the preview pane.
+class COrvexDVDRipperDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit COrvexDVDRipperDlg(QWidget *parent = nullptr);
+    ~COrvexDVDRipperDlg() override;
+
+    int DoModal();
+    void UpdateData(bool saveAndValidate);
+
+    // Widths of the columns "FileName", "Duration" and "Format" for a list client width.
+    static std::array<int, 3> sourceColumnWidths(int clientWidth);
+
+    // Modal platform windows, replaceable by tests.
+    std::function<QString(QWidget *owner)> m_browseForFolder;
+    std::function<void(const QString &folder)> m_openFolder;
+    std::function<QString(QWidget *parent, const QString &startFolder)> m_pickDvdFolder;
+
+    CTextToolBar *m_toolBar = nullptr;
+    CLoadingDlg *m_pLoadingDlg = nullptr;
+    QString m_strOutputFolder;
+    QTableWidget *m_listSources = nullptr;
+    PresetCatalogue *m_pCatalogue = nullptr;
+    QString m_strPresetArgs;
+    QComboBox *m_comboCategory = nullptr;
+    QComboBox *m_comboPreset = nullptr;
+    QString m_strSnapshotFolder;
+    void *m_pPlayer = nullptr;
+
+    QLineEdit *m_editOutputFolder = nullptr;    // 1006
+    QLineEdit *m_editSnapshotFolder = nullptr;  // 1013
+    QLineEdit *m_editCategory = nullptr;        // 1022
+    QPushButton *m_btnBrowseOutput = nullptr;   // 1004
+    QPushButton *m_btnOpenOutput = nullptr;     // 1005
+    QPushButton *m_btnBrowseSnapshot = nullptr; // 1017
+    QFrame *m_previewFrame = nullptr;           // 1015
+
+public slots:
+    void OnSysCommand(int id);
+    void OnBrowseOutputFolder();
+    void OnOpenOutputFolder();
+    void OnDisc();
+    void OnFolder();
+    void OnClear();
+    void OnConvert();
+    void OnSelchangeCategory();
+    void OnSelchangePreset();
+    void OnClickSourceList(int row);
+    void OnBrowseSnapshotFolder();
+
+protected:
+    void setVisible(bool visible) override;
+    void accept() override {}
+    void reject() override {}
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void createControls();
+    void OnInitDialog();
+    bool CreateToolBar();
+    bool CreatePreview();
+    void OnCommand(int commandId);
+    void OnClose();
+    void OnDestroy();
+    bool makeRoomForSource();
+    void clearSource();
+    void loadTitles(const QString &folder);
+    void AddTitleRows();
+    // Runs a modal window that works on an engine; the main window cannot close meanwhile.
+    int runBusy(const std::function<int()> &modalRun);
+
+    bool m_initialized = false;
+    bool m_destroyed = false;
+    int m_busy = 0;
+};

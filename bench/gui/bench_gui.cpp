@@ -1,0 +1,144 @@
+// Usage: bench_gui [runs]   (run it through bench/gui.sh, which gives it a display)
+// Prints the resident memory after start-up, then, while a 60-second DVD title converts through
+// the main window: the application's own CPU use (the converter is a process of its own and is
+// not counted), its resident memory, and the time from a confirmed Stop to the progress dialog
+// closing.
+
+#include "CConvertDlg.h"
+#include "COrvexDVDRipperApp.h"
+#include "COrvexDVDRipperDlg.h"
+#include "CSelectDVDDirDlg.h"
+#include "DialogDriver.h"
+#include "DvdFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// CPU seconds used so far by this process (all its threads, not its children).
+double ownCpuSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // utime, stime
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+void waitFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    COrvexDVDRipperApp app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QTemporaryDir work;
+    const QString dvd = work.path() + QStringLiteral("/dvd/VIDEO_TS");
+    if (!makeDvdTitle(dvd + QStringLiteral("/VTS_01_1.VOB"), 60)) {
+        std::fprintf(stderr, "could not make the test title\n");
+        return 1;
+    }
+    const QString output = work.path() + QStringLiteral("/out");
+    QDir().mkpath(output);
+
+    COrvexDVDRipperDlg window;
+    window.m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
+    window.show();
+    waitFor(1000);
+    std::printf("resident memory after start-up: %.1f MB\n", residentMegabytes());
+
+    {
+        DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) {
+            for (QPushButton *button : dlg->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Browse..."))
+                    button->click();
+            }
+            dlg->m_btnOK->click();
+        });
+        window.OnFolder();
+    }
+    window.m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+    window.m_editOutputFolder->setText(output);
+
+    QList<double> cpuShares;
+    QList<double> stopSeconds;
+    double peakResident = 0;
+    for (int run = 0; run < runs; ++run) {
+        QFile::remove(output + QStringLiteral("/VTS_01_1.mp4"));
+        QElapsedTimer stopClock;
+        DialogDriver<CConvertDlg> progress([&](CConvertDlg *dlg) {
+            // Let the conversion settle, measure for 8 seconds, then stop it.
+            QTimer::singleShot(2000, dlg, [&, dlg] {
+                const double cpuBefore = ownCpuSeconds();
+                QElapsedTimer wall;
+                wall.start();
+                waitFor(8000);
+                cpuShares << (ownCpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
+                peakResident = std::max(peakResident, residentMegabytes());
+                // Answers the Stop question from inside its modal loop.
+                QTimer::singleShot(0, [&stopClock] {
+                    for (QWidget *widget : QApplication::topLevelWidgets()) {
+                        auto *box = qobject_cast<QMessageBox *>(widget);
+                        if (box && box->isVisible()) {
+                            stopClock.start();
+                            box->button(QMessageBox::Yes)->click();
+                            return;
+                        }
+                    }
+                });
+                for (QPushButton *button : dlg->findChildren<QPushButton *>())
+                    button->click();
+            });
+        });
+        window.OnConvert();
+        stopSeconds << stopClock.elapsed() / 1000.0;
+    }
+
+    std::printf("own CPU while converting: %.2f %% of one core (median of %d)\n",
+                100 * median(cpuShares), runs);
+    std::printf("resident memory while converting: %.1f MB (peak)\n", peakResident);
+    std::printf("confirmed Stop to dialog closed: %.3f s (median of %d)\n", median(stopSeconds),
+                runs);
+    window.close();
+    return 0;
+}

@@ -1,0 +1,273 @@
+#include "CConvertDlg.h"
+#include "COrvexDVDRipperDlg.h"
+#include "DialogDriver.h"
+#include "MessageBoxAnswerer.h"
+#include "OpticalDrives.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kInvalidFolder = QStringLiteral("Destination folder is invalid.");
+const QString kNothingTicked = QStringLiteral("No items were selected!\n");
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records the files a progress dialog shows, in the order it shows them.
+class ProgressWatcher
+{
+public:
+    ProgressWatcher()
+        : m_driver([this](CConvertDlg *dlg) {
+              m_dialogs++;
+              m_dialog = dlg;
+          })
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            ConvertJob job;
+            if (m_dialog && m_dialog->m_engine.getCurrentJob(job) &&
+                (m_files.isEmpty() || m_files.last() != job.sourcePath))
+                m_files << job.sourcePath;
+        });
+        m_timer.start(5);
+    }
+    int m_dialogs = 0;
+    QPointer<CConvertDlg> m_dialog;
+    QStringList m_files;
+
+private:
+    DialogDriver<CConvertDlg> m_driver;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class ConvertCommandTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_work = std::make_unique<QTemporaryDir>();
+        m_output = m_work->path() + QStringLiteral("/out");
+        QDir().mkpath(m_output);
+        m_titles.clear();
+        for (int i = 1; i <= 3; ++i) {
+            const QString title = m_work->path() + QStringLiteral("/dvd/VTS_0%1_1.VOB").arg(i);
+            writeFile(title, "duration=3 pace=30 step=1\n");
+            m_titles << title;
+        }
+        m_dlg = std::make_unique<COrvexDVDRipperDlg>();
+        m_dlg->show();
+        m_dlg->m_editOutputFolder->setText(m_output);
+        setSystemRoot(QString());
+    }
+
+    void cleanup()
+    {
+        m_dlg->close();
+        m_dlg.reset();
+        m_work.reset();
+    }
+
+    void emptyListDoesNothing()
+    {
+        MessageBoxAnswerer answerer;
+        ProgressWatcher watcher;
+        m_dlg->m_editOutputFolder->setText(QStringLiteral("/no/such/folder"));
+        m_dlg->OnConvert();
+        QTest::qWait(50);
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(watcher.m_dialogs, 0);
+    }
+
+    void outputFolderIsCheckedBeforeTheTicks_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing, nothing ticked") << "/no/such/folder" << false << kInvalidFolder;
+        QTest::newRow("empty") << "" << true << kInvalidFolder;
+        QTest::newRow("a file") << "file" << true << kInvalidFolder;
+        QTest::newRow("valid, nothing ticked") << "out" << false << kNothingTicked;
+    }
+
+    void outputFolderIsCheckedBeforeTheTicks()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, tick);
+        QFETCH(QString, message);
+        addRows();
+        writeFile(m_work->path() + QStringLiteral("/file"), "x");
+        if (!folder.isEmpty() && !folder.startsWith(QLatin1Char('/')))
+            folder = m_work->path() + QLatin1Char('/') + folder;
+        m_dlg->m_editOutputFolder->setText(folder);
+        if (tick)
+            m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+
+        MessageBoxAnswerer answerer;
+        ProgressWatcher watcher;
+        m_dlg->OnConvert();
+        QCOMPARE(answerer.texts(), QStringList{message});
+        QCOMPARE(answerer.seen().first().caption,
+                 QStringLiteral("Orvex Free DVD To MP4 Converter"));
+        QCOMPARE(answerer.seen().first().owner, m_dlg.get());
+        QCOMPARE(watcher.m_dialogs, 0);
+        QVERIFY(QDir(m_output).isEmpty());
+    }
+
+    void outputFolderOnAnOpticalDriveIsRefused()
+    {
+        const QString root = m_work->path() + QStringLiteral("/system");
+        writeFile(root + "/sys/block/sr0/device/type", "5\n");
+        writeFile(root + "/sys/block/sr0/dev", "11:0\n");
+        writeFile(root + "/proc/self/mountinfo",
+                  "36 25 11:0 / " + m_output.toUtf8() + " ro - iso9660 /dev/sr0 ro\n");
+        setSystemRoot(root);
+        addRows();
+        m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+        MessageBoxAnswerer answerer;
+        m_dlg->OnConvert();
+        QCOMPARE(answerer.texts(), QStringList{kInvalidFolder});
+        setSystemRoot(QString());
+    }
+
+    void convertsTheTickedRowsInListOrder()
+    {
+        addRows();
+        m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
+        m_dlg->m_listSources->item(2, 0)->setCheckState(Qt::Checked);
+        MessageBoxAnswerer answerer;
+        ProgressWatcher watcher;
+        m_dlg->OnConvert();
+
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(watcher.m_dialogs, 1);
+        QCOMPARE(watcher.m_files, (QStringList{m_titles.at(1), m_titles.at(2)}));
+        QCOMPARE(QDir(m_output).entryList(QDir::Files),
+                 (QStringList{"VTS_02_1.mp4", "VTS_03_1.mp4"}));
+        const QByteArray converted = readFile(m_output + QStringLiteral("/VTS_02_1.mp4"));
+        QVERIFY(converted.contains("arg: -crf\narg: 35.0\narg: -vcodec\narg: libx264\n"));
+        QVERIFY(converted.contains("complete"));
+        // The ticks stay for the next run.
+        QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Checked);
+        QCOMPARE(m_dlg->m_listSources->item(0, 0)->checkState(), Qt::Unchecked);
+    }
+
+    void existingOutputsAreKeptWhenEveryQuestionIsAnsweredNo()
+    {
+        addRows();
+        for (int row = 0; row < 3; ++row)
+            m_dlg->m_listSources->item(row, 0)->setCheckState(Qt::Checked);
+        for (const char *name : {"VTS_01_1.mp4", "VTS_02_1.mp4", "VTS_03_1.mp4"})
+            writeFile(m_output + QLatin1Char('/') + QLatin1String(name), "older output");
+
+        MessageBoxAnswerer answerer({QMessageBox::No});
+        ProgressWatcher watcher;
+        m_dlg->OnConvert();
+
+        QCOMPARE(watcher.m_dialogs, 1);
+        QCOMPARE(
+            answerer.texts(),
+            (QStringList{
+                "'" + m_output + "/VTS_01_1.mp4' already exists.\nDo you want to replace it?",
+                "'" + m_output + "/VTS_02_1.mp4' already exists.\nDo you want to replace it?",
+                "'" + m_output + "/VTS_03_1.mp4' already exists.\nDo you want to replace it?"}));
+        QCOMPARE(answerer.seen().first().ownerClass, QStringLiteral("CConvertDlg"));
+        for (const char *name : {"VTS_01_1.mp4", "VTS_02_1.mp4", "VTS_03_1.mp4"})
+            QCOMPARE(readFile(m_output + QLatin1Char('/') + QLatin1String(name)),
+                     QByteArray("older output"));
+    }
+
+    void failedTitlesAreNamedInOneMessage()
+    {
+        addRows();
+        writeFile(m_titles.at(1), "duration=3 pace=30 step=1 fail=1\n");
+        for (int row = 0; row < 3; ++row)
+            m_dlg->m_listSources->item(row, 0)->setCheckState(Qt::Checked);
+        MessageBoxAnswerer answerer;
+        m_dlg->OnConvert();
+
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().owner, m_dlg.get());
+        QCOMPARE(answerer.seen().first().caption,
+                 QStringLiteral("Orvex Free DVD To MP4 Converter"));
+        QVERIFY(answerer.texts().first().contains(m_titles.at(1)));
+        QVERIFY(!answerer.texts().first().contains(m_titles.at(0)));
+        QCOMPARE(QDir(m_output).entryList(QDir::Files),
+                 (QStringList{"VTS_01_1.mp4", "VTS_03_1.mp4"}));
+    }
+
+    void mainWindowStaysOpenWhileARunWorks()
+    {
+        addRows();
+        writeFile(m_titles.at(0), "duration=20 pace=50 step=1\n");
+        m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+        bool closed = true;
+        DialogDriver<CConvertDlg> driver([this, &closed](CConvertDlg *progress) {
+            QTimer::singleShot(400, progress, [this, &closed, progress] {
+                closed = m_dlg->close();
+                MessageBoxAnswerer *answerer = new MessageBoxAnswerer({QMessageBox::Yes});
+                answerer->setParent(progress);
+                progress->findChild<QPushButton *>()->click();
+            });
+        });
+        m_dlg->OnConvert();
+        QVERIFY(!closed);
+        QVERIFY(m_dlg->isVisible());
+        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).contains("stopped"));
+    }
+
+private:
+    void addRows()
+    {
+        QTableWidget *list = m_dlg->m_listSources;
+        for (const QString &title : std::as_const(m_titles)) {
+            const int row = list->rowCount();
+            list->insertRow(row);
+            auto *item = new QTableWidgetItem(title);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            list->setItem(row, 0, item);
+        }
+    }
+
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_output;
+    QStringList m_titles;
+    std::unique_ptr<COrvexDVDRipperDlg> m_dlg;
+};
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment env;
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(res);
+    ConvertCommandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_convertcommand.moc"
