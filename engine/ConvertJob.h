@@ -3,7 +3,8 @@
 #include <QString>
 
 // How a job ended; the progress dialog reports the failed ones.
-enum class JobOutcome {
+enum class JobOutcome
+{
     Pending,   // not reached, or still running
     Succeeded, // the converter ended well (or the job needed no run)
     Failed,    // the converter could not start or reported an error

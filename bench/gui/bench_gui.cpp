@@ -11,8 +11,10 @@
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -60,10 +62,9 @@ double median(QList<double> values)
 
 void waitFor(int milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -99,6 +100,9 @@ int main(int argc, char *argv[])
     }
     window.m_listSources->item(0, 0)->setCheckState(Qt::Checked);
     window.m_editOutputFolder->setText(output);
+    // The slowest of the presets, so that a run lasts long enough to be measured and stopped.
+    window.m_comboPreset->setCurrentIndex(1);
+    window.OnSelchangePreset();
 
     QList<double> cpuShares;
     QList<double> stopSeconds;
@@ -107,12 +111,12 @@ int main(int argc, char *argv[])
         QFile::remove(output + QStringLiteral("/VTS_01_1.mp4"));
         QElapsedTimer stopClock;
         DialogDriver<CConvertDlg> progress([&](CConvertDlg *dlg) {
-            // Let the conversion settle, measure for 8 seconds, then stop it.
-            QTimer::singleShot(2000, dlg, [&, dlg] {
+            // Let the conversion settle, measure for 5 seconds, then stop it.
+            QTimer::singleShot(1000, dlg, [&, dlg] {
                 const double cpuBefore = ownCpuSeconds();
                 QElapsedTimer wall;
                 wall.start();
-                waitFor(8000);
+                waitFor(5000);
                 cpuShares << (ownCpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
                 peakResident = std::max(peakResident, residentMegabytes());
                 // Answers the Stop question from inside its modal loop.
@@ -131,14 +135,17 @@ int main(int argc, char *argv[])
             });
         });
         window.OnConvert();
-        stopSeconds << stopClock.elapsed() / 1000.0;
+        // A run that ended before the Stop says nothing about stopping.
+        const bool stopped = probeMedia(output + QStringLiteral("/VTS_01_1.mp4")).duration < 55;
+        if (stopClock.isValid() && stopped)
+            stopSeconds << stopClock.elapsed() / 1000.0;
     }
 
     std::printf("own CPU while converting: %.2f %% of one core (median of %d)\n",
                 100 * median(cpuShares), runs);
     std::printf("resident memory while converting: %.1f MB (peak)\n", peakResident);
-    std::printf("confirmed Stop to dialog closed: %.3f s (median of %d)\n", median(stopSeconds),
-                runs);
+    std::printf("confirmed Stop to dialog closed: %.3f s (median of %lld stopped runs)\n",
+                median(stopSeconds), static_cast<long long>(stopSeconds.size()));
     window.close();
     return 0;
 }

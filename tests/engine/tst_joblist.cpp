@@ -100,16 +100,15 @@ private slots:
         touch(dir.path() + QStringLiteral("/X.VOB/VTS_01_1.VOB"));
         ConvertEng engine;
         engine.scanFolder(QStringLiteral(".VOB"), dir.path());
-        QCOMPARE(jobPaths(engine, dir.path()),
-                 (QStringList{"X.VOB", "X.VOB/VTS_01_1.VOB"}));
+        QCOMPARE(jobPaths(engine, dir.path()), (QStringList{"X.VOB", "X.VOB/VTS_01_1.VOB"}));
     }
 
     void scanSurvivesSymbolicLinkLoops()
     {
         QTemporaryDir dir;
         touch(dir.path() + QStringLiteral("/A/VTS_01_1.VOB"));
-        QVERIFY(QFile::link(dir.path() + QStringLiteral("/A"),
-                            dir.path() + QStringLiteral("/A/loop")));
+        QVERIFY(
+            QFile::link(dir.path() + QStringLiteral("/A"), dir.path() + QStringLiteral("/A/loop")));
         QVERIFY(QFile::link(dir.path(), dir.path() + QStringLiteral("/A/up")));
         ConvertEng engine;
         engine.scanFolder(QStringLiteral(".VOB"), dir.path());
