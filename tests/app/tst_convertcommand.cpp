@@ -4,6 +4,7 @@
 #include "MessageBoxAnswerer.h"
 #include "OpticalDrives.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,20 +21,6 @@ namespace {
 
 const QString kInvalidFolder = QStringLiteral("Destination folder is invalid.");
 const QString kNothingTicked = QStringLiteral("No items were selected!\n");
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Records the files a progress dialog shows, in the order it shows them.
 class ProgressWatcher

@@ -9,6 +9,7 @@
 #include "Options.h"
 #include "PreviewPane.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,14 +27,6 @@ namespace {
 const QString kQuestion = QStringLiteral(
     "You can add only one media source!\nIf you continue, the previously added will be "
     "removed.\nAre you sure that you want to continue?");
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QPushButton *browseButton(QWidget *dialog)
 {

@@ -3,6 +3,7 @@
 
 #include "ConvertEng.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TickCount.h"
 
 #include <QDir>
@@ -16,12 +17,6 @@
 namespace {
 
 TestEnvironment environment;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray kStatusLine =
     "frame= 1000 fps=50 q=28.0 size= 2048kB time=00:00:40.04 bitrate= 418.9kbits/s\r";

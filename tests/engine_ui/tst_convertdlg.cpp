@@ -5,6 +5,7 @@
 #include "MessageBoxAnswerer.h"
 #include "MessageBoxes.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,19 +30,6 @@ constexpr int kRunTimeoutMs = 20000;
 const QString kStopQuestion = QStringLiteral("Are you sure that you want to stop?");
 const QString kCannotCancel =
     QStringLiteral("Operation is not supported.\nPlease stop the converting.");
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString overwriteQuestion(const QString &outputPath)
 {
