@@ -85,15 +85,21 @@ Timing runDirectly(const QString &converter, const QStringList &arguments)
     return {elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
 }
 
-Timing convertWithEngine(const QString &source, const QString &outputFolder)
+// One job converting source into outputFolder with the first MPEG-4 preset, replacing the output.
+void prepareConversion(ConvertEng &engine, const QString &source, const QString &outputFolder)
 {
-    ConvertEng engine;
     engine.m_outputFolder = outputFolder;
     engine.m_outputExt = QStringLiteral("mp4");
     engine.m_converterArgs = firstMpeg4PresetArgs();
     engine.m_mode = kModeConvert;
     engine.m_overwriteCallback = [](int, void *) { return 1; };
     engine.addFile(source);
+}
+
+Timing convertWithEngine(const QString &source, const QString &outputFolder)
+{
+    ConvertEng engine;
+    prepareConversion(engine, source, outputFolder);
     const double processor = childProcessorSeconds();
     QElapsedTimer elapsed;
     elapsed.start();
@@ -108,12 +114,7 @@ Timing convertWithEngine(const QString &source, const QString &outputFolder)
 double stopLatency(const QString &source, const QString &outputFolder)
 {
     ConvertEng engine;
-    engine.m_outputFolder = outputFolder;
-    engine.m_outputExt = QStringLiteral("mp4");
-    engine.m_converterArgs = firstMpeg4PresetArgs();
-    engine.m_mode = kModeConvert;
-    engine.m_overwriteCallback = [](int, void *) { return 1; };
-    engine.addFile(source);
+    prepareConversion(engine, source, outputFolder);
     engine.start();
     for (ConvertJob job; !engine.getCurrentJob(job) || job.percent < 5;)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
