@@ -5,7 +5,7 @@
 #include "ChildProcess.h"
 #include "ConverterDialect.h"
 #include "EngineLog.h"
-#include "SpecialFolders.h"
+#include "UserFolders.h"
 #include "TickCount.h"
 
 #include <QDir>

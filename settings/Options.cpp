@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "Profile.h"
-#include "SpecialFolders.h"
+#include "UserFolders.h"
 
 COptions *g_pOptions = nullptr;
 
