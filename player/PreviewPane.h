@@ -22,6 +22,7 @@ public:
 
     bool isAvailable() const { return m_view->isAvailable(); }
     void setSnapshotFolder(const QString &folder);
+    QString snapshotFolder() const { return m_strSnapshotFolder; }
     // Shows the title's first frame, paused; an empty path empties the pane.
     void setFile(const QString &path);
     // Drops the file and returns to the empty state.

@@ -4,6 +4,7 @@
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "Options.h"
+#include "PreviewPane.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -229,6 +230,53 @@ private slots:
         emit combo->activated(0);
         QCOMPARE(m_dlg->m_strPresetArgs, GetPresetArgs(catalogue, 10, 0));
         QCOMPARE(m_dlg->m_listSources->rowCount(), 1);
+    }
+
+    void folderButtonsChangeOnlyTheirOwnFolder()
+    {
+        PreviewPane *pane = m_dlg->findChild<PreviewPane *>();
+        QVERIFY(pane);
+        QCOMPARE(pane->snapshotFolder(), g_pOptions->m_strSnapshotPath);
+        const QString output = m_dlg->m_editOutputFolder->text();
+        const QString snapshots = m_dlg->m_editSnapshotFolder->text();
+
+        QString picked; // what the browser returns; empty means cancelled
+        QList<QWidget *> owners;
+        m_dlg->m_browseForFolder = [&](QWidget *owner) {
+            owners << owner;
+            return picked;
+        };
+
+        QTest::mouseClick(m_dlg->m_btnBrowseOutput, Qt::LeftButton);
+        QTest::mouseClick(m_dlg->m_btnBrowseSnapshot, Qt::LeftButton);
+        QCOMPARE(owners, (QList<QWidget *>{m_dlg.get(), m_dlg.get()}));
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), output);
+        QCOMPARE(m_dlg->m_editSnapshotFolder->text(), snapshots);
+        QCOMPARE(pane->snapshotFolder(), snapshots);
+
+        picked = QStringLiteral("/tmp/new output");
+        QTest::mouseClick(m_dlg->m_btnBrowseOutput, Qt::LeftButton);
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), picked);
+        QCOMPARE(m_dlg->m_editSnapshotFolder->text(), snapshots);
+        QCOMPARE(pane->snapshotFolder(), snapshots);
+
+        picked = QStringLiteral("/tmp/new snapshots");
+        QTest::mouseClick(m_dlg->m_btnBrowseSnapshot, Qt::LeftButton);
+        QCOMPARE(m_dlg->m_editSnapshotFolder->text(), picked);
+        QCOMPARE(pane->snapshotFolder(), picked);
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), QStringLiteral("/tmp/new output"));
+    }
+
+    void openShowsTheOutputFolderUnlessItIsEmpty()
+    {
+        QStringList opened;
+        m_dlg->m_openFolder = [&opened](const QString &folder) { opened << folder; };
+        m_dlg->m_editOutputFolder->setText(QString());
+        QTest::mouseClick(m_dlg->m_btnOpenOutput, Qt::LeftButton);
+        QVERIFY(opened.isEmpty());
+        m_dlg->m_editOutputFolder->setText(QStringLiteral("/tmp/out folder"));
+        QTest::mouseClick(m_dlg->m_btnOpenOutput, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{"/tmp/out folder"});
     }
 
     void closingSavesTheFoldersAndThePosition()

@@ -59,6 +59,10 @@ private slots:
     {
         m_dvd = m_work.path() + QStringLiteral("/My DVD");
         QVERIFY(authorDvdFolder(m_dvd, {3, 2}, m_work.path()));
+        // Menu and manager files that a DVD with menus holds; they are never titles.
+        for (const char *menu : {"VIDEO_TS.VOB", "VTS_01_0.VOB", "VTS_02_0.VOB"})
+            QVERIFY(QFile::copy(m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB"),
+                                m_dvd + QStringLiteral("/VIDEO_TS/") + QLatin1String(menu)));
         m_titles = QStringList{m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"),
                                m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB")};
         for (const QString &title : m_titles)
