@@ -136,6 +136,42 @@ QHash<QString, QString> readLabels()
     return labels;
 }
 
+// The device name (sr0) that an fstab device field names, through the links of /dev.
+QString fstabDeviceName(const QString &field)
+{
+    QString link;
+    if (field.startsWith(QLatin1String("/dev/")))
+        link = g_systemRoot + field;
+    else if (field.startsWith(QLatin1String("LABEL=")))
+        link = g_systemRoot + QStringLiteral("/dev/disk/by-label/") + field.mid(6);
+    else if (field.startsWith(QLatin1String("UUID=")))
+        link = g_systemRoot + QStringLiteral("/dev/disk/by-uuid/") + field.mid(5);
+    else
+        return {};
+    const QFileInfo info(link);
+    return QFileInfo(info.isSymLink() ? info.symLinkTarget() : link).fileName();
+}
+
+// Where fstab mounts the optical drives: their place also while no disc is in them.
+QStringList readFstabOpticalMountPoints(const QList<BlockDevice> &drives)
+{
+    QFile file(g_systemRoot + QStringLiteral("/etc/fstab"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList mountPoints;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2 || fields[0].startsWith('#'))
+            continue;
+        const QString name = fstabDeviceName(decodeMountField(fields[0]));
+        const bool optical = std::any_of(drives.begin(), drives.end(),
+                                         [&](const BlockDevice &d) { return d.name == name; });
+        if (optical)
+            mountPoints.append(QDir::cleanPath(decodeMountField(fields[1])));
+    }
+    return mountPoints;
+}
+
 QString mountPointOf(const BlockDevice &drive, const QList<Mount> &mounts)
 {
     for (const Mount &mount : mounts) {
@@ -201,9 +237,15 @@ bool IsOnOpticalDrive(const QString &path)
             (!holder || mount.mountPoint.size() >= holder->mountPoint.size()))
             holder = &mount;
     }
+    const QList<BlockDevice> drives = readOpticalDrives();
+    // A drive's place in fstab counts even while the drive is empty and nothing is mounted there.
+    for (const QString &mountPoint : readFstabOpticalMountPoints(drives)) {
+        if (mountPointContains(mountPoint, target) &&
+            (!holder || mountPoint.size() > holder->mountPoint.size()))
+            return true;
+    }
     if (!holder)
         return false;
-    const QList<BlockDevice> drives = readOpticalDrives();
     return std::any_of(drives.begin(), drives.end(),
                        [&](const BlockDevice &drive) { return drive.number == holder->number; });
 }

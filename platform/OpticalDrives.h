@@ -15,5 +15,6 @@ QString systemRoot();
 void EnumerateDiscDrives(QStringList &roots, QStringList &names);
 
 // True when the mount that holds path (the longest mount point that contains it) is the mount of
-// an optical drive.
+// an optical drive, or when path lies in the place that <root>/etc/fstab gives an optical drive
+// (also while the drive is empty).
 bool IsOnOpticalDrive(const QString &path);

@@ -70,6 +70,14 @@ QString OpticalDriveFixture::mount(const QString &device, const QString &mountPo
     return absolute;
 }
 
+void OpticalDriveFixture::addFstabEntry(const QString &device, const QString &mountPoint)
+{
+    QDir().mkpath(path(mountPoint));
+    const QByteArray line = device.toUtf8() + ' ' + encodeMountField(path(mountPoint)) +
+                            " udf,iso9660 user,noauto 0 0\n";
+    writeFile(path(QStringLiteral("etc/fstab")), line, QIODevice::Append);
+}
+
 QString OpticalDriveFixture::path(const QString &relative) const
 {
     return m_dir.path() + QLatin1Char('/') + relative;

@@ -24,6 +24,10 @@ public:
     // point.
     QString mount(const QString &device, const QString &mountPoint, const QString &fsRoot = "/");
 
+    // Appends an etc/fstab line for device (as fstab names it, e.g. /dev/sr0 or LABEL=X) at
+    // mountPoint, which lies in the fixture's folder and is made a folder.
+    void addFstabEntry(const QString &device, const QString &mountPoint);
+
     // Path of a file or folder in the fixture's folder.
     QString path(const QString &relative) const;
     // Makes an empty file, with the folders above it.
