@@ -8,7 +8,8 @@
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
 
-CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
+CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent)
+    : QDialog(parent, kModalFrameFlags), m_search(new TitleFileSearch(this))
 {
     setWindowTitle(QStringLiteral("Select DVD disc"));
     const DialogUnits units(font());
@@ -30,6 +31,7 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFr
     connect(m_comboDisc, &QComboBox::activated, this, &CSelectDVDDiscDlg::OnSelchangeDisc);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDiscDlg::onSearchDone);
 }
 
 void CSelectDVDDiscDlg::showEvent(QShowEvent *event)
@@ -56,5 +58,15 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
 {
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
-    m_btnOK->setEnabled(!root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root));
+    m_btnOK->setEnabled(false);
+    if (root.isEmpty())
+        m_search->cancel();
+    else
+        m_search->start(QStringLiteral(".VOB"), root);
+}
+
+void CSelectDVDDiscDlg::onSearchDone(const QString &root, bool found)
+{
+    const QString selected = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
+    m_btnOK->setEnabled(found && root == selected);
 }
