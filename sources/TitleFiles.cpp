@@ -3,6 +3,7 @@
 #include "ConvertEng.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <chrono>
 
@@ -22,21 +23,23 @@ bool cancelled(const std::atomic<bool> *cancel)
 bool searchFolder(const QString &ext, const QString &folder, int depth,
                   const std::atomic<bool> *cancel)
 {
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System);
-    while (files.hasNext()) {
+    QStringList subfolders;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                     QDir::System);
+    while (entries.hasNext()) {
         if (cancelled(cancel))
             return false;
-        if (ConvertEng::isTitleFile(files.next(), ext))
+        const QString path = entries.next();
+        const QFileInfo info = entries.fileInfo();
+        if (ConvertEng::isTitleFile(path, ext))
             return true;
+        if (info.isDir() && !info.isSymLink())
+            subfolders << path;
     }
     if (depth >= kMaxDepth)
         return false;
-    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System |
-                                     QDir::NoSymLinks);
-    while (folders.hasNext()) {
-        if (cancelled(cancel))
-            return false;
-        if (searchFolder(ext, folders.next(), depth + 1, cancel))
+    for (const QString &subfolder : std::as_const(subfolders)) {
+        if (searchFolder(ext, subfolder, depth + 1, cancel))
             return true;
     }
     return false;
