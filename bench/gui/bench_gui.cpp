@@ -134,6 +134,10 @@ int main(int argc, char *argv[])
                     button->click();
             });
         });
+        DialogDriver<QMessageBox> summary([](QMessageBox *box) {
+            if (box->text().startsWith(QStringLiteral("The conversion has ended")))
+                box->button(QMessageBox::Ok)->click();
+        });
         window.OnConvert();
         // A run that ended before the Stop says nothing about stopping.
         const bool stopped = probeMedia(output + QStringLiteral("/VTS_01_1.mp4")).duration < 55;
