@@ -11,6 +11,7 @@
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "Player.h"
+#include "TemplateLabel.h"
 #include "WindowPosition.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -57,15 +57,6 @@ QString browseWithFileDialog(QWidget *owner)
 void openInFileBrowser(const QString &folder)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &rect)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    // The template's label boxes are widened where the font needs more room.
-    label->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(label->sizeHint())));
-    return label;
 }
 
 QLineEdit *addReadOnlyEdit(QWidget *parent, const QRect &rect)
@@ -119,11 +110,11 @@ void COrvexDVDRipperDlg::createControls()
 
     m_listSources = new QTableWidget(0, 3, this);
     m_listSources->setGeometry(du.rect(7, 7, 368, 186));
-    addLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8));
+    addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8));
     m_comboCategory = addDropDownList(this, du.rect(6, 209, 368, 30));
-    addLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8));
+    addTemplateLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8));
     m_comboPreset = addDropDownList(this, du.rect(6, 240, 368, 30));
-    addLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8));
+    addTemplateLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8));
     m_btnBrowseOutput = addButton(this, QStringLiteral("..."), du.rect(312, 270, 23, 14));
     m_btnOpenOutput = addButton(this, QStringLiteral("Open"), du.rect(340, 270, 34, 14));
     m_editOutputFolder = addReadOnlyEdit(this, du.rect(7, 270, 301, 14));
@@ -133,7 +124,7 @@ void COrvexDVDRipperDlg::createControls()
     m_previewFrame->hide();
     m_btnBrowseSnapshot = addButton(this, QStringLiteral("..."), du.rect(583, 227, 25, 14));
     m_editSnapshotFolder = addReadOnlyEdit(this, du.rect(392, 227, 178, 14));
-    addLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
+    addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
 
