@@ -12,6 +12,7 @@
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "ProcessFigures.h"
 #include "WidgetLookup.h"
 
 #include <QDir>
@@ -23,44 +24,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-qsizetype openDescriptors()
-{
-    return QDir(QStringLiteral("/proc/self/fd"))
-        .entryList(QDir::NoDotAndDotDot | QDir::System | QDir::AllEntries)
-        .size();
-}
-
-// Other processes whose command line mentions text.
-int processesNaming(const QString &text)
-{
-    int count = 0;
-    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isNumber = false;
-        const qint64 pid = name.toLongLong(&isNumber);
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(name));
-        if (isNumber && pid != QCoreApplication::applicationPid() &&
-            cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8()))
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -109,7 +72,7 @@ int main(int argc, char *argv[])
     const QString scripts = ConverterProcess::scriptFolder();
     std::printf(
         "left at the end: %d converter processes, %lld scripts, %lld hidden files\n",
-        processesNaming(output),
+        int(processesNaming(output).size()),
         static_cast<long long>(
             QDir(scripts).entryList({QStringLiteral("mconv*")}, QDir::Files).size()),
         static_cast<long long>(

@@ -1,6 +1,7 @@
 // The application process ended from outside: by the signals of a logout, a Ctrl+C or a closed
 // terminal, twice in a row, or by SIGKILL; and what a later instance tidies up after it.
 
+#include "ProcessFigures.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -30,21 +31,6 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QThread::msleep(10);
     }
     return true;
-}
-
-// Processes whose command line mentions text.
-QList<int> processesNaming(const QString &text)
-{
-    QList<int> found;
-    const QByteArray needle = text.toUtf8();
-    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isNumber = false;
-        const int pid = name.toInt(&isNumber);
-        if (isNumber && pid != QCoreApplication::applicationPid() &&
-            readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(needle))
-            found << pid;
-    }
-    return found;
 }
 
 QStringList hiddenFiles(const QString &folder)
