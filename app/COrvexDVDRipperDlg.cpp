@@ -11,6 +11,7 @@
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "Player.h"
+#include "PollingDialog.h"
 #include "TemplateLabel.h"
 #include "WindowPosition.h"
 
@@ -42,6 +43,7 @@ constexpr int kCommandAbout = 16;
 
 // How long the work under way may take to end after the application was asked to end.
 constexpr int kSignalGraceMs = 2500;
+constexpr int kMaxNestedWindows = 8;
 
 // Client size of the window below the toolbar, in dialog units.
 constexpr int kClientWidth = 626;
@@ -341,24 +343,19 @@ void COrvexDVDRipperDlg::endOnSignal()
         endAtOnce();
     m_endingOnSignal = true;
     QTimer::singleShot(kSignalGraceMs, this, &COrvexDVDRipperDlg::endAtOnce);
-    if (m_busy == 0) {
-        close();
-        return;
-    }
-    // The window closes once the work has ended; open questions would hold it, so they are
-    // answered No.
     if (m_stopBusyWork)
         m_stopBusyWork();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        if (!box || !box->isVisible())
-            continue;
-        QAbstractButton *answer = box->button(QMessageBox::No);
-        if (!answer)
-            answer = box->button(QMessageBox::Ok);
-        if (answer)
-            answer->click();
+    // Questions and choosers open over the window would hold its end: they close as No or Cancel
+    // would close them. The window of the work under way closes by itself once the work ends,
+    // and this window after it.
+    for (int open = 0; open < kMaxNestedWindows; ++open) {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!window || window == this || qobject_cast<PollingDialog *>(window))
+            break;
+        window->reject();
     }
+    if (m_busy == 0)
+        QTimer::singleShot(0, this, &COrvexDVDRipperDlg::close);
 }
 
 void COrvexDVDRipperDlg::endAtOnce()

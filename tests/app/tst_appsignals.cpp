@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,12 +126,28 @@ private slots:
 
         kill(pid_t(app->processId()), signal);
         QVERIFY(app->waitForFinished(3000));
+        QCOMPARE(app->exitCode(), 0); // ended the ordinary way, not at once
         QVERIFY(!converterRuns());
         QCOMPARE(hiddenFiles(m_output), QStringList());
         QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
         QCOMPARE(scripts(), QStringList());
         QVERIFY2(settings().contains(QStringLiteral("OutputPath=") + m_output),
                  qPrintable(settings()));
+    }
+
+    void signalClosesTheMessageAtTheEndOfARun()
+    {
+        writeFile(m_title, "duration=1 pace=10");
+        const auto app = startApp(m_title);
+        QVERIFY(app);
+        QVERIFY(waitFor(
+            [this] { return QFile::exists(m_output + QStringLiteral("/VTS_01_1.mp4")); }, kWaitMs));
+        QThread::msleep(300);
+
+        kill(pid_t(app->processId()), SIGTERM);
+        QVERIFY(app->waitForFinished(2000));
+        QCOMPARE(app->exitCode(), 0);
+        QVERIFY(settings().contains(QStringLiteral("OutputPath=") + m_output));
     }
 
     void secondSignalEndsAConverterThatDoesNotStop()
