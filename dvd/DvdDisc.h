@@ -49,6 +49,9 @@ struct DvdTitle
     QList<DvdCell> cells;
 };
 
+// Titles shorter than this are menus, logos or stills.
+constexpr double kShortTitleSeconds = 10.0;
+
 struct DvdDisc
 {
     QString label;  // the volume label, or the DVD folder's name where there is none
@@ -57,7 +60,13 @@ struct DvdDisc
 
     // Index in titles of the longest title (the first of equals); -1 without titles.
     qsizetype mainTitleIndex() const;
+    // True for a title under kShortTitleSeconds other than the main title: lists hide it unless
+    // the user asks for every title.
+    bool isMinorTitle(qsizetype index) const;
 };
 
-// Titles shorter than this are menus, logos or stills.
-constexpr double kShortTitleSeconds = 10.0;
+// "hh:mm:ss", the seconds rounded to the nearest whole one.
+QString clockTime(double seconds);
+
+// The title's audio languages, e.g. "en, de" ("?" for a track without one); "" without audio.
+QString audioLanguages(const DvdTitle &title);
