@@ -5,11 +5,13 @@
 #include "CLoadingDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
+#include "CSourceViews.h"
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "Player.h"
+#include "TitleFiles.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
@@ -127,6 +129,7 @@ void COrvexDVDRipperDlg::createControls()
     addLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
+    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
 
     setFixedSize(du.x(kClientWidth), du.y(kClientHeight));
 
@@ -139,6 +142,9 @@ void COrvexDVDRipperDlg::createControls()
             [this](int row, int) { OnClickSourceList(row); });
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
+    connect(m_sourceViews, &CSourceViews::titleClicked, this, [this](int number) {
+        libmp_setFile(m_pPlayer, m_sourceViews->previewAddress(number));
+    });
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -396,9 +402,14 @@ int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun)
     return result;
 }
 
+bool COrvexDVDRipperDlg::hasSource() const
+{
+    return m_listSources->rowCount() > 0 || m_sourceViews->hasTitles();
+}
+
 bool COrvexDVDRipperDlg::makeRoomForSource()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return true;
     if (!askYesNo(this,
                   QStringLiteral("You can add only one media source!\nIf you continue, the "
@@ -415,6 +426,7 @@ void COrvexDVDRipperDlg::clearSource()
     libmp_reset(m_pPlayer);
     m_listSources->setRowCount(0);
     m_pLoadingDlg->ClearResults();
+    m_sourceViews->clear();
 }
 
 void COrvexDVDRipperDlg::OnDisc()
@@ -446,12 +458,19 @@ void COrvexDVDRipperDlg::OnFolder()
     loadTitles(chooser.GetFolder());
 }
 
-void COrvexDVDRipperDlg::loadTitles(const QString &folder)
+void COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
-    m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), folder);
-    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }) != QDialog::Accepted)
+    const DvdReadResult titles = m_sourceViews->readTitles(source);
+    if (QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source)) {
+        m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
+        if (runBusy([this] { return m_pLoadingDlg->DoModal(); }) != QDialog::Accepted)
+            return;
+        AddTitleRows();
+    } else if (!titles.ok()) {
+        showMessage(this, titles.error);
         return;
-    AddTitleRows();
+    }
+    m_sourceViews->showSource(titles);
 }
 
 void COrvexDVDRipperDlg::AddTitleRows()
@@ -477,15 +496,20 @@ void COrvexDVDRipperDlg::AddTitleRows()
 
 void COrvexDVDRipperDlg::OnClear()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return;
     clearSource();
 }
 
 void COrvexDVDRipperDlg::OnConvert()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return;
+    if (m_sourceViews->titlesShown()) {
+        showMessage(this, QStringLiteral("Titles are converted from their title files: choose "
+                                         "\"Title files\" and tick the files to convert."));
+        return;
+    }
     UpdateData(true);
     const QFileInfo folder(m_strOutputFolder);
     if (m_strOutputFolder.isEmpty() || !folder.exists() || !folder.isDir() ||

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CLoadingDlg;
+class CSourceViews;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -41,6 +42,7 @@ public:
     CLoadingDlg *m_pLoadingDlg = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
+    CSourceViews *m_sourceViews = nullptr;
     PresetCatalogue *m_pCatalogue = nullptr;
     QString m_strPresetArgs;
     QComboBox *m_comboCategory = nullptr;
@@ -86,7 +88,8 @@ private:
     void OnDestroy();
     bool makeRoomForSource();
     void clearSource();
-    void loadTitles(const QString &folder);
+    void loadTitles(const QString &source);
+    bool hasSource() const;
     void AddTitleRows();
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
     int runBusy(const std::function<int()> &modalRun);

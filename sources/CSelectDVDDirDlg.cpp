@@ -1,5 +1,6 @@
 #include "CSelectDVDDirDlg.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -46,7 +47,10 @@ void CSelectDVDDirDlg::OnBrowse()
         return;
 
     m_editFolder->setText(picked);
-    if (HasTitleFiles(QStringLiteral(".VOB"), picked)) {
+    const QFileInfo info(picked);
+    const bool image =
+        info.isFile() && info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0;
+    if (image || HasTitleFiles(QStringLiteral(".VOB"), picked)) {
         m_btnOK->setEnabled(true);
         m_strFolder = m_editFolder->text();
     } else {

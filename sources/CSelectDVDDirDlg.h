@@ -8,8 +8,8 @@
 class QLineEdit;
 class QPushButton;
 
-// Lets the user browse for a folder that holds a DVD's title files; OK is enabled only after a
-// browse that picked such a folder.
+// Lets the user browse for a folder that holds a DVD's title files, or for a DVD ISO image; OK is
+// enabled only after a browse that picked one of them.
 class CSelectDVDDirDlg : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "CSelectDVDDiscDlg.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -56,5 +57,8 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
 {
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
-    m_btnOK->setEnabled(!root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root));
+    // A drive whose disc is not mounted is read through its device node when loaded.
+    const bool unmounted = !root.isEmpty() && !QFileInfo(root).isDir();
+    m_btnOK->setEnabled(unmounted ||
+                        (!root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root)));
 }
