@@ -6,7 +6,9 @@
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
 #include "CSourceViews.h"
+#include "CTitleList.h"
 #include "DialogUnits.h"
+#include "DvdFolderFiles.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
@@ -142,9 +144,7 @@ void COrvexDVDRipperDlg::createControls()
             [this](int row, int) { OnClickSourceList(row); });
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
-    connect(m_sourceViews, &CSourceViews::titleClicked, this, [this](int number) {
-        libmp_setFile(m_pPlayer, m_sourceViews->previewAddress(number));
-    });
+    connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -364,6 +364,17 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
         return;
     m_listSources->selectRow(row);
     libmp_setFile(m_pPlayer, m_listSources->item(row, 0)->text());
+}
+
+void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
+{
+    // A folder's title file plays directly; an image or a disc through libmpv's DVD reader.
+    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
+    const DvdFileSpan cell = firstCellSpan(disc, title);
+    if (cell.path.isEmpty())
+        libmp_setDvdTitle(m_pPlayer, disc.source, title.number);
+    else
+        libmp_setFileRange(m_pPlayer, cell.path, cell.offset, cell.offset + cell.length);
 }
 
 void COrvexDVDRipperDlg::OnBrowseOutputFolder()

@@ -11,6 +11,7 @@
 
 class CLoadingDlg;
 class CSourceViews;
+struct DvdTitle;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -91,6 +92,7 @@ private:
     void loadTitles(const QString &source);
     bool hasSource() const;
     void AddTitleRows();
+    void previewTitle(const DvdTitle &title);
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
     int runBusy(const std::function<int()> &modalRun);
 

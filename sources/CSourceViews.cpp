@@ -93,12 +93,6 @@ bool CSourceViews::titlesShown() const
     return m_titleList->isVisibleTo(m_titleList->parentWidget());
 }
 
-QString CSourceViews::previewAddress(int titleNumber) const
-{
-    // libmpv numbers the titles from 0; the device follows the title.
-    return QStringLiteral("dvd://%1/%2").arg(titleNumber - 1).arg(m_titleList->disc().source);
-}
-
 void CSourceViews::OnChooseView()
 {
     m_preferTitleFiles = m_btnTitleFiles->isChecked();

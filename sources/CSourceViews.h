@@ -35,8 +35,6 @@ public:
 
     bool hasTitles() const;
     bool titlesShown() const;
-    // The preview's address for a title of the shown disc: libmpv plays it through its DVD reader.
-    QString previewAddress(int titleNumber) const;
 
     std::unique_ptr<DvdStructureReader> m_reader;
     CTitleList *m_titleList = nullptr;
@@ -47,7 +45,7 @@ public:
     QLabel *m_note = nullptr;
 
 signals:
-    void titleClicked(int number);
+    void titleClicked(const DvdTitle &title);
 
 private:
     void OnChooseView();

@@ -39,7 +39,8 @@ CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
     setWordWrap(false);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         selectRow(row);
-        emit titleClicked(item(row, kColumnTitle)->data(Qt::UserRole).toInt());
+        if (row >= 0 && row < m_disc.titles.size())
+            emit titleClicked(m_disc.titles.at(row));
     });
 }
 

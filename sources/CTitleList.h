@@ -24,7 +24,7 @@ public:
     int rowOfTitle(int number) const;
 
 signals:
-    void titleClicked(int number);
+    void titleClicked(const DvdTitle &title);
 
 private:
     void applyRowVisibility();
