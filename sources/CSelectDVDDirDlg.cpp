@@ -10,7 +10,8 @@
 #include "TitleFiles.h"
 
 CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
-    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder)
+    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder),
+      m_search(new TitleFileSearch(this))
 {
     setWindowTitle(QStringLiteral("Select DVD Folder"));
     const DialogUnits units(font());
@@ -37,6 +38,7 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     connect(browse, &QPushButton::clicked, this, &CSelectDVDDirDlg::OnBrowse);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDirDlg::onSearchDone);
 }
 
 void CSelectDVDDirDlg::OnBrowse()
@@ -47,14 +49,21 @@ void CSelectDVDDirDlg::OnBrowse()
         return;
 
     m_editFolder->setText(picked);
+    m_btnOK->setEnabled(false);
+    m_strFolder.clear();
     const QFileInfo info(picked);
-    const bool image =
-        info.isFile() && info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0;
-    if (image || HasTitleFiles(QStringLiteral(".VOB"), picked)) {
-        m_btnOK->setEnabled(true);
-        m_strFolder = m_editFolder->text();
-    } else {
-        m_btnOK->setEnabled(false);
-        m_strFolder.clear();
+    if (info.isFile() && info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0) {
+        m_search->cancel();
+        onSearchDone(picked, true);
+        return;
     }
+    m_search->start(QStringLiteral(".VOB"), picked);
+}
+
+void CSelectDVDDirDlg::onSearchDone(const QString &folder, bool found)
+{
+    if (!found || folder != m_editFolder->text())
+        return;
+    m_btnOK->setEnabled(true);
+    m_strFolder = folder;
 }

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,17 +9,10 @@
 
 #include "CSelectDVDDirDlg.h"
 #include "OpticalDriveFixture.h"
+#include "TitleFiles.h"
+#include "WidgetLookup.h"
 
 namespace {
-
-QPushButton *buttonNamed(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 // Stands in for the folder picker: answers each browse with the next scripted folder ("" for a
 // cancelled picker) and records where each browse started.
@@ -161,6 +156,55 @@ private slots:
                 dialog.close();
         });
         QCOMPARE(dialog.DoModal(), int(QDialog::Rejected));
+    }
+
+    // Folders four levels deep with a fan-out of five, each leaf holding a link back to the top
+    // and a link to a folder outside that holds a title file.
+    void titleSearchOnALargeTreeWithLinkLoops_data()
+    {
+        QTest::addColumn<QString>("titleFile"); // relative to the tree, "" for none
+        QTest::addColumn<bool>("found");
+        QTest::newRow("only through links") << QString() << false;
+        QTest::newRow("in the last folder")
+            << QStringLiteral("4/4/4/4/VIDEO_TS/VTS_01_1.VOB") << true;
+        QTest::newRow("below the depth limit")
+            << QStringLiteral("4/4/4/4/a/b/c/VTS_01_1.VOB") << false;
+    }
+
+    void titleSearchOnALargeTreeWithLinkLoops()
+    {
+        QFETCH(QString, titleFile);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        const QString tree = dir.filePath(QStringLiteral("tree"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        OpticalDriveFixture::touch(outside + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        QStringList level{tree};
+        for (int depth = 0; depth < 4; ++depth) {
+            QStringList next;
+            for (const QString &folder : std::as_const(level)) {
+                for (int i = 0; i < 5; ++i)
+                    next << folder + QLatin1Char('/') + QString::number(i);
+            }
+            level = next;
+        }
+        for (const QString &leaf : std::as_const(level)) {
+            QVERIFY(QDir().mkpath(leaf));
+            QVERIFY(QFile::link(tree, leaf + QStringLiteral("/loop")));
+            QVERIFY(QFile::link(outside, leaf + QStringLiteral("/elsewhere")));
+        }
+        if (!titleFile.isEmpty())
+            OpticalDriveFixture::touch(tree + QLatin1Char('/') + titleFile);
+
+        TitleFileSearch search;
+        QList<std::pair<QString, bool>> answers;
+        connect(&search, &TitleFileSearch::done, this,
+                [&answers](const QString &folder, bool result) {
+                    answers.append({folder, result});
+                });
+        search.start(QStringLiteral(".VOB"), tree);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
+        QCOMPARE(answers.first(), std::pair(tree, found));
     }
 
 private:
