@@ -8,6 +8,8 @@ namespace {
 constexpr qint64 kSectorSize = 2048;
 constexpr int kMaxTitleFiles = 9;
 
+} // namespace
+
 QString videoTsFolder(const QString &source)
 {
     const QFileInfo info(source);
@@ -22,8 +24,6 @@ QString videoTsFolder(const QString &source)
     }
     return QString();
 }
-
-} // namespace
 
 DvdFileSpan firstCellSpan(const DvdDisc &disc, const DvdTitle &title)
 {
