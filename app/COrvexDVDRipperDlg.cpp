@@ -5,14 +5,18 @@
 #include "CLoadingDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
+#include "CSourceViews.h"
+#include "CTitleList.h"
 #include "ConverterProcess.h"
 #include "DialogUnits.h"
+#include "DvdFolderFiles.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "Player.h"
 #include "PollingDialog.h"
 #include "TemplateLabel.h"
+#include "TitleFiles.h"
 #include "WindowPosition.h"
 
 #include <QApplication>
@@ -129,6 +133,7 @@ void COrvexDVDRipperDlg::createControls()
     addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
+    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
 
     setFixedSize(du.x(kClientWidth), du.y(kClientHeight));
 
@@ -141,6 +146,7 @@ void COrvexDVDRipperDlg::createControls()
             [this](int row, int) { OnClickSourceList(row); });
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
+    connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -396,6 +402,17 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
     libmp_setFile(m_pPlayer, m_listSources->item(row, 0)->text());
 }
 
+void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
+{
+    // A folder's title file plays directly; an image or a disc through libmpv's DVD reader.
+    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
+    const DvdFileSpan cell = firstCellSpan(disc, title);
+    if (cell.path.isEmpty())
+        libmp_setDvdTitle(m_pPlayer, disc.source, title.number);
+    else
+        libmp_setFileRange(m_pPlayer, cell.path, cell.offset, cell.offset + cell.length);
+}
+
 void COrvexDVDRipperDlg::OnBrowseOutputFolder()
 {
     UpdateData(true);
@@ -437,9 +454,14 @@ int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun,
     return result;
 }
 
+bool COrvexDVDRipperDlg::hasSource() const
+{
+    return m_listSources->rowCount() > 0 || m_sourceViews->hasTitles();
+}
+
 bool COrvexDVDRipperDlg::makeRoomForSource()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return true;
     if (!askYesNo(this,
                   QStringLiteral("You can add only one media source!\nIf you continue, the "
@@ -456,6 +478,7 @@ void COrvexDVDRipperDlg::clearSource()
     libmp_reset(m_pPlayer);
     m_listSources->setRowCount(0);
     m_pLoadingDlg->ClearResults();
+    m_sourceViews->clear();
 }
 
 void COrvexDVDRipperDlg::OnDisc()
@@ -487,13 +510,20 @@ void COrvexDVDRipperDlg::OnFolder()
     loadTitles(chooser.GetFolder());
 }
 
-void COrvexDVDRipperDlg::loadTitles(const QString &folder)
+void COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
-    m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), folder);
-    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }, [this] { m_pLoadingDlg->reject(); }) !=
-        QDialog::Accepted)
+    const DvdReadResult titles = m_sourceViews->readTitles(source);
+    if (QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source)) {
+        m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
+        if (runBusy([this] { return m_pLoadingDlg->DoModal(); },
+                    [this] { m_pLoadingDlg->reject(); }) != QDialog::Accepted)
+            return;
+        AddTitleRows();
+    } else if (!titles.ok()) {
+        showMessage(this, titles.error);
         return;
-    AddTitleRows();
+    }
+    m_sourceViews->showSource(titles);
 }
 
 void COrvexDVDRipperDlg::AddTitleRows()
@@ -521,15 +551,20 @@ void COrvexDVDRipperDlg::AddTitleRows()
 
 void COrvexDVDRipperDlg::OnClear()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return;
     clearSource();
 }
 
 void COrvexDVDRipperDlg::OnConvert()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return;
+    if (m_sourceViews->titlesShown()) {
+        showMessage(this, QStringLiteral("Titles are converted from their title files: choose "
+                                         "\"Title files\" and tick the files to convert."));
+        return;
+    }
     UpdateData(true);
     const QFileInfo folder(m_strOutputFolder);
     if (m_strOutputFolder.isEmpty() || !folder.exists() || !folder.isDir() ||

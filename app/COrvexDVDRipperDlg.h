@@ -10,6 +10,8 @@
 #include <functional>
 
 class CLoadingDlg;
+class CSourceViews;
+struct DvdTitle;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -41,6 +43,7 @@ public:
     CLoadingDlg *m_pLoadingDlg = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
+    CSourceViews *m_sourceViews = nullptr;
     PresetCatalogue *m_pCatalogue = nullptr;
     QString m_strPresetArgs;
     QComboBox *m_comboCategory = nullptr;
@@ -90,8 +93,10 @@ private:
     void OnDestroy();
     bool makeRoomForSource();
     void clearSource();
-    void loadTitles(const QString &folder);
+    void loadTitles(const QString &source);
+    bool hasSource() const;
     void AddTitleRows();
+    void previewTitle(const DvdTitle &title);
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
     // stop ends the work early.
     int runBusy(const std::function<int()> &modalRun, const std::function<void()> &stop);

@@ -1,5 +1,6 @@
 #include "CSelectDVDDirDlg.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -50,6 +51,12 @@ void CSelectDVDDirDlg::OnBrowse()
     m_editFolder->setText(picked);
     m_btnOK->setEnabled(false);
     m_strFolder.clear();
+    const QFileInfo info(picked);
+    if (info.isFile() && info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0) {
+        m_search->cancel();
+        onSearchDone(picked, true);
+        return;
+    }
     m_search->start(QStringLiteral(".VOB"), picked);
 }
 

@@ -9,8 +9,9 @@ class QLineEdit;
 class QPushButton;
 class TitleFileSearch;
 
-// Lets the user browse for a folder that holds a DVD's title files; OK is enabled only after a
-// browse that picked such a folder, once the search for a title file in it has found one.
+// Lets the user browse for a folder that holds a DVD's title files, or for a DVD ISO image; OK is
+// enabled only after a browse that picked an image, or a folder once the search for a title file
+// in it has found one.
 class CSelectDVDDirDlg : public QDialog
 {
     Q_OBJECT

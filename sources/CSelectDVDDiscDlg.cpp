@@ -1,6 +1,7 @@
 #include "CSelectDVDDiscDlg.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -59,10 +60,14 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
     m_btnOK->setEnabled(false);
-    if (root.isEmpty())
+    // A drive whose disc is not mounted is read through its device node when loaded.
+    const bool unmounted = !root.isEmpty() && !QFileInfo(root).isDir();
+    if (root.isEmpty() || unmounted) {
         m_search->cancel();
-    else
+        m_btnOK->setEnabled(unmounted);
+    } else {
         m_search->start(QStringLiteral(".VOB"), root);
+    }
 }
 
 void CSelectDVDDiscDlg::onSearchDone(const QString &root, bool found)

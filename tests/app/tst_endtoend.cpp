@@ -1,6 +1,7 @@
 #include "CConvertDlg.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
+#include "CSourceViews.h"
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +41,8 @@ private slots:
             });
             dlg.OnFolder();
         }
+        // Title files convert from their own view.
+        dlg.m_sourceViews->m_btnTitleFiles->click();
         QTableWidget *list = dlg.m_listSources;
         QCOMPARE(list->rowCount(), 3);
         list->item(0, 0)->setCheckState(Qt::Checked);

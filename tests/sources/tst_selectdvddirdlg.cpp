@@ -44,6 +44,10 @@ private slots:
         OpticalDriveFixture::touch(m_menusOnly + QStringLiteral("/VTS_01_0.VOB"));
         m_movie = m_dir.filePath(QStringLiteral("movie"));
         OpticalDriveFixture::touch(m_movie + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        m_image = m_dir.filePath(QStringLiteral("film.ISO"));
+        OpticalDriveFixture::touch(m_image);
+        m_notes = m_dir.filePath(QStringLiteral("notes.txt"));
+        OpticalDriveFixture::touch(m_notes);
     }
 
     void opensEmptyWithOkDisabled()
@@ -69,7 +73,9 @@ private slots:
     {
         QStringList answers{m_menusOnly, m_dir.filePath(QStringLiteral("menus")),
                             m_movie,     "",
-                            m_menusOnly, m_movie};
+                            m_menusOnly, m_movie,
+                            m_image,     m_notes,
+                            m_movie};
         QStringList startFolders;
         CSelectDVDDirDlg dialog;
         dialog.m_strFolder = m_remembered;
@@ -93,6 +99,9 @@ private slots:
             {"picker cancelled: unchanged", m_movie, m_movie, true, m_movie},
             {"rejected after accepted", m_movie, m_menusOnly, false, ""},
             {"accepted again", m_menusOnly, m_movie, true, m_movie},
+            {"ISO image: accepted", m_movie, m_image, true, m_image},
+            {"other file: rejected", m_image, m_notes, false, ""},
+            {"folder after files", m_notes, m_movie, true, m_movie},
         };
         for (const auto &step : steps) {
             browse->click();
@@ -203,6 +212,8 @@ private:
     QString m_remembered;
     QString m_menusOnly;
     QString m_movie;
+    QString m_image;
+    QString m_notes;
 };
 
 QTEST_MAIN(SelectDVDDirDlgTest)

@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(chooser.roots.at(chooser.dialog.m_nSelDisc), feature);
     }
 
+    void aDiscThatIsNotMountedCanBeChosen()
+    {
+        OpticalDriveFixture fixture;
+        fixture.addDevice(QStringLiteral("sr0"));
+        fixture.setMediumSize(QStringLiteral("sr0"), 9000000);
+        fixture.addLabel(QStringLiteral("FEATURE"), QStringLiteral("sr0"));
+
+        Chooser chooser;
+        chooser.dialog.open();
+        QCOMPARE(chooser.comboTexts(), QStringList{"FEATURE"});
+        QVERIFY(chooser.dialog.m_btnOK->isEnabled());
+        QTest::keyClick(&chooser.dialog, Qt::Key_Return);
+        QCOMPARE(chooser.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(chooser.roots.at(chooser.dialog.m_nSelDisc),
+                 fixture.path(QStringLiteral("dev/sr0")));
+    }
+
     void aDiscWithoutLabelIsAnEmptyLineAndCanBeChosen()
     {
         OpticalDriveFixture fixture;
