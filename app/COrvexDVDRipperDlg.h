@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTextToolBar.h"
+#include "GrowingLayout.h"
 #include "PresetCatalogue.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class CLoadingDlg;
+class DesktopNotification;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -34,7 +36,8 @@ public:
 
     // Modal platform windows, replaceable by tests.
     std::function<QString(QWidget *owner)> m_browseForFolder;
-    std::function<void(const QString &folder)> m_openFolder;
+    // Shows a folder in the file manager; false when none could be started.
+    std::function<bool(const QString &folder)> m_openFolder;
     std::function<QString(QWidget *parent, const QString &startFolder)> m_pickDvdFolder;
 
     CTextToolBar *m_toolBar = nullptr;
@@ -75,6 +78,9 @@ protected:
     void reject() override {}
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -84,13 +90,22 @@ private:
     void OnCommand(int commandId);
     void OnClose();
     void OnDestroy();
-    bool makeRoomForSource();
+    void setupLayout(QSize templateSize);
+    void setupTabOrder();
+    void fitColumns();
+    bool mayReplaceSource();
     void clearSource();
+    void openDvdFolder(const QString &folder);
+    void openDroppedSource(const QString &path);
     void loadTitles(const QString &folder);
+    bool ensureOutputFolder();
+    void notifyRunEnd(int titles, int failed, bool stopped);
     void AddTitleRows();
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
     int runBusy(const std::function<int()> &modalRun);
 
+    GrowingLayout m_layout;
+    DesktopNotification *m_notification = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
     int m_busy = 0;

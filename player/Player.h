@@ -12,4 +12,8 @@ void *libmp_create(QWidget *parent, const QRect *rect);
 void libmp_setSnapshotFolder(void *handle, const QString &folder);
 void libmp_setFile(void *handle, const QString &path);
 void libmp_reset(void *handle);
+// The title set last; empty after a reset or without a player.
+QString libmp_getFile(void *handle);
+// The pane itself, for the parent's layout and keyboard order; null without a player.
+QWidget *libmp_widget(void *handle);
 void libmp_release(void *handle);

@@ -1,5 +1,6 @@
 #include "CSelectDVDDirDlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,6 +26,10 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     auto *browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setGeometry(units.rect(258, 20, 50, 14));
 
+    m_labelNoTitles = new QLabel(QStringLiteral("No DVD title files in this folder"), this);
+    m_labelNoTitles->setGeometry(units.rect(7, 36, 245, 8));
+    m_labelNoTitles->hide();
+
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setGeometry(units.rect(201, 45, 50, 14));
 
@@ -46,11 +51,11 @@ void CSelectDVDDirDlg::OnBrowse()
         return;
 
     m_editFolder->setText(picked);
-    if (HasTitleFiles(QStringLiteral(".VOB"), picked)) {
-        m_btnOK->setEnabled(true);
+    const bool hasTitles = HasTitleFiles(QStringLiteral(".VOB"), picked);
+    m_btnOK->setEnabled(hasTitles);
+    m_labelNoTitles->setVisible(!hasTitles);
+    if (hasTitles)
         m_strFolder = m_editFolder->text();
-    } else {
-        m_btnOK->setEnabled(false);
+    else
         m_strFolder.clear();
-    }
 }

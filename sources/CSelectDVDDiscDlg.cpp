@@ -1,6 +1,7 @@
 #include "CSelectDVDDiscDlg.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -19,6 +20,10 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFr
     m_comboDisc = new QComboBox(this);
     m_comboDisc->setGeometry(units.x(7), units.y(26), units.x(274),
                              m_comboDisc->sizeHint().height());
+
+    m_labelNoTitles = new QLabel(QStringLiteral("No DVD title files on this disc"), this);
+    m_labelNoTitles->setGeometry(units.rect(7, 44, 170, 14));
+    m_labelNoTitles->hide();
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setGeometry(units.rect(179, 44, 50, 14));
@@ -56,5 +61,7 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
 {
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
-    m_btnOK->setEnabled(!root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root));
+    const bool hasTitles = !root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root);
+    m_btnOK->setEnabled(hasTitles);
+    m_labelNoTitles->setVisible(!hasTitles);
 }

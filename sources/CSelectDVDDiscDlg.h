@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // Lets the user pick one of the optical drives listed by EnumerateDiscDrives; OK is enabled only
@@ -20,6 +21,8 @@ public:
 
     QComboBox *m_comboDisc = nullptr;
     QPushButton *m_btnOK = nullptr;
+    // Says why OK stays disabled for the selected drive.
+    QLabel *m_labelNoTitles = nullptr;
     const QStringList *m_pDiscNames = nullptr;
     const QStringList *m_pDiscRoots = nullptr;
     int m_nSelDisc = 0;
