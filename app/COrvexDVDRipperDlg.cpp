@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
@@ -52,6 +53,8 @@ constexpr int kMinClientWidth = 540;
 constexpr int kMinClientHeight = 250;
 // A run at least this long ends with a desktop notification when the window is not active.
 constexpr qint64 kNotifyAfterMs = 30000;
+// Room that a window manager's frame and title bar take around the window.
+constexpr QSize kFrameAllowance(16, 48);
 // The list's share of extra width; the preview takes the rest. Both take all extra height.
 constexpr double kListShare = 0.5;
 
@@ -227,6 +230,10 @@ void COrvexDVDRipperDlg::OnInitDialog()
     // Without a stored position, or with one at the origin, the window opens centred.
     const bool moved = LoadWindowPosition(this);
     setAttribute(Qt::WA_Moved, moved && pos() != QPoint(0, 0));
+    // A window larger than the work area (a small screen, or a size kept from a larger one)
+    // shrinks to fit, down to its minimum size.
+    if (QScreen *screen = this->screen())
+        resize(size().boundedTo(screen->availableGeometry().size() - kFrameAllowance));
 
     m_strOutputFolder = g_pOptions->m_strOutputPath;
     m_strSnapshotFolder = g_pOptions->m_strSnapshotPath;

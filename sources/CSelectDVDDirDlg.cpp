@@ -54,8 +54,11 @@ void CSelectDVDDirDlg::OnBrowse()
     const bool hasTitles = HasTitleFiles(QStringLiteral(".VOB"), picked);
     m_btnOK->setEnabled(hasTitles);
     m_labelNoTitles->setVisible(!hasTitles);
-    if (hasTitles)
+    if (hasTitles) {
         m_strFolder = m_editFolder->text();
-    else
+        // Return now confirms instead of browsing again.
+        m_btnOK->setFocus();
+    } else {
         m_strFolder.clear();
+    }
 }
