@@ -5,6 +5,7 @@
 #include "CLoadingDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
+#include "ConverterProcess.h"
 #include "DesktopNotification.h"
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
@@ -14,6 +15,7 @@
 #include "TitleFiles.h"
 #include "WindowPosition.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -36,6 +38,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kCommandDisc = 32771;
@@ -43,6 +47,9 @@ constexpr int kCommandFolder = 32772;
 constexpr int kCommandClear = 32773;
 constexpr int kCommandConvert = 32774;
 constexpr int kCommandAbout = 16;
+
+// How long the work under way may take to end after the application was asked to end.
+constexpr int kSignalGraceMs = 2500;
 
 // Client size of the window below the toolbar, in dialog units.
 constexpr int kClientWidth = 626;
@@ -134,6 +141,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
 COrvexDVDRipperDlg::~COrvexDVDRipperDlg()
 {
     OnDestroy();
+    delete m_pCatalogue; // still there when the window was never shown
 }
 
 void COrvexDVDRipperDlg::createControls()
@@ -432,12 +440,7 @@ void COrvexDVDRipperDlg::OnDestroy()
     if (m_destroyed || !m_initialized)
         return;
     m_destroyed = true;
-    UpdateData(true);
-    g_pOptions->m_strOutputPath = m_strOutputFolder;
-    g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
-    g_pOptions->m_strPreset = m_comboPreset->currentText();
-    SaveOptions();
-    SaveWindowPosition(this);
+    saveSettings();
     libmp_release(m_pPlayer);
     m_pPlayer = nullptr;
     delete g_pOptions;
@@ -446,6 +449,50 @@ void COrvexDVDRipperDlg::OnDestroy()
     m_pLoadingDlg = nullptr;
     delete m_pCatalogue;
     m_pCatalogue = nullptr;
+}
+
+void COrvexDVDRipperDlg::saveSettings()
+{
+    UpdateData(true);
+    g_pOptions->m_strOutputPath = m_strOutputFolder;
+    g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
+    g_pOptions->m_strPreset = m_comboPreset->currentText();
+    SaveOptions();
+    SaveWindowPosition(this);
+}
+
+void COrvexDVDRipperDlg::endOnSignal()
+{
+    if (m_endingOnSignal || !m_initialized || m_destroyed)
+        endAtOnce();
+    m_endingOnSignal = true;
+    QTimer::singleShot(kSignalGraceMs, this, &COrvexDVDRipperDlg::endAtOnce);
+    if (m_busy == 0) {
+        close();
+        return;
+    }
+    // The window closes once the work has ended; open questions would hold it, so they are
+    // answered No.
+    if (m_stopBusyWork)
+        m_stopBusyWork();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (!box || !box->isVisible())
+            continue;
+        QAbstractButton *answer = box->button(QMessageBox::No);
+        if (!answer)
+            answer = box->button(QMessageBox::Ok);
+        if (answer)
+            answer->click();
+    }
+}
+
+void COrvexDVDRipperDlg::endAtOnce()
+{
+    ConverterProcess::endAll();
+    if (m_initialized && !m_destroyed)
+        saveSettings();
+    std::_Exit(EXIT_FAILURE);
 }
 
 void COrvexDVDRipperDlg::OnSelchangeCategory()
@@ -511,11 +558,16 @@ void COrvexDVDRipperDlg::OnOpenOutputFolder()
                               .arg(m_strOutputFolder));
 }
 
-int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun)
+int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun,
+                                const std::function<void()> &stop)
 {
     ++m_busy;
+    m_stopBusyWork = stop;
     const int result = modalRun();
+    m_stopBusyWork = nullptr;
     --m_busy;
+    if (m_endingOnSignal)
+        QTimer::singleShot(0, this, &COrvexDVDRipperDlg::close);
     return result;
 }
 
@@ -609,7 +661,8 @@ void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
 void COrvexDVDRipperDlg::loadTitles(const QString &folder)
 {
     m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), folder);
-    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }) != QDialog::Accepted)
+    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }, [this] { m_pLoadingDlg->reject(); }) !=
+        QDialog::Accepted)
         return;
     libmp_reset(m_pPlayer);
     m_listSources->setRowCount(0);
@@ -629,7 +682,9 @@ void COrvexDVDRipperDlg::AddTitleRows()
         name->setToolTip(titles.at(k)->sourcePath);
         m_listSources->setItem(row, 0, name);
         for (const auto &[column, text] :
-             {std::pair{1, infos.at(k).duration}, std::pair{2, infos.at(k).format}}) {
+             {std::pair{1, infos.at(k).unreadable ? QStringLiteral("Could not be read")
+                                                  : infos.at(k).duration},
+              std::pair{2, infos.at(k).format}}) {
             auto *item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             m_listSources->setItem(row, column, item);
@@ -701,18 +756,29 @@ void COrvexDVDRipperDlg::OnConvert()
     progress.m_engine.m_outputFolder = m_strOutputFolder;
     QElapsedTimer runTime;
     runTime.start();
-    runBusy([&progress] { return progress.DoModal(); });
-
-    const QStringList failed = progress.failedTitles();
+    runBusy([&progress] { return progress.DoModal(); },
+            [&progress] { progress.m_engine.requestStop(); });
+    if (m_endingOnSignal)
+        return;
     if (runTime.elapsed() >= kNotifyAfterMs && !isActiveWindow())
-        notifyRunEnd(int(progress.m_engine.m_jobs.size()), int(failed.size()),
-                     progress.m_engine.m_state == kStateStopped);
-    if (!failed.isEmpty())
-        showMessage(this, QStringLiteral("These titles could not be converted:\n") +
-                              failed.join(QLatin1Char('\n')));
+        notifyRunEnd(progress.headline());
+    showRunSummary(progress.summary());
 }
 
-void COrvexDVDRipperDlg::notifyRunEnd(int titles, int failed, bool stopped)
+void COrvexDVDRipperDlg::showRunSummary(const QString &summary)
+{
+    QMessageBox box(QMessageBox::Information, applicationTitle(),
+                    QStringLiteral("The conversion has ended:\n") + summary, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    QPushButton *open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+    fitCaption(box);
+    box.exec();
+    if (box.clickedButton() == open)
+        OnOpenOutputFolder();
+}
+
+void COrvexDVDRipperDlg::notifyRunEnd(const QString &headline)
 {
     if (!m_notification) {
         m_notification = new DesktopNotification(QDBusConnection::sessionBus(), this);
@@ -722,10 +788,5 @@ void COrvexDVDRipperDlg::notifyRunEnd(int titles, int failed, bool stopped)
             activateWindow();
         });
     }
-    const QString body =
-        stopped ? QStringLiteral("The conversion was stopped.")
-        : failed == 0
-            ? QStringLiteral("All titles were converted.")
-            : QStringLiteral("%1 of %2 titles were converted.").arg(titles - failed).arg(titles);
-    m_notification->show(QStringLiteral("Conversion finished"), body);
+    m_notification->show(QStringLiteral("Conversion finished"), headline);
 }

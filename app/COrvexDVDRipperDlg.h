@@ -71,6 +71,10 @@ public slots:
     void OnSelchangePreset();
     void OnClickSourceList(int row);
     void OnBrowseSnapshotFolder();
+    // The application was asked to end (SIGTERM, SIGINT, SIGHUP): the work under way is stopped
+    // as a confirmed Stop would stop it, the settings are saved and the window closes; a second
+    // request, or work that does not end in time, ends everything at once.
+    void endOnSignal();
 
 protected:
     void setVisible(bool visible) override;
@@ -99,14 +103,20 @@ private:
     void openDroppedSource(const QString &path);
     void loadTitles(const QString &folder);
     bool ensureOutputFolder();
-    void notifyRunEnd(int titles, int failed, bool stopped);
+    void notifyRunEnd(const QString &headline);
     void AddTitleRows();
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
-    int runBusy(const std::function<int()> &modalRun);
+    // stop ends the work early.
+    int runBusy(const std::function<int()> &modalRun, const std::function<void()> &stop);
+    void showRunSummary(const QString &summary);
+    void saveSettings();
+    [[noreturn]] void endAtOnce();
 
     GrowingLayout m_layout;
     DesktopNotification *m_notification = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
     int m_busy = 0;
+    std::function<void()> m_stopBusyWork;
+    bool m_endingOnSignal = false;
 };

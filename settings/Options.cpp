@@ -51,3 +51,8 @@ void SaveOptions()
     profile.setValue(kInitDirectoryKey, g_pOptions->m_strInitDirectory);
     profile.setValue(kPresetKey, g_pOptions->m_strPreset);
 }
+
+QString StoredOutputPath()
+{
+    return Profile().value(kOutputPathKey).toString();
+}

@@ -22,3 +22,5 @@ extern COptions *g_pOptions;
 void LoadOptions();
 // Writes the three folders and the preset of g_pOptions.
 void SaveOptions();
+// The stored output folder, without defaults; readable before g_pOptions exists.
+QString StoredOutputPath();

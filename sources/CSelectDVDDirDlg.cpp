@@ -10,7 +10,8 @@
 #include "TitleFiles.h"
 
 CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
-    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder)
+    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder),
+      m_search(new TitleFileSearch(this))
 {
     setWindowTitle(QStringLiteral("Select DVD Folder"));
     const DialogUnits units(font());
@@ -41,6 +42,7 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     connect(browse, &QPushButton::clicked, this, &CSelectDVDDirDlg::OnBrowse);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDirDlg::onSearchDone);
 }
 
 void CSelectDVDDirDlg::OnBrowse()
@@ -51,14 +53,21 @@ void CSelectDVDDirDlg::OnBrowse()
         return;
 
     m_editFolder->setText(picked);
-    const bool hasTitles = HasTitleFiles(QStringLiteral(".VOB"), picked);
-    m_btnOK->setEnabled(hasTitles);
-    m_labelNoTitles->setVisible(!hasTitles);
-    if (hasTitles) {
-        m_strFolder = m_editFolder->text();
-        // Return now confirms instead of browsing again.
-        m_btnOK->setFocus();
-    } else {
-        m_strFolder.clear();
-    }
+    m_btnOK->setEnabled(false);
+    m_labelNoTitles->hide();
+    m_strFolder.clear();
+    m_search->start(QStringLiteral(".VOB"), picked);
+}
+
+void CSelectDVDDirDlg::onSearchDone(const QString &folder, bool found)
+{
+    if (folder != m_editFolder->text())
+        return;
+    m_labelNoTitles->setVisible(!found);
+    if (!found)
+        return;
+    m_btnOK->setEnabled(true);
+    m_strFolder = folder;
+    // Return now confirms instead of browsing again.
+    m_btnOK->setFocus();
 }

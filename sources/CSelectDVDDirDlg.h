@@ -8,9 +8,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TitleFileSearch;
 
 // Lets the user browse for a folder that holds a DVD's title files; OK is enabled only after a
-// browse that picked such a folder.
+// browse that picked such a folder, once the search for a title file in it has found one.
 class CSelectDVDDirDlg : public QDialog
 {
     Q_OBJECT
@@ -32,4 +33,8 @@ public:
 
 private slots:
     void OnBrowse();
+    void onSearchDone(const QString &folder, bool found);
+
+private:
+    TitleFileSearch *m_search;
 };

@@ -9,7 +9,8 @@
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
 
-CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
+CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent)
+    : QDialog(parent, kModalFrameFlags), m_search(new TitleFileSearch(this))
 {
     setWindowTitle(QStringLiteral("Select DVD disc"));
     const DialogUnits units(font());
@@ -35,6 +36,7 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFr
     connect(m_comboDisc, &QComboBox::activated, this, &CSelectDVDDiscDlg::OnSelchangeDisc);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDiscDlg::onSearchDone);
 }
 
 void CSelectDVDDiscDlg::showEvent(QShowEvent *event)
@@ -61,7 +63,19 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
 {
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
-    const bool hasTitles = !root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root);
-    m_btnOK->setEnabled(hasTitles);
-    m_labelNoTitles->setVisible(!hasTitles);
+    m_btnOK->setEnabled(false);
+    m_labelNoTitles->hide();
+    if (root.isEmpty())
+        m_search->cancel();
+    else
+        m_search->start(QStringLiteral(".VOB"), root);
+}
+
+void CSelectDVDDiscDlg::onSearchDone(const QString &root, bool found)
+{
+    const QString selected = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
+    if (root != selected)
+        return;
+    m_btnOK->setEnabled(found);
+    m_labelNoTitles->setVisible(!found);
 }

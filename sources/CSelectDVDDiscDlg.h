@@ -6,6 +6,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TitleFileSearch;
 
 // Lets the user pick one of the optical drives listed by EnumerateDiscDrives; OK is enabled only
 // while the selected drive holds a title file. The caller sets m_pDiscNames and m_pDiscRoots before
@@ -33,4 +34,8 @@ protected:
 
 private slots:
     void OnSelchangeDisc();
+    void onSearchDone(const QString &root, bool found);
+
+private:
+    TitleFileSearch *m_search;
 };

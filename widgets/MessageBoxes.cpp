@@ -8,7 +8,8 @@ namespace {
 // Room beside the caption for the window icon and the title bar's buttons.
 constexpr int kTitleBarExtra = 160;
 
-// Widens the box so that the window manager can show its whole caption.
+} // namespace
+
 void fitCaption(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
@@ -18,8 +19,6 @@ void fitCaption(QMessageBox &box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
-
-} // namespace
 
 QString applicationTitle()
 {

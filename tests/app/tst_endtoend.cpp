@@ -5,6 +5,7 @@
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "TestEnvironment.h"
+#include "WidgetLookup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,10 +34,7 @@ private slots:
         dlg.show();
         {
             DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *chooserDlg) {
-                for (QPushButton *button : chooserDlg->findChildren<QPushButton *>()) {
-                    if (button->text() == QStringLiteral("Browse..."))
-                        button->click();
-                }
+                buttonNamed(chooserDlg, QStringLiteral("Browse..."))->click();
                 chooserDlg->m_btnOK->click();
             });
             dlg.OnFolder();
@@ -52,7 +50,10 @@ private slots:
         DialogDriver<CConvertDlg> progress(
             [&progressDialogs](CConvertDlg *) { ++progressDialogs; });
         dlg.OnConvert();
-        QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.texts().join('|')));
+        QCOMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("The conversion has ended:\n") + dvd +
+                             QStringLiteral("/VIDEO_TS/VTS_01_1.VOB: converted\n") + dvd +
+                             QStringLiteral("/VIDEO_TS/VTS_03_1.VOB: converted")});
         QCOMPARE(progressDialogs, 1);
 
         QCOMPARE(QDir(output).entryList(QDir::Files),

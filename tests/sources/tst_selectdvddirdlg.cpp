@@ -7,17 +7,9 @@
 
 #include "CSelectDVDDirDlg.h"
 #include "OpticalDriveFixture.h"
+#include "WidgetLookup.h"
 
 namespace {
-
-QPushButton *buttonNamed(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 // Stands in for the folder picker: answers each browse with the next scripted folder ("" for a
 // cancelled picker) and records where each browse started.

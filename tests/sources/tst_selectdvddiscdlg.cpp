@@ -8,21 +8,13 @@
 #include "OpticalDriveFixture.h"
 #include "OpticalDrives.h"
 #include "TitleFiles.h"
+#include "WidgetLookup.h"
 
 namespace {
 
 void touch(const QString &path)
 {
     OpticalDriveFixture::touch(path);
-}
-
-QPushButton *buttonNamed(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
 }
 
 // The drives of a fixture as the Disc command lists them, and a chooser on them.

@@ -1,0 +1,42 @@
+#include "RunSummary.h"
+
+#include <algorithm>
+
+QString describeOutcome(const ConvertJob &job)
+{
+    switch (job.outcome) {
+    case JobOutcome::Succeeded:
+        return QStringLiteral("converted");
+    case JobOutcome::Stopped:
+        return QStringLiteral("stopped at %1% (partial file kept)").arg(job.reachedPercent);
+    case JobOutcome::StoppedWithoutOutput:
+        return QStringLiteral("stopped without output");
+    case JobOutcome::Failed:
+        return job.error.isEmpty() ? QStringLiteral("failed")
+                                   : QStringLiteral("failed: ") + job.error;
+    case JobOutcome::Skipped:
+        return QStringLiteral("skipped (kept the existing file)");
+    case JobOutcome::Pending:
+        break;
+    }
+    return QStringLiteral("not converted");
+}
+
+QString runHeadline(const QList<ConvertJob> &jobs)
+{
+    const auto converted = std::count_if(jobs.begin(), jobs.end(), [](const ConvertJob &job) {
+        return job.outcome == JobOutcome::Succeeded;
+    });
+    if (converted == jobs.size())
+        return jobs.size() == 1 ? QStringLiteral("The title was converted.")
+                                : QStringLiteral("All %1 titles were converted.").arg(jobs.size());
+    return QStringLiteral("%1 of %2 titles were converted.").arg(converted).arg(jobs.size());
+}
+
+QString runSummary(const QList<ConvertJob> &jobs)
+{
+    QStringList lines;
+    for (const ConvertJob &job : jobs)
+        lines << job.sourcePath + QStringLiteral(": ") + describeOutcome(job);
+    return lines.join(QLatin1Char('\n'));
+}
