@@ -739,7 +739,12 @@ void COrvexDVDRipperDlg::OnConvert()
     for (int i = 0; i < m_listSources->rowCount(); ++i) {
         QTableWidgetItem *item = m_listSources->item(i, 0);
         if (item && item->checkState() == Qt::Checked) {
-            progress.m_engine.addFile(item->text());
+            // The probed duration weighs the title in the run's progress.
+            const QTableWidgetItem *duration = m_listSources->item(i, 1);
+            if (progress.m_engine.addFile(item->text()))
+                progress.m_titleSeconds
+                    << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1())
+                                 : 0);
             anyTicked = true;
         }
     }

@@ -3,6 +3,8 @@
 #include "ConvertEng.h"
 #include "PollingDialog.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,9 @@ class QProgressBar;
 class QPushButton;
 
 // The modal window of a conversion run: starts its engine in convert mode, shows the file being
-// converted and its percentage, lets the user stop, asks before an existing output is replaced
-// and closes by itself once the engine's runner has ended.
+// converted and its percentage, the whole run's progress with its figures (title count, elapsed
+// and remaining time, the converter's speed), lets the user stop, asks before an existing output
+// is replaced and closes by itself once the engine's runner has ended.
 class CConvertDlg : public PollingDialog
 {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
     ConvertEng m_engine;
     QProgressBar *m_progress;
     QString m_strCurrentFile;
+    // The expected duration of each title in run order, which weighs it in the whole run's bar;
+    // empty or 0 for titles of unknown length.
+    QList<int> m_titleSeconds;
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
@@ -54,8 +60,14 @@ private:
     bool runnerWorks() const;
     void waitForRunner();
 
+    void showRunFigures(const ConvertJob *job);
+
     QLabel *m_labelCurrentFile;
     QPushButton *m_btnStop;
+    QLabel *m_labelTitleCount;
+    QProgressBar *m_progressRun;
+    QLabel *m_labelFigures;
+    QElapsedTimer m_runTime;
     bool m_closing = false;
 };
 
