@@ -1,12 +1,13 @@
-// Shows the main window with a DVD folder loaded, two titles ticked and the second one previewed,
-// then saves a picture of the whole screen (window frame included when a window manager runs).
-// Usage: screenshot_tour <DVD folder> <output PNG> [convert]
-// With "convert", it also starts a conversion and saves <output>-progress.png while it runs.
+// Shows the main window with a DVD folder loaded, two titles ticked, the second one previewed and
+// a snapshot of it taken, then saves a picture of the whole screen (window frame included when a
+// window manager runs). Usage: screenshot_tour <DVD folder> <output PNG> [convert] With "convert",
+// it also starts a conversion and saves <output>-progress.png while it runs.
 
 #include "COrvexDVDRipperApp.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -39,6 +40,22 @@ void answerFolderChooser()
     });
 }
 
+// Presses OK in the message box that sums the run up, once it shows.
+void closeSummaryWhenShown()
+{
+    QTimer::singleShot(300, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            QAbstractButton *ok = box && box->isVisible() ? box->button(QMessageBox::Ok) : nullptr;
+            if (ok) {
+                ok->click();
+                return;
+            }
+        }
+        closeSummaryWhenShown();
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,16 +79,22 @@ int main(int argc, char *argv[])
         for (int row = 0; row < list->rowCount(); ++row)
             list->item(row, 0)->setCheckState(Qt::Checked);
         dialog.OnClickSourceList(list->rowCount() - 1);
+        QTimer::singleShot(1000, [&] {
+            // A snapshot, so that the line under the preview shows where it went.
+            if (auto *snapshot = dialog.findChild<QPushButton *>(QStringLiteral("snapshotButton")))
+                snapshot->click();
+        });
         QTimer::singleShot(1500, [&] {
             saveScreen(picture);
             if (!convert) {
                 dialog.close();
                 return;
             }
-            QTimer::singleShot(1500, [&] {
+            QTimer::singleShot(2200, [&] {
                 QString progress = picture;
                 progress.replace(QStringLiteral(".png"), QStringLiteral("-progress.png"));
                 saveScreen(progress);
+                closeSummaryWhenShown();
             });
             dialog.OnConvert();
             dialog.close();
