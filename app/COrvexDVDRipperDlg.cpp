@@ -8,6 +8,7 @@
 #include "CSourceViews.h"
 #include "CTitleList.h"
 #include "ConverterProcess.h"
+#include "DesktopNotification.h"
 #include "DialogUnits.h"
 #include "DvdFolderFiles.h"
 #include "MessageBoxes.h"
@@ -20,16 +21,24 @@
 #include "WindowPosition.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
@@ -52,6 +61,16 @@ constexpr int kMaxNestedWindows = 8;
 // Client size of the window below the toolbar, in dialog units.
 constexpr int kClientWidth = 626;
 constexpr int kClientHeight = 291;
+// The smallest client size below the toolbar, in dialog units: with the default font the window
+// fits a 1024x600 screen with a panel.
+constexpr int kMinClientWidth = 540;
+constexpr int kMinClientHeight = 250;
+// A run at least this long ends with a desktop notification when the window is not active.
+constexpr qint64 kNotifyAfterMs = 30000;
+// Room that a window manager's frame and title bar take around the window.
+constexpr QSize kFrameAllowance(16, 48);
+// The list's share of extra width; the preview takes the rest. Both take all extra height.
+constexpr double kListShare = 0.5;
 
 QString browseWithFileDialog(QWidget *owner)
 {
@@ -60,9 +79,21 @@ QString browseWithFileDialog(QWidget *owner)
                                                  QFileDialog::DontResolveSymlinks);
 }
 
-void openInFileBrowser(const QString &folder)
+bool openInFileBrowser(const QString &folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// The one local folder or ISO image a drag carries, or "" when it carries anything else.
+QString droppedSource(const QMimeData *data)
+{
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QFileInfo info(urls.first().toLocalFile());
+    const bool isImage =
+        info.isFile() && info.suffix().compare(QLatin1String("iso"), Qt::CaseInsensitive) == 0;
+    return info.isDir() || isImage ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
 QLineEdit *addReadOnlyEdit(QWidget *parent, const QRect &rect)
@@ -95,8 +126,9 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     : QDialog(parent), m_browseForFolder(browseWithFileDialog), m_openFolder(openInFileBrowser)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::CustomizeWindowHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Orvex Free DVD Ripper"));
     createControls();
 
@@ -114,28 +146,53 @@ void COrvexDVDRipperDlg::createControls()
 {
     const DialogUnits du(font());
 
+    // Controls under the list grow with its width; those under the preview follow it.
+    using Shares = GrowingLayout::Shares;
+    const Shares underList{0, kListShare, 1, 0};
+    const Shares atListEnd{kListShare, 0, 1, 0};
+    const Shares underPreview{kListShare, 1 - kListShare, 1, 0};
+    const Shares atPreviewEnd{1, 0, 1, 0};
+    const Shares fixedBelow{0, 0, 1, 0};
+
     m_listSources = new QTableWidget(0, 3, this);
     m_listSources->setGeometry(du.rect(7, 7, 368, 186));
-    addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8));
+    m_layout.add(m_listSources, {0, kListShare, 0, 1});
+    m_layout.add(addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8)),
+                 fixedBelow);
     m_comboCategory = addDropDownList(this, du.rect(6, 209, 368, 30));
-    addTemplateLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8));
+    m_layout.add(m_comboCategory, underList);
+    m_layout.add(addTemplateLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8)),
+                 fixedBelow);
     m_comboPreset = addDropDownList(this, du.rect(6, 240, 368, 30));
-    addTemplateLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8));
+    m_layout.add(m_comboPreset, underList);
+    m_layout.add(addTemplateLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8)),
+                 fixedBelow);
     m_btnBrowseOutput = addButton(this, QStringLiteral("..."), du.rect(312, 270, 23, 14));
+    m_layout.add(m_btnBrowseOutput, atListEnd);
     m_btnOpenOutput = addButton(this, QStringLiteral("Open"), du.rect(340, 270, 34, 14));
+    m_layout.add(m_btnOpenOutput, atListEnd);
     m_editOutputFolder = addReadOnlyEdit(this, du.rect(7, 270, 301, 14));
+    m_layout.add(m_editOutputFolder, underList);
     m_previewFrame = new QFrame(this);
     m_previewFrame->setFrameShape(QFrame::Box);
     m_previewFrame->setGeometry(du.rect(380, 7, 239, 185));
     m_previewFrame->hide();
+    m_layout.add(m_previewFrame, {kListShare, 1 - kListShare, 0, 1});
     m_btnBrowseSnapshot = addButton(this, QStringLiteral("..."), du.rect(583, 227, 25, 14));
+    m_layout.add(m_btnBrowseSnapshot, atPreviewEnd);
     m_editSnapshotFolder = addReadOnlyEdit(this, du.rect(392, 227, 178, 14));
-    addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
+    m_layout.add(m_editSnapshotFolder, underPreview);
+    m_layout.add(
+        addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8)),
+        atListEnd);
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
+    m_layout.add(m_editCategory, underList);
     m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
+    m_layout.add(m_sourceViews->m_titleList, {0, kListShare, 0, 1});
+    m_layout.add(m_sourceViews->m_switchBar, underPreview);
 
-    setFixedSize(du.x(kClientWidth), du.y(kClientHeight));
+    resize(du.x(kClientWidth), du.y(kClientHeight));
 
     connect(m_btnBrowseOutput, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseOutputFolder);
@@ -144,6 +201,9 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_comboPreset, &QComboBox::activated, this, &COrvexDVDRipperDlg::OnSelchangePreset);
     connect(m_listSources, &QTableWidget::cellClicked, this,
             [this](int row, int) { OnClickSourceList(row); });
+    // Moving through the list with the keyboard previews the title too.
+    connect(m_listSources, &QTableWidget::currentCellChanged, this,
+            [this](int row) { OnClickSourceList(row); });
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
     connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
@@ -171,6 +231,11 @@ void COrvexDVDRipperDlg::OnInitDialog()
     setWindowTitle(applicationTitle());
     CreateToolBar();
     CreatePreview();
+    // The template's arrangement, which the window keeps at this size and stretches from.
+    const QSize templateSize = size();
+    const DialogUnits du(font());
+    setMinimumSize(du.x(kMinClientWidth),
+                   du.y(kMinClientHeight) + templateSize.height() - du.y(kClientHeight));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 
     g_pOptions = new COptions;
@@ -178,6 +243,10 @@ void COrvexDVDRipperDlg::OnInitDialog()
     // Without a stored position, or with one at the origin, the window opens centred.
     const bool moved = LoadWindowPosition(this);
     setAttribute(Qt::WA_Moved, moved && pos() != QPoint(0, 0));
+    // A window larger than the work area (a small screen, or a size kept from a larger one)
+    // shrinks to fit, down to its minimum size.
+    if (QScreen *screen = this->screen())
+        resize(size().boundedTo(screen->availableGeometry().size() - kFrameAllowance));
 
     m_strOutputFolder = g_pOptions->m_strOutputPath;
     m_strSnapshotFolder = g_pOptions->m_strSnapshotPath;
@@ -185,11 +254,7 @@ void COrvexDVDRipperDlg::OnInitDialog()
 
     m_listSources->setHorizontalHeaderLabels(
         {QStringLiteral("FileName"), QStringLiteral("Duration"), QStringLiteral("Format")});
-    // The list's client width: inside its frame, before any scroll bar appears.
-    const int clientWidth = m_listSources->width() - 2 * m_listSources->frameWidth();
-    const auto widths = sourceColumnWidths(clientWidth);
-    for (int column = 0; column < 3; ++column)
-        m_listSources->setColumnWidth(column, widths[column]);
+    fitColumns();
     m_listSources->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_listSources->horizontalHeader()->setHighlightSections(false);
     m_listSources->verticalHeader()->hide();
@@ -199,6 +264,8 @@ void COrvexDVDRipperDlg::OnInitDialog()
     m_listSources->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listSources->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listSources->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list: rows are chosen whole, there are no cells to step through.
+    m_listSources->setTabKeyNavigation(false);
     m_listSources->setWordWrap(false);
     m_listSources->setTextElideMode(Qt::ElideMiddle);
     QPalette palette = m_listSources->palette();
@@ -219,8 +286,66 @@ void COrvexDVDRipperDlg::OnInitDialog()
     m_editCategory->show();
 
     OnSelchangeCategory();
+    const int rememberedPreset = m_comboPreset->findText(g_pOptions->m_strPreset);
+    if (rememberedPreset > 0) {
+        m_comboPreset->setCurrentIndex(rememberedPreset);
+        OnSelchangePreset();
+    }
     UpdateData(false);
     libmp_setSnapshotFolder(m_pPlayer, g_pOptions->m_strSnapshotPath);
+    setupLayout(templateSize);
+    setupTabOrder();
+}
+
+void COrvexDVDRipperDlg::setupLayout(QSize templateSize)
+{
+    m_layout.add(m_toolBar, {0, 1, 0, 0});
+    if (QWidget *pane = libmp_widget(m_pPlayer))
+        m_layout.add(pane, {kListShare, 1 - kListShare, 0, 1});
+    // The controls stand at their template places for the template size, whatever size the
+    // stored settings gave the window meanwhile.
+    const QSize restored = size();
+    m_layout.rebase(templateSize);
+    m_layout.apply(restored);
+    fitColumns();
+}
+
+void COrvexDVDRipperDlg::setupTabOrder()
+{
+    QList<QWidget *> order;
+    for (QAction *action : m_toolBar->actions())
+        order << m_toolBar->widgetForAction(action);
+    order << m_listSources << m_sourceViews->m_titleList << m_editCategory << m_comboPreset
+          << m_editOutputFolder << m_btnBrowseOutput << m_btnOpenOutput;
+    if (QWidget *pane = libmp_widget(m_pPlayer)) {
+        for (QWidget *control : pane->findChildren<QWidget *>()) {
+            if (control->focusPolicy() & Qt::TabFocus)
+                order << control;
+        }
+    }
+    order << m_sourceViews->m_btnTitles << m_sourceViews->m_btnTitleFiles
+          << m_sourceViews->m_checkShortTitles << m_editSnapshotFolder << m_btnBrowseSnapshot;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    order.first()->setFocus();
+}
+
+void COrvexDVDRipperDlg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_layout.apply(size());
+    fitColumns();
+}
+
+void COrvexDVDRipperDlg::fitColumns()
+{
+    // The list's client width: inside its frame, before any scroll bar appears.
+    const int clientWidth = m_listSources->width() - 2 * m_listSources->frameWidth();
+    const auto widths = sourceColumnWidths(clientWidth);
+    for (int column = 0; column < 3; ++column)
+        m_listSources->setColumnWidth(column, widths[column]);
+    if (m_sourceViews)
+        m_sourceViews->fitToList();
 }
 
 bool COrvexDVDRipperDlg::CreateToolBar()
@@ -237,7 +362,7 @@ bool COrvexDVDRipperDlg::CreateToolBar()
         if (widget && widget != m_toolBar && !widget->isWindow())
             widget->move(widget->pos() + QPoint(0, offset));
     }
-    setFixedSize(width(), height() + offset);
+    resize(width(), height() + offset);
     m_toolBar->setGeometry(0, 0, width(), offset);
     return true;
 }
@@ -339,6 +464,7 @@ void COrvexDVDRipperDlg::saveSettings()
     UpdateData(true);
     g_pOptions->m_strOutputPath = m_strOutputFolder;
     g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
+    g_pOptions->m_strPreset = m_comboPreset->currentText();
     SaveOptions();
     SaveWindowPosition(this);
 }
@@ -399,7 +525,10 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
     if (row < 0 || row >= m_listSources->rowCount())
         return;
     m_listSources->selectRow(row);
-    libmp_setFile(m_pPlayer, m_listSources->item(row, 0)->text());
+    // A row already in the preview keeps its place in the title.
+    const QString path = m_listSources->item(row, 0)->text();
+    if (libmp_getFile(m_pPlayer) != path)
+        libmp_setFile(m_pPlayer, path);
 }
 
 void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
@@ -438,7 +567,9 @@ void COrvexDVDRipperDlg::OnOpenOutputFolder()
     UpdateData(true);
     if (m_strOutputFolder.isEmpty())
         return;
-    m_openFolder(m_strOutputFolder);
+    if (!m_openFolder(m_strOutputFolder))
+        showMessage(this, QStringLiteral("No file manager could be started to show \"%1\".")
+                              .arg(m_strOutputFolder));
 }
 
 int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun,
@@ -459,18 +590,15 @@ bool COrvexDVDRipperDlg::hasSource() const
     return m_listSources->rowCount() > 0 || m_sourceViews->hasTitles();
 }
 
-bool COrvexDVDRipperDlg::makeRoomForSource()
+// The list itself is replaced only once the new source has loaded.
+bool COrvexDVDRipperDlg::mayReplaceSource()
 {
-    if (!hasSource())
-        return true;
-    if (!askYesNo(this,
-                  QStringLiteral("You can add only one media source!\nIf you continue, the "
-                                 "previously added will be removed.\nAre you sure that you want "
-                                 "to continue?"),
-                  QMessageBox::Warning))
-        return false;
-    clearSource();
-    return true;
+    return !hasSource() ||
+           askYesNo(this,
+                    QStringLiteral("You can add only one media source!\nIf you continue, the "
+                                   "previously added will be removed.\nAre you sure that you want "
+                                   "to continue?"),
+                    QMessageBox::Warning);
 }
 
 void COrvexDVDRipperDlg::clearSource()
@@ -483,11 +611,17 @@ void COrvexDVDRipperDlg::clearSource()
 
 void COrvexDVDRipperDlg::OnDisc()
 {
-    if (!makeRoomForSource())
-        return;
     QStringList roots;
     QStringList names;
     EnumerateDiscDrives(roots, names);
+    if (roots.isEmpty()) {
+        showMessage(this, CountOpticalDrives() == 0
+                              ? QStringLiteral("No DVD drive was found.")
+                              : QStringLiteral("There is no disc in the DVD drive."));
+        return;
+    }
+    if (!mayReplaceSource())
+        return;
     CSelectDVDDiscDlg chooser(this);
     chooser.m_pDiscNames = &names;
     chooser.m_pDiscRoots = &roots;
@@ -498,7 +632,7 @@ void COrvexDVDRipperDlg::OnDisc()
 
 void COrvexDVDRipperDlg::OnFolder()
 {
-    if (!makeRoomForSource())
+    if (!mayReplaceSource())
         return;
     CSelectDVDDirDlg chooser(this);
     if (m_pickDvdFolder)
@@ -506,23 +640,64 @@ void COrvexDVDRipperDlg::OnFolder()
     chooser.m_strFolder = g_pOptions->m_strInitDirectory;
     if (chooser.DoModal() != QDialog::Accepted)
         return;
-    g_pOptions->m_strInitDirectory = chooser.GetFolder();
-    loadTitles(chooser.GetFolder());
+    openDvdFolder(chooser.GetFolder());
+}
+
+void COrvexDVDRipperDlg::openDvdFolder(const QString &folder)
+{
+    g_pOptions->m_strInitDirectory = folder;
+    loadTitles(folder);
+}
+
+void COrvexDVDRipperDlg::openDroppedSource(const QString &path)
+{
+    if (m_busy > 0 || !isEnabled())
+        return;
+    if (!QFileInfo(path).isFile() && !HasTitleFiles(QStringLiteral(".VOB"), path)) {
+        showMessage(this, QStringLiteral("No DVD title files in \"%1\".").arg(path));
+        return;
+    }
+    if (!mayReplaceSource())
+        return;
+    openDvdFolder(path);
+}
+
+void COrvexDVDRipperDlg::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedSource(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedSource(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to end; the questions and the load come after it.
+    QTimer::singleShot(0, this, [this, path] { openDroppedSource(path); });
 }
 
 void COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
     const DvdReadResult titles = m_sourceViews->readTitles(source);
-    if (QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source)) {
+    const bool titleFiles =
+        QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source);
+    if (titleFiles) {
         m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
         if (runBusy([this] { return m_pLoadingDlg->DoModal(); },
                     [this] { m_pLoadingDlg->reject(); }) != QDialog::Accepted)
             return;
-        AddTitleRows();
     } else if (!titles.ok()) {
         showMessage(this, titles.error);
         return;
     }
+    libmp_reset(m_pPlayer);
+    m_listSources->setRowCount(0);
+    if (titleFiles)
+        AddTitleRows();
+    else
+        m_pLoadingDlg->ClearResults();
     m_sourceViews->showSource(titles);
 }
 
@@ -556,29 +731,57 @@ void COrvexDVDRipperDlg::OnClear()
     clearSource();
 }
 
+// Offers to create a missing output folder; false, after saying why, when there is no folder to
+// convert into.
+bool COrvexDVDRipperDlg::ensureOutputFolder()
+{
+    const QFileInfo folder(m_strOutputFolder);
+    const bool onDrive = !m_strOutputFolder.isEmpty() && IsOnOpticalDrive(m_strOutputFolder);
+    if (!m_strOutputFolder.isEmpty() && !folder.exists() && !onDrive) {
+        if (!askYesNo(this, QStringLiteral("The output folder \"%1\" does not exist.\nDo you "
+                                           "want to create it?")
+                                .arg(m_strOutputFolder)))
+            return false;
+        if (QDir().mkpath(m_strOutputFolder))
+            return true;
+        showMessage(this, QStringLiteral("The output folder \"%1\" could not be created.")
+                              .arg(m_strOutputFolder));
+        return false;
+    }
+    if (m_strOutputFolder.isEmpty() || !folder.isDir() || onDrive) {
+        showMessage(this, QStringLiteral("Destination folder is invalid."));
+        return false;
+    }
+    return true;
+}
+
 void COrvexDVDRipperDlg::OnConvert()
 {
-    if (!hasSource())
+    if (!hasSource()) {
+        showMessage(this, QStringLiteral("There is nothing to convert. Add a DVD with Disc or "
+                                         "Folder first."));
         return;
+    }
     if (m_sourceViews->titlesShown()) {
         showMessage(this, QStringLiteral("Titles are converted from their title files: choose "
                                          "\"Title files\" and tick the files to convert."));
         return;
     }
     UpdateData(true);
-    const QFileInfo folder(m_strOutputFolder);
-    if (m_strOutputFolder.isEmpty() || !folder.exists() || !folder.isDir() ||
-        IsOnOpticalDrive(m_strOutputFolder)) {
-        showMessage(this, QStringLiteral("Destination folder is invalid."));
+    if (!ensureOutputFolder())
         return;
-    }
 
     CConvertDlg progress(this);
     bool anyTicked = false;
     for (int i = 0; i < m_listSources->rowCount(); ++i) {
         QTableWidgetItem *item = m_listSources->item(i, 0);
         if (item && item->checkState() == Qt::Checked) {
-            progress.m_engine.addFile(item->text());
+            // The probed duration weighs the title in the run's progress.
+            const QTableWidgetItem *duration = m_listSources->item(i, 1);
+            if (progress.m_engine.addFile(item->text()))
+                progress.m_titleSeconds
+                    << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1())
+                                 : 0);
             anyTicked = true;
         }
     }
@@ -593,10 +796,15 @@ void COrvexDVDRipperDlg::OnConvert()
     progress.m_engine.m_overwriteCallback = ConfirmOverwrite;
     progress.m_engine.m_callbackContext = &progress;
     progress.m_engine.m_outputFolder = m_strOutputFolder;
+    QElapsedTimer runTime;
+    runTime.start();
     runBusy([&progress] { return progress.DoModal(); },
             [&progress] { progress.m_engine.requestStop(); });
-    if (!m_endingOnSignal)
-        showRunSummary(progress.summary());
+    if (m_endingOnSignal)
+        return;
+    if (runTime.elapsed() >= kNotifyAfterMs && !isActiveWindow())
+        notifyRunEnd(progress.headline());
+    showRunSummary(progress.summary());
 }
 
 void COrvexDVDRipperDlg::showRunSummary(const QString &summary)
@@ -606,7 +814,21 @@ void COrvexDVDRipperDlg::showRunSummary(const QString &summary)
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     QPushButton *open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+    fitCaption(box);
     box.exec();
     if (box.clickedButton() == open)
-        m_openFolder(m_strOutputFolder);
+        OnOpenOutputFolder();
+}
+
+void COrvexDVDRipperDlg::notifyRunEnd(const QString &headline)
+{
+    if (!m_notification) {
+        m_notification = new DesktopNotification(QDBusConnection::sessionBus(), this);
+        connect(m_notification, &DesktopNotification::activated, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            raise();
+            activateWindow();
+        });
+    }
+    m_notification->show(QStringLiteral("Conversion finished"), headline);
 }

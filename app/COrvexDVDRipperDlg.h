@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTextToolBar.h"
+#include "GrowingLayout.h"
 #include "PresetCatalogue.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 class CLoadingDlg;
 class CSourceViews;
 struct DvdTitle;
+class DesktopNotification;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -36,7 +38,8 @@ public:
 
     // Modal platform windows, replaceable by tests.
     std::function<QString(QWidget *owner)> m_browseForFolder;
-    std::function<void(const QString &folder)> m_openFolder;
+    // Shows a folder in the file manager; false when none could be started.
+    std::function<bool(const QString &folder)> m_openFolder;
     std::function<QString(QWidget *parent, const QString &startFolder)> m_pickDvdFolder;
 
     CTextToolBar *m_toolBar = nullptr;
@@ -82,6 +85,9 @@ protected:
     void reject() override {}
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -91,10 +97,17 @@ private:
     void OnCommand(int commandId);
     void OnClose();
     void OnDestroy();
-    bool makeRoomForSource();
+    void setupLayout(QSize templateSize);
+    void setupTabOrder();
+    void fitColumns();
+    bool mayReplaceSource();
     void clearSource();
     void loadTitles(const QString &source);
     bool hasSource() const;
+    void openDvdFolder(const QString &folder);
+    void openDroppedSource(const QString &path);
+    bool ensureOutputFolder();
+    void notifyRunEnd(const QString &headline);
     void AddTitleRows();
     void previewTitle(const DvdTitle &title);
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
@@ -104,6 +117,8 @@ private:
     void saveSettings();
     [[noreturn]] void endAtOnce();
 
+    GrowingLayout m_layout;
+    DesktopNotification *m_notification = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
     int m_busy = 0;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QToolButton>
 
 const CTextToolBar::Label CTextToolBar::kToolBarLabels[4] = {
@@ -17,13 +18,14 @@ struct Button
 {
     int commandId;
     const char *picture;
+    QKeyCombination shortcut;
 };
 
 const Button kButtons[] = {
-    {32771, ":/icons/disc.svg"},
-    {32772, ":/icons/folder.svg"},
-    {32773, ":/icons/clear.svg"},
-    {32774, ":/icons/convert.svg"},
+    {32771, ":/icons/disc.svg", Qt::CTRL | Qt::Key_D},
+    {32772, ":/icons/folder.svg", Qt::CTRL | Qt::Key_O},
+    {32773, ":/icons/clear.svg", Qt::CTRL | Qt::Key_Delete},
+    {32774, ":/icons/convert.svg", Qt::CTRL | Qt::Key_Return},
 };
 
 } // namespace
@@ -43,6 +45,9 @@ void CTextToolBar::LoadToolBar()
     for (const Button &button : kButtons) {
         QAction *action = addAction(QIcon(QString::fromLatin1(button.picture)), QString());
         action->setData(button.commandId);
+        action->setShortcut(button.shortcut);
+        // Reached by Tab as well as by their shortcuts.
+        widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
         const int id = button.commandId;
         connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
     }
@@ -68,6 +73,8 @@ void CTextToolBar::ApplyButtonTexts()
         if (!action)
             continue;
         action->setText(QString::fromLatin1(label.text));
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            action->text(), action->shortcut().toString(QKeySequence::NativeText)));
         buttonSize = buttonSize.expandedTo(widgetForAction(action)->sizeHint());
     }
     // Equal buttons, wide enough for the widest label.

@@ -11,6 +11,8 @@ namespace {
 
 const QByteArray kDurationTag = QByteArrayLiteral("Duration:");
 const QByteArray kTimeTag = QByteArrayLiteral("time=");
+const QByteArray kSpeedTag = QByteArrayLiteral("speed=");
+const QByteArray kFpsTag = QByteArrayLiteral("fps=");
 const QString kDurationText = QStringLiteral("Duration:");
 const QString kVideoText = QStringLiteral("Video:");
 
@@ -42,6 +44,16 @@ double leadingNumber(const QByteArray &text)
     if (std::from_chars(p, end, value, std::chars_format::general).ec != std::errc())
         value = 0;
     return negative ? -value : value;
+}
+
+// The number after the tag in a status line ("speed= 2.4x", "fps= 25"), 0 without one.
+double taggedNumber(const QByteArray &line, const QByteArray &tag)
+{
+    const qsizetype at = line.lastIndexOf(tag);
+    if (at < 0)
+        return 0;
+    const double value = leadingNumber(line.mid(at + tag.size(), 16));
+    return std::isfinite(value) && value > 0 ? value : 0;
 }
 
 } // namespace
@@ -158,7 +170,10 @@ void ConvertEng::parseStatusLine(const QByteArray &line)
         if (m_current < 0 || m_current >= m_jobs.size())
             return;
         index = m_current;
-        duration = m_jobs.at(index)->duration;
+        ConvertJob *job = m_jobs.at(index);
+        duration = job->duration;
+        job->speed = taggedNumber(line, kSpeedTag);
+        job->fps = taggedNumber(line, kFpsTag);
     }
     if (duration == 0)
         return;

@@ -23,7 +23,9 @@ struct ConvertJob
     int percent = 0;        // 0..100
     int reachedPercent = 0; // how far the converter got, kept when percent jumps to the end
     JobOutcome outcome = JobOutcome::Pending;
-    QString error; // why the converter failed, as it said
+    QString error;    // why the converter failed, as it said
+    double speed = 0; // the converter's pace as a multiple of real time; 0 while not reported
+    double fps = 0;   // frames per second the converter reports; 0 while not reported
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.

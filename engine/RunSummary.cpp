@@ -1,5 +1,7 @@
 #include "RunSummary.h"
 
+#include <algorithm>
+
 QString describeOutcome(const ConvertJob &job)
 {
     switch (job.outcome) {
@@ -18,6 +20,17 @@ QString describeOutcome(const ConvertJob &job)
         break;
     }
     return QStringLiteral("not converted");
+}
+
+QString runHeadline(const QList<ConvertJob> &jobs)
+{
+    const auto converted = std::count_if(jobs.begin(), jobs.end(), [](const ConvertJob &job) {
+        return job.outcome == JobOutcome::Succeeded;
+    });
+    if (converted == jobs.size())
+        return jobs.size() == 1 ? QStringLiteral("The title was converted.")
+                                : QStringLiteral("All %1 titles were converted.").arg(jobs.size());
+    return QStringLiteral("%1 of %2 titles were converted.").arg(converted).arg(jobs.size());
 }
 
 QString runSummary(const QList<ConvertJob> &jobs)

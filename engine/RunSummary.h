@@ -9,3 +9,5 @@
 // that any front end can show.
 QString describeOutcome(const ConvertJob &job);
 QString runSummary(const QList<ConvertJob> &jobs);
+// One sentence on the whole run, e.g. for a desktop notification.
+QString runHeadline(const QList<ConvertJob> &jobs);

@@ -214,6 +214,11 @@ QString systemRoot()
     return g_systemRoot;
 }
 
+int CountOpticalDrives()
+{
+    return int(readOpticalDrives().size());
+}
+
 void EnumerateDiscDrives(QStringList &roots, QStringList &names)
 {
     const QList<Mount> mounts = readMounts();

@@ -10,6 +10,9 @@
 void setSystemRoot(const QString &root);
 QString systemRoot();
 
+// The number of optical drives, with or without a medium.
+int CountOpticalDrives();
+
 // Fills roots with the mount points of the optical drives that hold a readable medium, or with
 // the device node (<root>/dev/sr0) of a drive whose medium is not mounted, in device-name order
 // (sr0, sr1, ..., sr10), and names with their volume labels ("" when none).

@@ -339,14 +339,16 @@ void MpvView::seek(double seconds)
     command({"seek", position.constData(), "absolute"});
 }
 
-void MpvView::saveSnapshot(const QString &path)
+bool MpvView::saveSnapshot(const QString &path)
 {
     if (!m_fileLoaded)
-        return;
+        return false;
     const QByteArray file = QFile::encodeName(path);
     const uint64_t replyId = ++m_lastReplyId;
-    if (command({"screenshot-to-file", file.constData(), "video"}, replyId))
-        m_pendingSnapshots.insert(replyId, path);
+    if (!command({"screenshot-to-file", file.constData(), "video"}, replyId))
+        return false;
+    m_pendingSnapshots.insert(replyId, path);
+    return true;
 }
 
 bool MpvView::command(std::initializer_list<const char *> words, uint64_t replyId)

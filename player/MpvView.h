@@ -53,8 +53,8 @@ public:
     void togglePause();
     void seek(double seconds);
     // Starts writing the current video frame (without overlays) to the path, in the format
-    // that the extension names; snapshotFinished follows.
-    void saveSnapshot(const QString &path);
+    // that the extension names; snapshotFinished follows unless it returns false.
+    bool saveSnapshot(const QString &path);
     // The paths of snapshots asked for and not finished yet.
     QStringList pendingSnapshots() const { return m_pendingSnapshots.values(); }
 

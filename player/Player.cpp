@@ -58,6 +58,17 @@ void libmp_reset(void *handle)
         pane->reset();
 }
 
+QString libmp_getFile(void *handle)
+{
+    PreviewPane *pane = paneOf(handle);
+    return pane ? pane->file() : QString();
+}
+
+QWidget *libmp_widget(void *handle)
+{
+    return paneOf(handle);
+}
+
 void libmp_release(void *handle)
 {
     if (!handle)

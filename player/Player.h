@@ -15,4 +15,8 @@ void libmp_setFile(void *handle, const QString &path);
 void libmp_setDvdTitle(void *handle, const QString &dvd, int titleNumber);
 void libmp_setFileRange(void *handle, const QString &path, qint64 from, qint64 to);
 void libmp_reset(void *handle);
+// The title set last; empty after a reset or without a player.
+QString libmp_getFile(void *handle);
+// The pane itself, for the parent's layout and keyboard order; null without a player.
+QWidget *libmp_widget(void *handle);
 void libmp_release(void *handle);

@@ -6,10 +6,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 
 namespace {
@@ -21,6 +23,39 @@ int toMilliseconds(double seconds)
 {
     return qRound(seconds * 1000.0);
 }
+
+// A slider that a click on its groove moves to the point clicked, and that a drag then carries on.
+class SeekSlider final : public QSlider
+{
+public:
+    using QSlider::QSlider;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && !onHandle(event->position().toPoint())) {
+            QStyleOptionSlider option;
+            initStyleOption(&option);
+            const QRect groove =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+            const QRect handle =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+            const int x = qRound(event->position().x()) - groove.x() - handle.width() / 2;
+            setValue(QStyle::sliderValueFromPosition(
+                minimum(), maximum(), x, groove.width() - handle.width(), option.upsideDown));
+        }
+        QSlider::mousePressEvent(event);
+    }
+
+private:
+    bool onHandle(QPoint point)
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->hitTestComplexControl(QStyle::CC_Slider, &option, point, this) ==
+               QStyle::SC_SliderHandle;
+    }
+};
 
 } // namespace
 
@@ -42,18 +77,25 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
 
     m_btnPlayPause = new QToolButton(this);
     m_btnPlayPause->setObjectName(QStringLiteral("playPauseButton"));
-    m_sliderSeek = new QSlider(Qt::Horizontal, this);
+    m_sliderSeek = new SeekSlider(Qt::Horizontal, this);
     m_sliderSeek->setObjectName(QStringLiteral("seekSlider"));
     m_sliderSeek->setSingleStep(kSeekStepMs);
     m_sliderSeek->setPageStep(kSeekPageMs);
     m_btnSnapshot = new QPushButton(QStringLiteral("Snapshot"), this);
     m_btnSnapshot->setObjectName(QStringLiteral("snapshotButton"));
+    // Return in the window must never take a snapshot.
+    m_btnSnapshot->setAutoDefault(false);
+    m_labelStatus = new QLabel(this);
+    m_labelStatus->setObjectName(QStringLiteral("statusLabel"));
+    m_labelStatus->setTextFormat(Qt::PlainText);
+    m_labelStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *controls = new QHBoxLayout;
     controls->setContentsMargins(0, 0, 0, 0);
     controls->addWidget(m_btnPlayPause);
     controls->addWidget(m_sliderSeek, 1);
     controls->addWidget(m_btnSnapshot);
     layout->addLayout(controls);
+    layout->addWidget(m_labelStatus);
 
     connect(m_btnPlayPause, &QToolButton::clicked, this, &PreviewPane::OnPlayPause);
     connect(m_sliderSeek, &QSlider::valueChanged, this, &PreviewPane::OnSeek);
@@ -64,6 +106,7 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
     connect(m_view, &MpvView::positionChanged, this, &PreviewPane::OnPositionChanged);
     connect(m_view, &MpvView::pausedChanged, this, &PreviewPane::OnPausedChanged);
     connect(m_view, &MpvView::firstFrameShown, this, &PreviewPane::frameShown);
+    connect(m_view, &MpvView::snapshotFinished, this, &PreviewPane::OnSnapshotFinished);
     showEmptyState();
 }
 
@@ -112,11 +155,39 @@ void PreviewPane::OnSeek(int milliseconds)
 
 void PreviewPane::OnSnapshot()
 {
-    if (!m_view->hasFile() || !QFileInfo(m_strSnapshotFolder).isDir())
+    if (!m_view->hasFile())
         return;
-    m_view->saveSnapshot(nextSnapshotPath(m_strSnapshotFolder, m_view->currentFile(),
-                                          QDateTime::currentDateTime(),
-                                          m_view->pendingSnapshots()));
+    const QFileInfo folder(m_strSnapshotFolder);
+    if (!folder.isDir()) {
+        showStatus(QStringLiteral("Snapshot not saved: the folder \"%1\" does not exist.")
+                       .arg(m_strSnapshotFolder));
+        return;
+    }
+    if (!folder.isWritable()) {
+        showStatus(QStringLiteral("Snapshot not saved: the folder \"%1\" is not writable.")
+                       .arg(m_strSnapshotFolder));
+        return;
+    }
+    const QString path = nextSnapshotPath(m_strSnapshotFolder, m_view->currentFile(),
+                                          QDateTime::currentDateTime(), m_view->pendingSnapshots());
+    if (!m_view->saveSnapshot(path))
+        OnSnapshotFinished(path, false);
+}
+
+void PreviewPane::OnSnapshotFinished(const QString &path, bool saved)
+{
+    if (saved)
+        showStatus(QStringLiteral("Snapshot saved: %1").arg(QFileInfo(path).fileName()), path);
+    else
+        showStatus(QStringLiteral("Snapshot not saved: \"%1\" could not be written.").arg(path));
+}
+
+void PreviewPane::showStatus(const QString &text, const QString &details)
+{
+    m_strStatus = text;
+    m_labelStatus->setText(
+        m_labelStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, m_labelStatus->width()));
+    m_labelStatus->setToolTip(details.isEmpty() ? text : details);
 }
 
 void PreviewPane::OnFileLoaded()

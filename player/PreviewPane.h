@@ -33,6 +33,8 @@ public:
     void reset();
     // The title set last; empty after a reset.
     QString file() const { return m_view->currentFile(); }
+    // The last snapshot's outcome, as the status line under the controls shows it.
+    QString status() const { return m_strStatus; }
 
 signals:
     // The first frame of the file last set has been painted.
@@ -42,6 +44,8 @@ private:
     void OnPlayPause();
     void OnSeek(int milliseconds);
     void OnSnapshot();
+    void OnSnapshotFinished(const QString &path, bool saved);
+    void showStatus(const QString &text, const QString &details = QString());
     void OnFileLoaded();
     void OnDurationChanged(double seconds);
     void OnPositionChanged(double seconds);
@@ -53,5 +57,7 @@ private:
     QToolButton *m_btnPlayPause = nullptr;
     QSlider *m_sliderSeek = nullptr;
     QPushButton *m_btnSnapshot = nullptr;
+    QLabel *m_labelStatus = nullptr;
     QString m_strSnapshotFolder;
+    QString m_strStatus;
 };

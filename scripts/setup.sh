@@ -8,6 +8,7 @@ packages=(
   ffmpeg libmpv-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
   dvdauthor genisoimage libdvdread-dev
+  desktop-file-utils appstream dbus-daemon
 )
 
 missing=()

@@ -12,6 +12,7 @@ namespace {
 const QString kOutputPathKey = QStringLiteral("OutputPath");
 const QString kSnapshotPathKey = QStringLiteral("SnapshotPath");
 const QString kInitDirectoryKey = QStringLiteral("InitDirectory");
+const QString kPresetKey = QStringLiteral("Preset");
 
 // One level only; when it fails the path is used all the same, and Convert reports a missing
 // output folder itself.
@@ -28,6 +29,7 @@ void LoadOptions()
     g_pOptions->m_strOutputPath = profile.value(kOutputPathKey).toString();
     g_pOptions->m_strSnapshotPath = profile.value(kSnapshotPathKey).toString();
     g_pOptions->m_strInitDirectory = profile.value(kInitDirectoryKey).toString();
+    g_pOptions->m_strPreset = profile.value(kPresetKey).toString();
 
     if (g_pOptions->m_strOutputPath.isEmpty()) {
         g_pOptions->m_strOutputPath = documentsFolder() + QStringLiteral("/OrvexFreeVideos");
@@ -47,6 +49,7 @@ void SaveOptions()
     profile.setValue(kOutputPathKey, g_pOptions->m_strOutputPath);
     profile.setValue(kSnapshotPathKey, g_pOptions->m_strSnapshotPath);
     profile.setValue(kInitDirectoryKey, g_pOptions->m_strInitDirectory);
+    profile.setValue(kPresetKey, g_pOptions->m_strPreset);
 }
 
 QString StoredOutputPath()

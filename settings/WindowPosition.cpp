@@ -11,6 +11,8 @@ const QString kLeftKey = QStringLiteral("Left");
 const QString kTopKey = QStringLiteral("Top");
 const QString kBottomKey = QStringLiteral("Bottom");
 const QString kRightKey = QStringLiteral("Right");
+const QString kWidthKey = QStringLiteral("Width");
+const QString kHeightKey = QStringLiteral("Height");
 
 } // namespace
 
@@ -40,6 +42,11 @@ std::optional<QPoint> restoredWindowPosition(const WindowEdges &stored)
 bool LoadWindowPosition(QWidget *window)
 {
     Profile profile;
+    // The size inside the frame; the window's minimum size bounds it.
+    const QSize size(profile.value(kWidthKey, 0).toInt(), profile.value(kHeightKey, 0).toInt());
+    if (size.width() > 0 && size.height() > 0)
+        window->resize(size);
+
     WindowEdges stored;
     stored.left = profile.value(kLeftKey, 0).toInt();
     stored.top = profile.value(kTopKey, 0).toInt();
@@ -47,10 +54,12 @@ bool LoadWindowPosition(QWidget *window)
     stored.right = profile.value(kRightKey, 0).toInt();
 
     const std::optional<QPoint> position = restoredWindowPosition(stored);
-    if (!position)
-        return false;
-    window->move(*position);
-    return true;
+    if (position)
+        window->move(*position);
+    // Last: moving or resizing a hidden window drops its maximized state.
+    if (profile.value(kMaximizedKey, 0).toInt() != 0)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    return position.has_value();
 }
 
 void SaveWindowPosition(QWidget *window)
@@ -66,4 +75,6 @@ void SaveWindowPosition(QWidget *window)
     profile.setValue(kTopKey, edges.top);
     profile.setValue(kBottomKey, edges.bottom);
     profile.setValue(kRightKey, edges.right);
+    profile.setValue(kWidthKey, window->width());
+    profile.setValue(kHeightKey, window->height());
 }

@@ -1,6 +1,7 @@
 #include "CSelectDVDDirDlg.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,6 +28,10 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     auto *browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setGeometry(units.rect(258, 20, 50, 14));
 
+    m_labelNoTitles = new QLabel(QStringLiteral("No DVD title files in this folder"), this);
+    m_labelNoTitles->setGeometry(units.rect(7, 36, 245, 8));
+    m_labelNoTitles->hide();
+
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setGeometry(units.rect(201, 45, 50, 14));
 
@@ -50,6 +55,7 @@ void CSelectDVDDirDlg::OnBrowse()
 
     m_editFolder->setText(picked);
     m_btnOK->setEnabled(false);
+    m_labelNoTitles->hide();
     m_strFolder.clear();
     const QFileInfo info(picked);
     if (info.isFile() && info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0) {
@@ -62,8 +68,13 @@ void CSelectDVDDirDlg::OnBrowse()
 
 void CSelectDVDDirDlg::onSearchDone(const QString &folder, bool found)
 {
-    if (!found || folder != m_editFolder->text())
+    if (folder != m_editFolder->text())
+        return;
+    m_labelNoTitles->setVisible(!found);
+    if (!found)
         return;
     m_btnOK->setEnabled(true);
     m_strFolder = folder;
+    // Return now confirms instead of browsing again.
+    m_btnOK->setFocus();
 }

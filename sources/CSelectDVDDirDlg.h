@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TitleFileSearch;
@@ -25,6 +26,8 @@ public:
     QString m_strFolder;
     QLineEdit *m_editFolder = nullptr;
     QPushButton *m_btnOK = nullptr;
+    // Says why OK stays disabled after a browse.
+    QLabel *m_labelNoTitles = nullptr;
 
     // Opens the folder picker on a start folder; returns the picked folder, "" when cancelled.
     std::function<QString(QWidget *parent, const QString &startFolder)> m_pickFolder;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -21,6 +22,10 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent)
     m_comboDisc = new QComboBox(this);
     m_comboDisc->setGeometry(units.x(7), units.y(26), units.x(274),
                              m_comboDisc->sizeHint().height());
+
+    m_labelNoTitles = new QLabel(QStringLiteral("No DVD title files on this disc"), this);
+    m_labelNoTitles->setGeometry(units.rect(7, 44, 170, 14));
+    m_labelNoTitles->hide();
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setGeometry(units.rect(179, 44, 50, 14));
@@ -60,6 +65,7 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
     m_btnOK->setEnabled(false);
+    m_labelNoTitles->hide();
     // A drive whose disc is not mounted is read through its device node when loaded.
     const bool unmounted = !root.isEmpty() && !QFileInfo(root).isDir();
     if (root.isEmpty() || unmounted) {
@@ -73,5 +79,8 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
 void CSelectDVDDiscDlg::onSearchDone(const QString &root, bool found)
 {
     const QString selected = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
-    m_btnOK->setEnabled(found && root == selected);
+    if (root != selected)
+        return;
+    m_btnOK->setEnabled(found);
+    m_labelNoTitles->setVisible(!found);
 }

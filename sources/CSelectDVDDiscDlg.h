@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class TitleFileSearch;
 
@@ -21,6 +22,8 @@ public:
 
     QComboBox *m_comboDisc = nullptr;
     QPushButton *m_btnOK = nullptr;
+    // Says why OK stays disabled for the selected drive.
+    QLabel *m_labelNoTitles = nullptr;
     const QStringList *m_pDiscNames = nullptr;
     const QStringList *m_pDiscRoots = nullptr;
     int m_nSelDisc = 0;

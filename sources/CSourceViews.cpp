@@ -24,12 +24,10 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
       m_preferTitleFiles(Profile().value(kTitleFileViewKey, false).toBool())
 {
     m_titleList->setGeometry(fileList->geometry());
-    const int width = m_titleList->width();
-    for (const auto &[column, share] : {std::pair{0, 30}, {1, 20}, {2, 16}, {3, 14}})
-        m_titleList->setColumnWidth(column, width * share / 100);
     m_titleList->hide();
 
     auto *bar = new QWidget(window);
+    m_switchBar = bar;
     bar->setGeometry(switchRect);
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +45,6 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     layout->addWidget(m_checkShortTitles);
     (m_preferTitleFiles ? m_btnTitleFiles : m_btnTitles)->setChecked(true);
 
-    // The note lies along the bottom of the list it explains.
     m_note = new QLabel(window);
     m_note->setWordWrap(true);
     m_note->setAutoFillBackground(true);
@@ -58,6 +55,7 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     connect(group, &QButtonGroup::buttonClicked, this, &CSourceViews::OnChooseView);
     connect(m_checkShortTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
     connect(m_titleList, &CTitleList::titleClicked, this, &CSourceViews::titleClicked);
+    fitToList();
     applyView();
 }
 
@@ -110,12 +108,19 @@ void CSourceViews::applyView()
     m_btnTitles->setEnabled(hasTitles() || m_fileList->rowCount() == 0);
     m_btnTitleFiles->setEnabled(m_fileList->rowCount() > 0 || !hasTitles());
 
-    const bool noted = !titles && !m_note->text().isEmpty();
-    if (noted) {
-        const QRect list = m_fileList->geometry();
-        const int height = m_note->heightForWidth(list.width() - 2);
-        m_note->setGeometry(list.left() + 1, list.bottom() - height, list.width() - 2, height);
-    }
-    m_note->setVisible(noted);
+    m_note->setVisible(!titles && !m_note->text().isEmpty());
+    fitToList();
+}
+
+void CSourceViews::fitToList()
+{
+    const int width = m_titleList->width();
+    for (const auto &[column, share] : {std::pair{0, 30}, {1, 20}, {2, 16}, {3, 14}})
+        m_titleList->setColumnWidth(column, width * share / 100);
+
+    // The note lies along the bottom of the list it explains.
+    const QRect list = m_fileList->geometry();
+    const int height = m_note->heightForWidth(list.width() - 2);
+    m_note->setGeometry(list.left() + 1, list.bottom() - height, list.width() - 2, height);
     m_note->raise();
 }

@@ -35,10 +35,13 @@ public:
 
     bool hasTitles() const;
     bool titlesShown() const;
+    // Fits the title list's columns and the note to the file list's present size.
+    void fitToList();
 
     std::unique_ptr<DvdStructureReader> m_reader;
     CTitleList *m_titleList = nullptr;
     QTableWidget *m_fileList = nullptr;
+    QWidget *m_switchBar = nullptr;
     QRadioButton *m_btnTitles = nullptr;
     QRadioButton *m_btnTitleFiles = nullptr;
     QCheckBox *m_checkShortTitles = nullptr;

@@ -2,6 +2,7 @@
 
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
+#include "RunProgress.h"
 #include "RunSummary.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,30 @@
 
 CConvertDlg::CConvertDlg(QWidget *parent)
     : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
-      m_labelCurrentFile(new QLabel(this)), m_btnStop(new QPushButton(QStringLiteral("Stop"), this))
+      m_labelCurrentFile(new QLabel(this)),
+      m_btnStop(new QPushButton(QStringLiteral("Stop"), this)), m_labelTitleCount(new QLabel(this)),
+      m_progressRun(new QProgressBar(this)), m_labelFigures(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Converting..."));
     const DialogUnits units(font());
-    setFixedSize(units.x(234), units.y(68));
+    // The title's file and bar stay at the top; the whole run's count, bar and figures lie
+    // between them and Stop.
+    setFixedSize(units.x(234), units.y(107));
 
     m_progress->setGeometry(units.rect(7, 25, 220, 14));
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_labelCurrentFile->setGeometry(units.rect(8, 10, 225, 8));
-    m_btnStop->setGeometry(units.rect(176, 47, 51, 14));
+    m_labelTitleCount->setObjectName(QStringLiteral("titleCountLabel"));
+    m_labelTitleCount->setGeometry(units.rect(8, 46, 219, 8));
+    m_progressRun->setObjectName(QStringLiteral("runProgress"));
+    m_progressRun->setGeometry(units.rect(7, 57, 220, 10));
+    m_progressRun->setRange(0, 1000);
+    m_progressRun->setValue(0);
+    m_progressRun->setTextVisible(false);
+    m_labelFigures->setObjectName(QStringLiteral("figuresLabel"));
+    m_labelFigures->setGeometry(units.rect(8, 71, 219, 8));
+    m_btnStop->setGeometry(units.rect(176, 86, 51, 14));
 
     connect(m_btnStop, &QPushButton::clicked, this, &CConvertDlg::OnStop);
 }
@@ -48,15 +62,23 @@ QStringList CConvertDlg::failedTitles() const
     return titles;
 }
 
-QString CConvertDlg::summary() const
+QList<ConvertJob> CConvertDlg::jobs() const
 {
     QList<ConvertJob> jobs;
-    {
-        std::lock_guard lock(m_engine.m_hLock);
-        for (const ConvertJob *job : m_engine.m_jobs)
-            jobs << *job;
-    }
-    return runSummary(jobs);
+    std::lock_guard lock(m_engine.m_hLock);
+    for (const ConvertJob *job : m_engine.m_jobs)
+        jobs << *job;
+    return jobs;
+}
+
+QString CConvertDlg::summary() const
+{
+    return runSummary(jobs());
+}
+
+QString CConvertDlg::headline() const
+{
+    return runHeadline(jobs());
 }
 
 bool CConvertDlg::askToReplace(const QString &question)
@@ -70,19 +92,46 @@ void CConvertDlg::startWork()
 {
     m_labelCurrentFile->setText(m_strCurrentFile);
     m_engine.m_mode = kModeConvert;
+    m_runTime.start();
     m_engine.start();
     m_progress->setRange(0, 100);
+    showRunFigures(nullptr);
 }
 
 bool CConvertDlg::pollWork()
 {
     ConvertJob job;
-    if (m_engine.getCurrentJob(job)) {
+    const bool hasJob = m_engine.getCurrentJob(job);
+    if (hasJob) {
         m_strCurrentFile = job.sourcePath;
         m_progress->setValue(job.percent);
     }
     m_labelCurrentFile->setText(m_strCurrentFile);
+    showRunFigures(hasJob ? &job : nullptr);
     return runnerWorks();
+}
+
+void CConvertDlg::showRunFigures(const ConvertJob *job)
+{
+    // The job list stays as it is while the runner works.
+    const int titles = int(m_engine.m_jobs.size());
+    QList<int> seconds = m_titleSeconds;
+    seconds.resize(titles);
+    const double done = job ? RunProgress(seconds).fraction(job->index, job->percent) : 0;
+    m_progressRun->setValue(int(done * m_progressRun->maximum()));
+    m_labelTitleCount->setText(
+        QStringLiteral("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles));
+
+    const qint64 elapsedMs = m_runTime.isValid() ? m_runTime.elapsed() : 0;
+    QStringList figures{QStringLiteral("Elapsed %1").arg(clockText(int(elapsedMs / 1000)))};
+    const int left = RunProgress::secondsLeft(elapsedMs, done);
+    figures << (left < 0 ? QStringLiteral("Time left: estimating")
+                         : QStringLiteral("Time left %1").arg(clockText(left)));
+    if (job && job->speed > 0)
+        figures << QStringLiteral("Speed %1x").arg(job->speed, 0, 'f', 1);
+    else if (job && job->fps > 0)
+        figures << QStringLiteral("Speed %1 fps").arg(job->fps, 0, 'f', 0);
+    m_labelFigures->setText(figures.join(QStringLiteral("    ")));
 }
 
 void CConvertDlg::OnStop()

@@ -3,6 +3,8 @@
 #include "ConvertEng.h"
 #include "PollingDialog.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,9 @@ class QProgressBar;
 class QPushButton;
 
 // The modal window of a conversion run: starts its engine in convert mode, shows the file being
-// converted and its percentage, lets the user stop, asks before an existing output is replaced
-// and closes by itself once the engine's runner has ended.
+// converted and its percentage, the whole run's progress with its figures (title count, elapsed
+// and remaining time, the converter's speed), lets the user stop, asks before an existing output
+// is replaced and closes by itself once the engine's runner has ended.
 class CConvertDlg : public PollingDialog
 {
     Q_OBJECT
@@ -25,10 +28,15 @@ public:
     QStringList failedTitles() const;
     // How each title of the run ended, one line each; read after the run.
     QString summary() const;
+    // One sentence on the whole run; read after the run.
+    QString headline() const;
 
     ConvertEng m_engine;
     QProgressBar *m_progress;
     QString m_strCurrentFile;
+    // The expected duration of each title in run order, which weighs it in the whole run's bar;
+    // empty or 0 for titles of unknown length.
+    QList<int> m_titleSeconds;
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
@@ -44,13 +52,22 @@ protected:
 private:
     friend int ConfirmOverwrite(int query, void *context);
 
+    // Copies of the jobs, taken under the engine's lock.
+    QList<ConvertJob> jobs() const;
+
     // Asks the user, on the GUI thread, whether an existing output may be replaced.
     bool askToReplace(const QString &question);
     bool runnerWorks() const;
     void waitForRunner();
 
+    void showRunFigures(const ConvertJob *job);
+
     QLabel *m_labelCurrentFile;
     QPushButton *m_btnStop;
+    QLabel *m_labelTitleCount;
+    QProgressBar *m_progressRun;
+    QLabel *m_labelFigures;
+    QElapsedTimer m_runTime;
     bool m_closing = false;
 };
 

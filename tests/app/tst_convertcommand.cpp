@@ -23,6 +23,10 @@ namespace {
 
 const QString kInvalidFolder = QStringLiteral("Destination folder is invalid.");
 const QString kNothingTicked = QStringLiteral("No items were selected!\n");
+const QString kNothingToConvert =
+    QStringLiteral("There is nothing to convert. Add a DVD with Disc or Folder first.");
+const QString kCreateQuestion =
+    QStringLiteral("The output folder \"%1\" does not exist.\nDo you want to create it?");
 
 // The end-of-run message for titles and how each ended.
 QString summary(const QList<std::pair<QString, QString>> &titles)
@@ -91,14 +95,51 @@ private slots:
         m_work.reset();
     }
 
-    void emptyListDoesNothing()
+    void emptyListSaysThereIsNothingToConvert()
     {
         MessageBoxAnswerer answerer;
         ProgressWatcher watcher;
         m_dlg->m_editOutputFolder->setText(QStringLiteral("/no/such/folder"));
         m_dlg->OnConvert();
         QTest::qWait(50);
-        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(answerer.texts(), QStringList{kNothingToConvert});
+        QCOMPARE(watcher.m_dialogs, 0);
+    }
+
+    void missingOutputFolderIsCreatedOnlyWhenTheUserAgrees_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("declined") << "new/out" << QMessageBox::No << "" << false;
+        QTest::newRow("created, then the ticks are checked")
+            << "new/out" << QMessageBox::Yes << kNothingTicked << true;
+        QTest::newRow("cannot be created")
+            << "file/out" << QMessageBox::Yes
+            << QStringLiteral("The output folder \"%1\" could not be created.") << false;
+    }
+
+    void missingOutputFolderIsCreatedOnlyWhenTheUserAgrees()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, then);
+        QFETCH(bool, created);
+        addRows();
+        writeFile(m_work->path() + QStringLiteral("/file"), "x");
+        folder = m_work->path() + QLatin1Char('/') + folder;
+        m_dlg->m_editOutputFolder->setText(folder);
+
+        MessageBoxAnswerer answerer({answer, QMessageBox::Ok});
+        ProgressWatcher watcher;
+        m_dlg->OnConvert();
+        QStringList expected{kCreateQuestion.arg(folder)};
+        if (!then.isEmpty())
+            expected << (then.contains(QStringLiteral("%1")) ? then.arg(folder) : then);
+        QCOMPARE(answerer.texts(), expected);
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::Question);
+        QCOMPARE(QFileInfo(folder).isDir(), created);
         QCOMPARE(watcher.m_dialogs, 0);
     }
 
@@ -107,9 +148,9 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("tick");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing, nothing ticked") << "/no/such/folder" << false << kInvalidFolder;
         QTest::newRow("empty") << "" << true << kInvalidFolder;
         QTest::newRow("a file") << "file" << true << kInvalidFolder;
+        QTest::newRow("a file, nothing ticked") << "file" << false << kInvalidFolder;
         QTest::newRow("valid, nothing ticked") << "out" << false << kNothingTicked;
     }
 
@@ -254,7 +295,10 @@ private slots:
         addRows();
         m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
         QStringList opened;
-        m_dlg->m_openFolder = [&opened](const QString &folder) { opened << folder; };
+        m_dlg->m_openFolder = [&opened](const QString &folder) {
+            opened << folder;
+            return true;
+        };
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {

@@ -1,9 +1,14 @@
 #include "CAboutDlg.h"
 #include "COrvexDVDRipperDlg.h"
+#include "CSelectDVDDirDlg.h"
+#include "CSourceViews.h"
+#include "DialogDriver.h"
 #include "DialogUnits.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "OpticalDrives.h"
 #include "Options.h"
+#include "PresetCatalogue.h"
 #include "PreviewPane.h"
 #include "TestEnvironment.h"
 
@@ -14,8 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,6 +65,55 @@ void addRow(QTableWidget *list, const QString &path)
     list->setItem(row, 0, item);
     list->setItem(row, 1, new QTableWidgetItem(QStringLiteral(" 00:00:02")));
     list->setItem(row, 2, new QTableWidgetItem(QStringLiteral(" MPEG2")));
+}
+
+// Records the width and caption of the next message box and closes it.
+struct MessageBoxMeasure : QObject
+{
+    MessageBoxMeasure()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible()) {
+                    width = box->width();
+                    caption = box->windowTitle();
+                    captionWidth = box->fontMetrics().horizontalAdvance(caption);
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        timer.start(20);
+    }
+    QTimer timer;
+    int width = 0;
+    int captionWidth = 0;
+    QString caption;
+};
+
+// A system tree with one optical drive and no medium in it.
+void makeEmptyDrive(const QString &root)
+{
+    QDir().mkpath(root + QStringLiteral("/sys/block/sr0/device"));
+    QDir().mkpath(root + QStringLiteral("/proc/self"));
+    const QList<QPair<QString, QByteArray>> files = {
+        {QStringLiteral("/sys/block/sr0/device/type"), "5\n"},
+        {QStringLiteral("/sys/block/sr0/dev"), "11:0\n"},
+        {QStringLiteral("/proc/self/mountinfo"), ""},
+    };
+    for (const auto &[path, content] : files) {
+        QFile file(root + path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+}
+
+QList<QWidget *> toolButtons(CTextToolBar *toolBar)
+{
+    QList<QWidget *> buttons;
+    for (QAction *action : toolBar->actions())
+        buttons << toolBar->widgetForAction(action);
+    return buttons;
 }
 
 } // namespace
@@ -270,7 +326,10 @@ private slots:
     void openShowsTheOutputFolderUnlessItIsEmpty()
     {
         QStringList opened;
-        m_dlg->m_openFolder = [&opened](const QString &folder) { opened << folder; };
+        m_dlg->m_openFolder = [&opened](const QString &folder) {
+            opened << folder;
+            return true;
+        };
         m_dlg->m_editOutputFolder->setText(QString());
         QTest::mouseClick(m_dlg->m_btnOpenOutput, Qt::LeftButton);
         QVERIFY(opened.isEmpty());
@@ -284,6 +343,7 @@ private slots:
         m_dlg->m_editOutputFolder->setText(QStringLiteral("/tmp/out folder"));
         m_dlg->m_editSnapshotFolder->setText(QStringLiteral("/tmp/snapshots"));
         const QRect frame = m_dlg->frameGeometry();
+        const QSize size = m_dlg->size();
         QVERIFY(m_dlg->close());
         QVERIFY(!g_pOptions);
 
@@ -295,9 +355,163 @@ private slots:
         QCOMPARE(settings.value("Top").toInt(), frame.top());
         QCOMPARE(settings.value("Right").toInt(), frame.left() + frame.width());
         QCOMPARE(settings.value("Bottom").toInt(), frame.top() + frame.height());
+        QCOMPARE(settings.value("Width").toInt(), size.width());
+        QCOMPARE(settings.value("Height").toInt(), size.height());
+    }
+
+    void listAndPreviewTakeTheExtraRoomDownToASmallMinimum()
+    {
+        QVERIFY(m_dlg->windowFlags() & Qt::WindowMaximizeButtonHint);
+        auto *pane = m_dlg->findChild<PreviewPane *>();
+        const QSize base = m_dlg->size();
+        const QRect list = m_dlg->m_listSources->geometry();
+        const QRect preview = pane->geometry();
+        const QRect output = m_dlg->m_editOutputFolder->geometry();
+        const QRect open = m_dlg->m_btnOpenOutput->geometry();
+        const QRect snapshots = m_dlg->m_editSnapshotFolder->geometry();
+        const QRect browseSnapshots = m_dlg->m_btnBrowseSnapshot->geometry();
+
+        m_dlg->resize(base + QSize(200, 100));
+        QCOMPARE(m_dlg->m_listSources->geometry(), list.adjusted(0, 0, 100, 100));
+        QCOMPARE(pane->geometry(), preview.adjusted(100, 0, 200, 100));
+        QCOMPARE(m_dlg->m_editOutputFolder->geometry(), output.adjusted(0, 100, 100, 100));
+        QCOMPARE(m_dlg->m_editCategory->geometry(), m_dlg->m_comboCategory->geometry());
+        QCOMPARE(m_dlg->m_btnOpenOutput->geometry(), open.translated(100, 100));
+        QCOMPARE(m_dlg->m_editSnapshotFolder->geometry(), snapshots.adjusted(100, 100, 200, 100));
+        QCOMPARE(m_dlg->m_btnBrowseSnapshot->geometry(), browseSnapshots.translated(200, 100));
+        QCOMPARE(m_dlg->m_toolBar->width(), m_dlg->width());
+        QTableWidget *sources = m_dlg->m_listSources;
+        const auto widths = COrvexDVDRipperDlg::sourceColumnWidths(sources->viewport()->width());
+        QCOMPARE(sources->columnWidth(0), widths[0]);
+
+        // The smallest window, with a frame and a title bar, fits a 1024x600 screen whose panel
+        // takes 40 pixels; every control stays whole and in its column.
+        const QSize minimum = m_dlg->minimumSize();
+        QVERIFY2(minimum.width() <= 1000 && minimum.height() <= 520,
+                 qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
+        m_dlg->resize(1, 1);
+        QCOMPARE(m_dlg->size(), minimum);
+        for (QWidget *child : m_dlg->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && !child->isWindow())
+                QVERIFY2(m_dlg->rect().contains(child->geometry()),
+                         child->metaObject()->className());
+        }
+        QVERIFY(m_dlg->m_btnOpenOutput->geometry().right() < pane->geometry().left());
+        QVERIFY(pane->height() > 150 && sources->height() > 150);
+
+        m_dlg->resize(base);
+        QCOMPARE(m_dlg->m_listSources->geometry(), list);
+        QCOMPARE(pane->geometry(), preview);
+    }
+
+    void sizeAndPresetSurviveARestart()
+    {
+        m_dlg->resize(m_dlg->size() + QSize(120, 60));
+        const QSize size = m_dlg->size();
+        const QRect list = m_dlg->m_listSources->geometry();
+        m_dlg->m_comboPreset->setCurrentIndex(3);
+        emit m_dlg->m_comboPreset->activated(3);
+        QVERIFY(m_dlg->close());
+
+        m_dlg = std::make_unique<COrvexDVDRipperDlg>();
+        m_dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+        QCOMPARE(m_dlg->size(), size);
+        QCOMPARE(m_dlg->m_listSources->geometry(), list);
+        QCOMPARE(m_dlg->m_comboPreset->currentIndex(), 3);
+        PresetCatalogue catalogue;
+        BuildPresetCatalogue(catalogue);
+        QCOMPARE(m_dlg->m_strPresetArgs, GetPresetArgs(catalogue, 10, 3));
+    }
+
+    void toolbarCommandsHaveShortcutsShownInTheirTooltips()
+    {
+        QStringList tips;
+        for (QAction *action : m_dlg->m_toolBar->actions())
+            tips << action->toolTip();
+        QCOMPARE(tips, (QStringList{"Disc (Ctrl+D)", "Folder (Ctrl+O)", "Clear (Ctrl+Del)",
+                                    "Convert (Ctrl+Return)"}));
+
+        QTemporaryDir system;
+        makeEmptyDrive(system.path());
+        setSystemRoot(system.path());
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        {
+            MessageBoxAnswerer answerer;
+            DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_D, Qt::Key_O})
+                pressInTheWindow(key, Qt::ControlModifier);
+            QCOMPARE(chooser.seen(), 1);
+            QCOMPARE(
+                answerer.texts(),
+                (QStringList{"There is nothing to convert. Add a DVD with Disc or Folder first.",
+                             "There is no disc in the DVD drive."}));
+        }
+        setSystemRoot(system.path() + QStringLiteral("/none"));
+        {
+            MessageBoxAnswerer answerer;
+            m_dlg->OnDisc();
+            QCOMPARE(answerer.texts(), QStringList{"No DVD drive was found."});
+        }
+        setSystemRoot(QString());
+
+        addRow(m_dlg->m_listSources, QStringLiteral("/dvd/VTS_01_1.VOB"));
+        pressInTheWindow(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(m_dlg->m_listSources->rowCount(), 0);
+    }
+
+    void tabFollowsTheLayoutFromTheToolbar()
+    {
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        QList<QWidget *> expected = toolButtons(m_dlg->m_toolBar);
+        expected << m_dlg->m_listSources << m_dlg->m_editCategory << m_dlg->m_comboPreset
+                 << m_dlg->m_editOutputFolder << m_dlg->m_btnBrowseOutput << m_dlg->m_btnOpenOutput
+                 << m_dlg->m_sourceViews->m_btnTitles << m_dlg->m_editSnapshotFolder
+                 << m_dlg->m_btnBrowseSnapshot << expected.first();
+        QCOMPARE(QApplication::focusWidget(), expected.first());
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+        // Space on a toolbar button runs its command.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        addRow(m_dlg->m_listSources, QStringLiteral("/dvd/VTS_01_1.VOB"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(m_dlg->m_listSources->rowCount(), 0);
+    }
+
+    void messageBoxesAreWideEnoughForTheirCaption()
+    {
+        MessageBoxMeasure measure;
+        m_dlg->OnConvert();
+        QCOMPARE(measure.caption, QStringLiteral("Orvex Free DVD To MP4 Converter"));
+        QVERIFY2(measure.width >= measure.captionWidth + 120,
+                 qPrintable(QStringLiteral("%1 %2").arg(measure.width).arg(measure.captionWidth)));
+    }
+
+    void openSaysSoWhenNoFileManagerStarts()
+    {
+        m_dlg->m_openFolder = [](const QString &) { return false; };
+        m_dlg->m_editOutputFolder->setText(m_env.root());
+        MessageBoxAnswerer answerer;
+        QTest::mouseClick(m_dlg->m_btnOpenOutput, Qt::LeftButton);
+        QCOMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("No file manager could be started to show \"%1\".")
+                                 .arg(m_env.root())});
     }
 
 private:
+    // Presses a key in the main window once it is active again, e.g. after a message box.
+    void pressInTheWindow(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        QTest::keyClick(m_dlg.get(), key, modifiers);
+    }
+
     TestEnvironment &m_env;
     std::unique_ptr<COrvexDVDRipperDlg> m_dlg;
 };

@@ -15,7 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -145,23 +148,102 @@ private slots:
         QCOMPARE(m_dlg->m_pLoadingDlg->m_titles.size(), titlesBefore);
     }
 
-    void replacingAskedYesThenCancelledLeavesAnEmptyList()
+    void replacingAskedYesThenCancelledKeepsTheList()
     {
         loadSampleFolder();
+        m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
         m_dlg->OnClickSourceList(0);
         const QString remembered = g_pOptions->m_strInitDirectory;
+        const int titlesBefore = m_dlg->m_pLoadingDlg->m_titles.size();
 
         MessageBoxAnswerer answerer({QMessageBox::Yes});
-        DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
+        DialogDriver<CSelectDVDDirDlg> folderChooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
+        DialogDriver<CSelectDVDDiscDlg> discChooser([](CSelectDVDDiscDlg *dlg) { dlg->reject(); });
         m_dlg->OnFolder();
+        m_dlg->OnDisc();
 
-        QCOMPARE(answerer.texts(), QStringList{kQuestion});
-        QCOMPARE(chooser.seen(), 1);
-        QCOMPARE(m_dlg->m_listSources->rowCount(), 0);
-        QVERIFY(m_pane->file().isEmpty());
-        QVERIFY(m_dlg->m_pLoadingDlg->m_titles.isEmpty());
-        QVERIFY(m_dlg->m_pLoadingDlg->m_titleInfos.isEmpty());
+        QCOMPARE(answerer.texts(), (QStringList{kQuestion, kQuestion}));
+        QCOMPARE(folderChooser.seen(), 1);
+        QCOMPARE(discChooser.seen(), 1);
+        QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
+        QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Checked);
+        QCOMPARE(m_pane->file(), m_titles.at(0));
+        QCOMPARE(m_dlg->m_pLoadingDlg->m_titles.size(), titlesBefore);
         QCOMPARE(g_pOptions->m_strInitDirectory, remembered);
+    }
+
+    void replacingAskedYesThenConfirmedLoadsTheNewSource()
+    {
+        loadSampleFolder();
+        m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
+        m_dlg->OnClickSourceList(1);
+        loadSampleFolder();
+        QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
+        QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Unchecked);
+        QVERIFY(m_pane->file().isEmpty());
+    }
+
+    void returnInTheListTakesNoSnapshotAndArrowsMoveThePreview()
+    {
+        QTemporaryDir snapshots;
+        m_dlg->m_browseForFolder = [&snapshots](QWidget *) { return snapshots.path(); };
+        m_dlg->OnBrowseSnapshotFolder();
+        loadSampleFolder();
+        QTableWidget *list = m_dlg->m_listSources;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 1)).center());
+        QCOMPARE(m_pane->file(), m_titles.at(0));
+        QTRY_VERIFY(
+            m_pane->findChild<QPushButton *>(QStringLiteral("snapshotButton"))->isEnabled());
+
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Enter);
+        QTest::qWait(300);
+        QVERIFY(QDir(snapshots.path()).isEmpty());
+        QVERIFY(m_pane->status().isEmpty());
+        QVERIFY(m_dlg->isVisible());
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(m_pane->file(), m_titles.at(1));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(m_pane->file(), m_titles.at(0));
+    }
+
+    void droppedFoldersLoadAsFolderWouldAfterTheSameQuestion()
+    {
+        QCOMPARE(drop(QStringList{m_dvd}), true);
+        QTRY_COMPARE(column(m_dlg->m_listSources, 0), m_titles);
+        QCOMPARE(g_pOptions->m_strInitDirectory, m_dvd);
+
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            QVERIFY(drop(QStringList{m_dvd + QStringLiteral("/VIDEO_TS")}));
+            QTRY_COMPARE(answerer.texts(), QStringList{kQuestion});
+            QCOMPARE(g_pOptions->m_strInitDirectory, m_dvd);
+        }
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Yes});
+            m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+            QVERIFY(drop(QStringList{m_dvd + QStringLiteral("/VIDEO_TS")}));
+            QTRY_COMPARE(g_pOptions->m_strInitDirectory, m_dvd + QStringLiteral("/VIDEO_TS"));
+            QCOMPARE(answerer.texts(), QStringList{kQuestion});
+            QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
+            QCOMPARE(m_dlg->m_listSources->item(0, 0)->checkState(), Qt::Unchecked);
+        }
+        {
+            const QString noDvd = m_work.path() + QStringLiteral("/no DVD");
+            QVERIFY(QDir().mkpath(noDvd));
+            MessageBoxAnswerer answerer;
+            QVERIFY(drop(QStringList{noDvd}));
+            QTRY_COMPARE(answerer.texts(),
+                         QStringList{QStringLiteral("No DVD title files in \"%1\".").arg(noDvd)});
+            QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
+        }
+        // Files other than ISO images, several items and remote places are refused at the door.
+        QVERIFY(!drop(QStringList{m_titles.at(0)}));
+        QVERIFY(!drop(QStringList{m_dvd, m_work.path()}));
+        QVERIFY(!drop(QStringList{QStringLiteral("https://example.org/dvd")}));
     }
 
     void clearEmptiesTheListAndResetsThePreviewOnlyWhenThereAreRows()
@@ -208,6 +290,25 @@ private slots:
     }
 
 private:
+    // Drags the paths (or URLs) onto the window and drops them there; true when it accepted them.
+    bool drop(const QStringList &places)
+    {
+        QList<QUrl> urls;
+        for (const QString &place : places)
+            urls << (place.contains(QStringLiteral("://")) ? QUrl(place)
+                                                           : QUrl::fromLocalFile(place));
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint point = m_dlg->rect().center();
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_dlg.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_dlg.get(), &dropped);
+        return dropped.isAccepted();
+    }
+
     void loadSampleFolder()
     {
         MessageBoxAnswerer answerer({QMessageBox::Yes});

@@ -146,6 +146,37 @@ private slots:
             << QList<int>{50, 50, 60};
     }
 
+    void statusLinesGiveTheConvertersSpeed_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<double>("fps");
+        QTest::newRow("both") << QByteArray("frame=  120 fps= 60 q=28.0 size=     256kB "
+                                            "time=00:00:04.00 bitrate= 524.3kbits/s speed=2.41x")
+                              << 2.41 << 60.0;
+        QTest::newRow("not known yet")
+            << QByteArray("frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:00.00 "
+                          "bitrate=N/A speed=N/A")
+            << 0.0 << 0.0;
+        QTest::newRow("fps only") << QByteArray("frame=30 fps= 25 time=00:00:01.00 b=1") << 0.0
+                                  << 25.0;
+        QTest::newRow("neither") << QByteArray("time=00:00:01.00 bitrate=1") << 0.0 << 0.0;
+    }
+
+    void statusLinesGiveTheConvertersSpeed()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(double, speed);
+        QFETCH(double, fps);
+        ConvertEng engine;
+        engine.addFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
+        engine.m_current = 0;
+        engine.m_jobs.first()->duration = 100;
+        engine.parseStatusLine(line);
+        QCOMPARE(engine.m_jobs.first()->speed, speed);
+        QCOMPARE(engine.m_jobs.first()->fps, fps);
+    }
+
     void statusLinesSetThePercentage()
     {
         QFETCH(int, duration);

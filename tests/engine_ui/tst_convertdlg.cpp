@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -121,6 +122,55 @@ private slots:
         QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
         QCOMPARE(texts, (QStringList{QString(), sources.at(0), sources.at(1)}));
         QVERIFY(barOfFirst.last() > 0);
+    }
+
+    void runFiguresMoveWithTheTitlesWeightedByDuration()
+    {
+        CConvertDlg dialog;
+        const QStringList sources = {source("short", "duration=2 pace=250"),
+                                     source("long", "duration=6 pace=250")};
+        prepare(dialog, sources);
+        dialog.m_titleSeconds = {2, 6};
+        auto *count = dialog.findChild<QLabel *>(QStringLiteral("titleCountLabel"));
+        auto *figures = dialog.findChild<QLabel *>(QStringLiteral("figuresLabel"));
+        auto *run = dialog.findChild<QProgressBar *>(QStringLiteral("runProgress"));
+        QVERIFY(count && figures && run);
+
+        QStringList counts;
+        QList<int> runDuringFirst;
+        QList<int> runDuringSecond;
+        QStringList figureTexts;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &dialog, [&] {
+            if (!count->text().isEmpty() && (counts.isEmpty() || counts.last() != count->text()))
+                counts << count->text();
+            const QString file = currentFileLabel(dialog)->text();
+            const int share = run->value() * 100 / run->maximum();
+            if (file == sources.at(0))
+                runDuringFirst << share;
+            else if (file == sources.at(1))
+                runDuringSecond << share;
+            figureTexts << figures->text();
+        });
+        watch.start(20);
+        QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
+
+        QCOMPARE(counts, (QStringList{"Title 1 of 2", "Title 2 of 2"}));
+        // The short title is a quarter of the run.
+        QVERIFY(!runDuringFirst.isEmpty() && !runDuringSecond.isEmpty());
+        QVERIFY(std::is_sorted(runDuringFirst.begin(), runDuringFirst.end()));
+        QVERIFY(std::is_sorted(runDuringSecond.begin(), runDuringSecond.end()));
+        QVERIFY(runDuringFirst.last() <= 25);
+        QVERIFY(runDuringSecond.first() >= 25 && runDuringSecond.last() > 25);
+        QVERIFY(figureTexts.first().startsWith(QStringLiteral("Elapsed 0:00")));
+        const auto shows = [&figureTexts](const QString &text) {
+            return std::any_of(figureTexts.begin(), figureTexts.end(),
+                               [&text](const QString &figures) { return figures.contains(text); });
+        };
+        QVERIFY(shows(QStringLiteral("Time left: estimating")));
+        QVERIFY(shows(QStringLiteral("Time left 0:0")));
+        // The fake converter does one second every 250 ms.
+        QVERIFY(shows(QStringLiteral("Speed 4.0x")));
     }
 
     void stopAnsweredYesEndsTheRunAndClosesTheDialog()

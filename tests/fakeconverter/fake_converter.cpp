@@ -158,8 +158,10 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
         if (position * 2 > duration && setting(settings, "crash", 0))
             std::abort();
         std::fprintf(stderr,
-                     "frame=%5ld fps= 25 q=28.0 size=%6ldkB time=%s bitrate= 418.9kbits/s\r",
-                     position * 30, position * 100, clock(position * 100).c_str());
+                     "frame=%5ld fps= 25 q=28.0 size=%6ldkB time=%s bitrate= 418.9kbits/s "
+                     "speed=%.3gx\r",
+                     position * 30, position * 100, clock(position * 100).c_str(),
+                     pace > 0 ? step * 1000.0 / pace : 0.0);
         std::fflush(stderr);
         file << "time " << position << '\n';
         file.flush();

@@ -98,6 +98,9 @@ private slots:
 
         const QStringList files = pngsIn(m_snapshots->path());
         QCOMPARE(files.size(), 2);
+        const QString lastSaved = QFileInfo(finished.at(1).at(0).toString()).fileName();
+        QCOMPARE(m_pane->status(), QStringLiteral("Snapshot saved: ") + lastSaved);
+        QCOMPARE(statusLabel()->toolTip(), finished.at(1).at(0).toString());
         const QRegularExpression name(QStringLiteral(R"(^VTS_01_1-\d{8}-\d{6}-\d+\.png$)"));
         for (const QString &file : files) {
             QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
@@ -128,6 +131,50 @@ private slots:
         QVERIFY(view()->pendingSnapshots().isEmpty());
         QVERIFY(!QFileInfo::exists(missing));
         QVERIFY(pngsIn(m_snapshots->path()).isEmpty());
+        QCOMPARE(
+            m_pane->status(),
+            QStringLiteral("Snapshot not saved: the folder \"%1\" does not exist.").arg(missing));
+        QVERIFY(statusLabel()->isVisible());
+    }
+
+    void snapshotThatCannotBeWrittenSaysSo()
+    {
+        // A folder name that the writer cannot create a file in, though the folder exists: the
+        // snapshot's own name is taken by a folder.
+        showTitle(m_firstTitle);
+        QSignalSpy finished(view(), &MpvView::snapshotFinished);
+        const QString path = m_snapshots->filePath(QStringLiteral("taken.png"));
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(view()->saveSnapshot(path));
+        QVERIFY(finished.wait(kFrameTimeoutMs));
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QCOMPARE(m_pane->status(),
+                 QStringLiteral("Snapshot not saved: \"%1\" could not be written.").arg(path));
+    }
+
+    void clickOnTheSeekBarSeeksToThePointAndDragCarriesOn()
+    {
+        showTitle(m_firstTitle);
+        QSlider *bar = slider();
+        QTRY_VERIFY(bar->maximum() > 1500);
+        // A click at three quarters of the bar lands near three quarters of the title, not a
+        // page step (10 s, past the end of this title) further.
+        const QPoint threeQuarters(bar->width() * 3 / 4, bar->height() / 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, threeQuarters);
+        const int expected = bar->maximum() * 3 / 4;
+        QVERIFY2(qAbs(bar->value() - expected) < bar->maximum() / 10,
+                 qPrintable(QString::number(bar->value())));
+
+        const QPoint quarter(bar->width() / 4, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, quarter);
+        QVERIFY(bar->isSliderDown());
+        QTest::mouseMove(bar, QPoint(bar->width() / 2, bar->height() / 2));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+        QVERIFY2(qAbs(bar->value() - bar->maximum() / 2) < bar->maximum() / 10,
+                 qPrintable(QString::number(bar->value())));
+        // The player follows: its position comes back onto the bar near the point.
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(bar->value() - bar->maximum() / 2) < bar->maximum() / 10,
+                                 kFrameTimeoutMs);
     }
 
     void playAdvancesAndSeekMovesThePosition()
@@ -233,6 +280,11 @@ private:
     }
 
     MpvView *view() const { return m_pane->findChild<MpvView *>(); }
+
+    QLabel *statusLabel() const
+    {
+        return m_pane->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    }
 
     QSlider *slider() const { return m_pane->findChild<QSlider *>(QStringLiteral("seekSlider")); }
 

@@ -132,6 +132,7 @@ private slots:
             "[General]",
             "InitDirectory=" + homeFolder("Documents"),
             "OutputPath=" + homeFolder("Documents/OrvexFreeVideos"),
+            "Preset=",
             "SnapshotPath=" + homeFolder("Pictures"),
         };
         QCOMPARE(lines, expected);

@@ -90,6 +90,28 @@ private slots:
         QCOMPARE(window.size(), QSize(640, 480));
     }
 
+    void loadRestoresTheSizeAndTheMaximizedState()
+    {
+        storeEdges({100, 40, 580, 900});
+        {
+            Profile profile;
+            profile.setValue("Width", 700);
+            profile.setValue("Height", 450);
+        }
+        QWidget window;
+        window.setMinimumSize(200, 500);
+        window.resize(640, 480);
+        QVERIFY(LoadWindowPosition(&window));
+        QCOMPARE(window.pos(), QPoint(100, 40));
+        QCOMPARE(window.size(), QSize(700, 500));
+        QVERIFY(!(window.windowState() & Qt::WindowMaximized));
+
+        Profile().setValue("Maximized", 1);
+        QWidget maximized;
+        LoadWindowPosition(&maximized);
+        QVERIFY(maximized.windowState() & Qt::WindowMaximized);
+    }
+
     void loadLeavesTheWindowWhenNothingIsStored()
     {
         QWidget window;
@@ -128,6 +150,8 @@ private slots:
         QCOMPARE(edges.top, frame.y());
         QCOMPARE(edges.bottom, frame.y() + frame.height());
         QCOMPARE(edges.right, frame.x() + frame.width());
+        QCOMPARE(Profile().value("Width").toInt(), 400);
+        QCOMPARE(Profile().value("Height").toInt(), 300);
     }
 
     void saveOfAMaximizedWindowKeepsTheStoredEdges()
@@ -170,18 +194,21 @@ private slots:
         const QStringList expected = {
             "[General]",
             QStringLiteral("Bottom=%1").arg(frame.y() + frame.height()),
+            QStringLiteral("Height=%1").arg(window.height()),
             "InitDirectory=" + options.m_strInitDirectory,
             QStringLiteral("Left=%1").arg(frame.x()),
             "Maximized=0",
             "OutputPath=" + options.m_strOutputPath,
+            "Preset=",
             QStringLiteral("Right=%1").arg(frame.x() + frame.width()),
             "SnapshotPath=" + options.m_strSnapshotPath,
             QStringLiteral("Top=%1").arg(frame.y()),
+            QStringLiteral("Width=%1").arg(window.width()),
         };
         QCOMPARE(lines, expected);
     }
 
-    void positionSurvivesARestart()
+    void positionAndSizeSurviveARestart()
     {
         QPoint savedFrame;
         {
@@ -200,7 +227,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.frameGeometry().topLeft(), savedFrame);
-        QCOMPARE(window.size(), QSize(500, 400));
+        QCOMPARE(window.size(), QSize(320, 240));
     }
 };
 

@@ -61,6 +61,9 @@ private slots:
         QVERIFY(dialog.m_editFolder->isReadOnly());
         QVERIFY(!dialog.m_btnOK->isEnabled());
         QVERIFY(dialog.m_btnOK->isDefault());
+        QVERIFY(dialog.m_labelNoTitles->isHidden());
+        QCOMPARE(dialog.m_labelNoTitles->text(),
+                 QStringLiteral("No DVD title files in this folder"));
         QCOMPARE(dialog.GetFolder(), m_remembered);
         const QLabel *label = dialog.findChild<QLabel *>();
         QCOMPARE(label->text(), QStringLiteral("Browse & select the DVD folder path:"));
@@ -108,6 +111,8 @@ private slots:
             QVERIFY2(startFolders.last() == step.startsAt, step.what);
             QVERIFY2(dialog.m_editFolder->text() == step.shown, step.what);
             QVERIFY2(dialog.m_btnOK->isEnabled() == step.okEnabled, step.what);
+            // A disabled OK says why.
+            QVERIFY2(dialog.m_labelNoTitles->isVisible() == !step.okEnabled, step.what);
             QVERIFY2(dialog.GetFolder() == step.folder, step.what);
         }
 

@@ -109,10 +109,14 @@ private slots:
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(chooser.dialog.m_nSelDisc, 0);
         QVERIFY(!chooser.dialog.m_btnOK->isEnabled());
+        QVERIFY(chooser.dialog.m_labelNoTitles->isVisible());
+        QCOMPARE(chooser.dialog.m_labelNoTitles->text(),
+                 QStringLiteral("No DVD title files on this disc"));
 
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(chooser.dialog.m_nSelDisc, 1);
         QVERIFY(chooser.dialog.m_btnOK->isEnabled());
+        QVERIFY(chooser.dialog.m_labelNoTitles->isHidden());
 
         QTest::keyClick(combo, Qt::Key_Up);
         QCOMPARE(chooser.dialog.m_nSelDisc, 0);

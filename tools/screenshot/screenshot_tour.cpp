@@ -48,6 +48,22 @@ void answerFolderChooser()
     });
 }
 
+// Presses OK in the message box that sums the run up, once it shows.
+void closeSummaryWhenShown()
+{
+    QTimer::singleShot(300, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            QAbstractButton *ok = box && box->isVisible() ? box->button(QMessageBox::Ok) : nullptr;
+            if (ok) {
+                ok->click();
+                return;
+            }
+        }
+        closeSummaryWhenShown();
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,16 +100,22 @@ int main(int argc, char *argv[])
         for (int row = 0; row < list->rowCount(); ++row)
             list->item(row, 0)->setCheckState(Qt::Checked);
         dialog.OnClickSourceList(list->rowCount() - 1);
+        QTimer::singleShot(1000, [&] {
+            // A snapshot, so that the line under the preview shows where it went.
+            if (auto *snapshot = dialog.findChild<QPushButton *>(QStringLiteral("snapshotButton")))
+                snapshot->click();
+        });
         QTimer::singleShot(1500, [&] {
             saveScreen(picture);
             if (!convert) {
                 dialog.close();
                 return;
             }
-            QTimer::singleShot(1500, [&] {
+            QTimer::singleShot(2200, [&] {
                 QString progress = picture;
                 progress.replace(QStringLiteral(".png"), QStringLiteral("-progress.png"));
                 saveScreen(progress);
+                closeSummaryWhenShown();
             });
             // The message at the end of the run is closed as soon as it shows.
             QTimer closer;
