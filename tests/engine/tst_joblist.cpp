@@ -115,6 +115,22 @@ private slots:
         QCOMPARE(jobPaths(engine, dir.path()), QStringList{"A/VTS_01_1.VOB"});
     }
 
+    void scanDoesNotFollowLinksToFolders()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        touch(dir.path() + QStringLiteral("/A/VTS_01_1.VOB"));
+        touch(elsewhere.path() + QStringLiteral("/B/VTS_02_1.VOB"));
+        touch(elsewhere.path() + QStringLiteral("/VTS_03_1.VOB"));
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/B"),
+                            dir.path() + QStringLiteral("/A/B")));
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/VTS_03_1.VOB"),
+                            dir.path() + QStringLiteral("/A/VTS_03_1.VOB")));
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
+        QCOMPARE(jobPaths(engine, dir.path()), (QStringList{"A/VTS_01_1.VOB", "A/VTS_03_1.VOB"}));
+    }
+
     void scanOfMissingOrUnreadableFolderAddsNothing()
     {
         QTemporaryDir dir;
