@@ -211,6 +211,9 @@ void ConvertEng::probeJobs()
     {
         std::lock_guard lock(m_hLock);
         count = int(m_jobs.size());
+        // A job's outcome tells whether its result is in m_titleInfos yet.
+        for (ConvertJob *job : std::as_const(m_jobs))
+            job->outcome = JobOutcome::Pending;
     }
     std::atomic<int> next{0};
     const auto probeNext = [this, &next, count] {
@@ -238,7 +241,6 @@ void ConvertEng::probeJob(int index)
         ConvertJob *job = m_jobs.at(index);
         source = job->sourcePath;
         job->outputPath = makeOutputPath(source);
-        job->outcome = JobOutcome::Pending;
         job->percent = 0;
     }
     const TitleInfo info = probeTitle(source);
