@@ -43,6 +43,15 @@ private slots:
             QCoreApplication::applicationDirPath() + QStringLiteral("/core/vevevevuv");
         QCOMPARE(ConvertEng::makeConverterPath(), expected);
         QCOMPARE(ConvertEng().m_converterPath, expected);
+
+        // The program file replaced while it runs, as by a rebuild or an upgrade.
+        const QString program = QCoreApplication::applicationFilePath();
+        const QString kept = program + QStringLiteral(".kept");
+        QVERIFY(QFile::copy(program, kept));
+        QVERIFY(QFile::remove(program));
+        const QString pathAfterRemoval = ConvertEng::makeConverterPath();
+        QVERIFY(QFile::rename(kept, program));
+        QCOMPARE(pathAfterRemoval, expected);
     }
 
     void addFileTakesEachExactPathOnce()
