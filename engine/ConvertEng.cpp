@@ -66,7 +66,7 @@ void ConvertEng::scanFolder(const QString &ext, const QString &folder)
 
 void ConvertEng::scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited)
 {
-    // A folder reached a second time (through a symbolic link) is not searched again.
+    // A folder reached a second time is not searched again.
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || visited.contains(canonical))
         return;
@@ -80,7 +80,9 @@ void ConvertEng::scanFolder(const QString &ext, const QString &folder, QSet<QStr
         const QString path = folder + QLatin1Char('/') + name;
         if (isTitleFile(path, ext))
             addFile(path);
-        if (QFileInfo(path).isDir())
+        // Links to folders lead out of the DVD, often to the whole disk, and are not followed.
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
             scanFolder(ext, path, visited);
     }
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QThread>
 
 #include <atomic>
 #include <map>
@@ -13,7 +14,7 @@
 #include <thread>
 
 // A list of source files worked through on a runner thread of its own, converting each file
-// or probing it for its duration and video format.
+// or probing it for its duration and video format (several probes side by side).
 class ConvertEng
 {
 public:
@@ -33,6 +34,8 @@ public:
     // Whether the scan takes the file at path as a title file: the extension, but no menu.
     static bool isTitleFile(const QString &path, const QString &ext);
     bool getCurrentJob(ConvertJob &out) const;
+    // In probe mode, how many title files have been probed so far.
+    qsizetype probedCount() const;
     void setProgress(int index, int percent);
 
     // Running -> stopping, in one step; false when the runner was not running.
@@ -88,12 +91,13 @@ public:
     QString m_outputExt;
     QList<ConvertJob *> m_jobs;
     std::map<QString, ConvertJob *> m_jobsByPath;
-    QList<TitleInfo> m_titleInfos;
+    QList<TitleInfo> m_titleInfos; // one per probed job, in the order of the jobs
     std::atomic<int> m_state{kStateIdle};
     int m_current = -1;
     bool m_parseProgress = false;
     std::atomic<int> m_mode{0};
     int m_probeTimeoutMs = 30000; // a title file that does not answer in time counts as unreadable
+    int m_probesAtOnce = QThread::idealThreadCount(); // title files probed side by side
     OverwriteCallback m_overwriteCallback = nullptr;
     void *m_callbackContext = nullptr;
 
@@ -101,6 +105,9 @@ protected:
     void runProc();
 
 private:
+    void convertJobs();
+    void probeJobs();
+    void probeJob(int index);
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;
     JobOutcome convertInto(const QString &source, const QString &output);

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,24 @@ void ConvertEng::onFinished() {}
 
 void ConvertEng::runProc()
 {
+    if (m_mode == kModeProbe)
+        probeJobs();
+    else
+        convertJobs();
+
+    onFinished();
+    {
+        std::lock_guard lock(m_hLock);
+        m_current = -1;
+    }
+    // The last write to the engine: its owner may destroy it as soon as it sees this.
+    int expected = kStateRunning;
+    if (!m_state.compare_exchange_strong(expected, kStateFinished))
+        m_state = kStateStopped;
+}
+
+void ConvertEng::convertJobs()
+{
     m_outputsMade.clear();
     for (int i = 0; m_state == kStateRunning; ++i) {
         QString source;
@@ -110,16 +130,6 @@ void ConvertEng::runProc()
             m_outputsMade.insert(output);
         setProgress(i, done ? 100 : 0);
     }
-
-    onFinished();
-    {
-        std::lock_guard lock(m_hLock);
-        m_current = -1;
-    }
-    // The last write to the engine: its owner may destroy it as soon as it sees this.
-    int expected = kStateRunning;
-    if (!m_state.compare_exchange_strong(expected, kStateFinished))
-        m_state = kStateStopped;
 }
 
 bool ConvertEng::convert(const QString &source, const QString &output)
@@ -135,16 +145,6 @@ bool ConvertEng::convert(const QString &source, const QString &output)
             qCDebug(lcEngine, "----------");
         }
         setCurrentOutcome(convertInto(source, output));
-    } else if (m_mode == kModeProbe) {
-        const TitleInfo info = probeTitle(source);
-        if (m_state != kStateRunning)
-            return true; // stopped during the probe: the title was not read
-        {
-            std::lock_guard lock(m_hLock);
-            m_titleInfos.append(info);
-        }
-        const bool found = !info.duration.isEmpty() || !info.format.isEmpty();
-        setCurrentOutcome(found ? JobOutcome::Succeeded : JobOutcome::Failed);
     }
     return true;
 }
@@ -195,4 +195,65 @@ JobOutcome ConvertEng::outcomeOf(int index) const
 {
     std::lock_guard lock(m_hLock);
     return m_jobs.at(index)->outcome;
+}
+
+qsizetype ConvertEng::probedCount() const
+{
+    std::lock_guard lock(m_hLock);
+    return m_titleInfos.size();
+}
+
+// The title files are probed side by side, each probing thread taking the next job not yet
+// taken; the results are kept in the order of the jobs.
+void ConvertEng::probeJobs()
+{
+    int count = 0;
+    {
+        std::lock_guard lock(m_hLock);
+        count = int(m_jobs.size());
+        // A job's outcome tells whether its result is in m_titleInfos yet.
+        for (ConvertJob *job : std::as_const(m_jobs))
+            job->outcome = JobOutcome::Pending;
+    }
+    std::atomic<int> next{0};
+    const auto probeNext = [this, &next, count] {
+        for (int i = next++; i < count && m_state == kStateRunning; i = next++)
+            probeJob(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min(m_probesAtOnce, count); ++t) {
+        try {
+            helpers.emplace_back(probeNext);
+        } catch (const std::system_error &) {
+            break; // the probes go on in fewer threads
+        }
+    }
+    probeNext();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+void ConvertEng::probeJob(int index)
+{
+    QString source;
+    {
+        std::lock_guard lock(m_hLock);
+        ConvertJob *job = m_jobs.at(index);
+        source = job->sourcePath;
+        job->outputPath = makeOutputPath(source);
+        job->percent = 0;
+    }
+    const TitleInfo info = probeTitle(source);
+    if (m_state != kStateRunning)
+        return; // stopped during the probe: the title was not read
+
+    const bool found = !info.duration.isEmpty() || !info.format.isEmpty();
+    std::lock_guard lock(m_hLock);
+    ConvertJob *job = m_jobs.at(index);
+    qsizetype position = 0;
+    for (int i = 0; i < index; ++i)
+        position += m_jobs.at(i)->outcome != JobOutcome::Pending;
+    m_titleInfos.insert(position, info);
+    job->outcome = found ? JobOutcome::Succeeded : JobOutcome::Failed;
+    job->percent = found && outputExists(job->outputPath) ? 100 : 0;
 }

@@ -60,17 +60,17 @@ bool CLoadingDlg::pollWork()
     if (m_engine.m_state > kStateStopping) {
         m_titles = m_engine.m_jobs;
         m_titleInfos = m_engine.m_titleInfos;
+        // A cancelled load keeps the titles whose probe had ended, in scan order.
         if (m_cancelled)
-            m_titles.resize(std::min(m_titles.size(), m_titleInfos.size()));
+            m_titles.removeIf(
+                [](const ConvertJob *title) { return title->outcome == JobOutcome::Pending; });
         m_titleInfos.resize(m_titles.size());
         m_progress->setValue(100);
         return false;
     }
 
-    ConvertJob job;
-    const qsizetype probed = m_engine.getCurrentJob(job) ? job.index : 0;
     const qsizetype count = m_engine.m_jobs.size();
-    m_progress->setValue(count > 0 ? int(probed * 100 / count) : 0);
+    m_progress->setValue(count > 0 ? int(m_engine.probedCount() * 100 / count) : 0);
     return true;
 }
 

@@ -10,9 +10,9 @@ class QProgressBar;
 class QPushButton;
 
 // Finds the title files under a folder and probes each one for its duration and video format on
-// the engine's runner, behind a progress bar; closes itself once every title is probed. Cancel
-// (or Esc, or the close box) ends the probe under way and keeps the titles probed so far. One
-// object serves every load.
+// the engine's runner, several side by side, behind a progress bar; closes itself once every
+// title is probed. Cancel (or Esc, or the close box) ends the probes under way and keeps the
+// titles probed so far. One object serves every load.
 class CLoadingDlg : public PollingDialog
 {
     Q_OBJECT

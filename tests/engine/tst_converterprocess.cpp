@@ -26,11 +26,14 @@ TestEnvironment environment;
 
 constexpr int kEndTimeoutMs = 10000;
 
-// A script that runs a shell command through ConverterProcess's script format.
+// A script that runs a shell command through ConverterProcess's script format. Each has a name
+// of its own: a script removes itself when its shell starts, which may be after the next one has
+// been written.
 QString shellScript(const QString &command)
 {
-    const QString path =
-        ConverterProcess::scriptPath(QStringLiteral("1_test")) + QStringLiteral(".sh");
+    static int count = 0;
+    const QString path = ConverterProcess::scriptPath(QStringLiteral("%1_test").arg(++count)) +
+                         QStringLiteral(".sh");
     if (!ConverterProcess::writeScript(path, QStringLiteral("/bin/sh"),
                                        {QStringLiteral("-c"), command}))
         return QString();

@@ -43,6 +43,15 @@ private slots:
             QCoreApplication::applicationDirPath() + QStringLiteral("/core/vevevevuv");
         QCOMPARE(ConvertEng::makeConverterPath(), expected);
         QCOMPARE(ConvertEng().m_converterPath, expected);
+
+        // The program file replaced while it runs, as by a rebuild or an upgrade.
+        const QString program = QCoreApplication::applicationFilePath();
+        const QString kept = program + QStringLiteral(".kept");
+        QVERIFY(QFile::copy(program, kept));
+        QVERIFY(QFile::remove(program));
+        const QString pathAfterRemoval = ConvertEng::makeConverterPath();
+        QVERIFY(QFile::rename(kept, program));
+        QCOMPARE(pathAfterRemoval, expected);
     }
 
     void addFileTakesEachExactPathOnce()
@@ -113,6 +122,22 @@ private slots:
         ConvertEng engine;
         engine.scanFolder(QStringLiteral(".VOB"), dir.path());
         QCOMPARE(jobPaths(engine, dir.path()), QStringList{"A/VTS_01_1.VOB"});
+    }
+
+    void scanDoesNotFollowLinksToFolders()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        touch(dir.path() + QStringLiteral("/A/VTS_01_1.VOB"));
+        touch(elsewhere.path() + QStringLiteral("/B/VTS_02_1.VOB"));
+        touch(elsewhere.path() + QStringLiteral("/VTS_03_1.VOB"));
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/B"),
+                            dir.path() + QStringLiteral("/A/B")));
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/VTS_03_1.VOB"),
+                            dir.path() + QStringLiteral("/A/VTS_03_1.VOB")));
+        ConvertEng engine;
+        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
+        QCOMPARE(jobPaths(engine, dir.path()), (QStringList{"A/VTS_01_1.VOB", "A/VTS_03_1.VOB"}));
     }
 
     void scanOfMissingOrUnreadableFolderAddsNothing()

@@ -68,7 +68,8 @@ QString outputProblem(const PresetRun &run, const QString &extension)
     const QString expectedName = QStringLiteral("VTS_01_1.") + extension;
     const QStringList names = QDir(run.outputFolder).entryList(QDir::Files | QDir::Hidden);
     if (names.isEmpty())
-        return QStringLiteral("no output file");
+        return QStringLiteral("no output file; the converter said: ") +
+               run.engine->m_jobs.at(0)->error;
     if (names != QStringList{expectedName})
         return QStringLiteral("expected only %1 in the output folder, found [%2]")
             .arg(expectedName, names.join(QStringLiteral(", ")));

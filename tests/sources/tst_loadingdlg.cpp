@@ -2,6 +2,7 @@
 // title file sets.
 
 #include "CLoadingDlg.h"
+#include "ConverterProcess.h"
 #include "TestEnvironment.h"
 #include "WidgetLookup.h"
 
@@ -94,17 +95,20 @@ private slots:
         QVERIFY(m_dir->isValid());
     }
 
+    // Two probes at a time, which end a second apart and not in scan order: the second title
+    // after 0.5 s, the first after 1.5 s, the third after 2.5 s and the fourth after 3.5 s.
     void fourTitlesMoveTheBarByQuarters()
     {
         const QString root = m_dir->path();
         writeFolder(root, {{"VIDEO_TS/VIDEO_TS.VOB", "duration=9"},
                            {"VIDEO_TS/VTS_01_0.VOB", "duration=9"},
-                           {"VIDEO_TS/VTS_01_1.VOB", "duration=1295 probedelay=1000"},
-                           {"VIDEO_TS/VTS_01_2.VOB", "duration=5 probedelay=1000"},
-                           {"VIDEO_TS/VTS_01_3.VOB", "duration=0 probedelay=1000"},
-                           {"VIDEO_TS/VTS_01_4.VOB", "duration=3600 probedelay=1000 "
+                           {"VIDEO_TS/VTS_01_1.VOB", "duration=1295 probedelay=1500"},
+                           {"VIDEO_TS/VTS_01_2.VOB", "duration=5 probedelay=500"},
+                           {"VIDEO_TS/VTS_01_3.VOB", "duration=0 probedelay=2000"},
+                           {"VIDEO_TS/VTS_01_4.VOB", "duration=3600 probedelay=2000 "
                                                      "format=mpeg1video"}});
         CLoadingDlg dialog;
+        dialog.m_engine.m_probesAtOnce = 2;
         const BarRecorder bar(dialog);
 
         QCOMPARE(runLoad(dialog, root), int(QDialog::Accepted));
@@ -149,13 +153,17 @@ private slots:
         QFETCH(int, way);
         writeFolder(m_dir->path(), {{"VTS_01_1.VOB", "duration=7"},
                                     {"VTS_01_2.VOB", "probedelay=60000"},
-                                    {"VTS_01_3.VOB", "duration=9"}});
+                                    {"VTS_01_3.VOB", "duration=9"},
+                                    {"VTS_01_4.VOB", "probedelay=60000"},
+                                    {"VTS_01_5.VOB", "duration=5"}});
         CLoadingDlg dialog;
+        dialog.m_engine.m_probesAtOnce = 2;
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QElapsedTimer sinceCancel;
         const int result = runLoad(dialog, m_dir->path(), [&] {
-            QTRY_COMPARE_WITH_TIMEOUT(dialog.m_engine.m_titleInfos.size(), 1, kLoadTimeoutMs);
-            QTRY_VERIFY(dialog.m_engine.m_current == 1);
+            // The second and the fourth title stall side by side.
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.m_engine.probedCount(), 2, kLoadTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ConverterProcess::liveCount(), 2, kLoadTimeoutMs);
             sinceCancel.start();
             if (way == 0)
                 buttonNamed(&dialog, QStringLiteral("Cancel"))->click();
@@ -167,9 +175,12 @@ private slots:
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(sinceCancel.elapsed() < 1000);
-        QCOMPARE(sourcePaths(dialog.m_titles), QStringList{m_dir->filePath("VTS_01_1.VOB")});
-        QCOMPARE(dialog.m_titleInfos.size(), 1);
-        QCOMPARE(dialog.m_titleInfos.first().duration, QStringLiteral(" 00:00:07"));
+        QCOMPARE(ConverterProcess::liveCount(), 0);
+        QCOMPARE(sourcePaths(dialog.m_titles),
+                 (QStringList{m_dir->filePath("VTS_01_1.VOB"), m_dir->filePath("VTS_01_3.VOB")}));
+        QCOMPARE(dialog.m_titleInfos.size(), 2);
+        QCOMPARE(dialog.m_titleInfos.at(0).duration, QStringLiteral(" 00:00:07"));
+        QCOMPARE(dialog.m_titleInfos.at(1).duration, QStringLiteral(" 00:00:09"));
     }
 
     void probeThatDoesNotAnswerInTimeMarksItsTitleUnreadable()

@@ -71,7 +71,7 @@ private slots:
         dialog.SetSource(QStringLiteral(".VOB"), dvd);
         QElapsedTimer sinceCancel;
         QTimer::singleShot(0, &dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_engine.m_current == 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_engine.probedCount() == 1, 20000);
             QThread::msleep(300);
             if (cancel) {
                 sinceCancel.start();
