@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
   ffmpeg libmpv-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
-  dvdauthor
+  dvdauthor genisoimage libdvdread-dev
 )
 
 missing=()

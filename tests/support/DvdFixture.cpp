@@ -1,6 +1,7 @@
 #include "DvdFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -10,35 +11,110 @@ QString ffmpegProgram()
     return configured.isEmpty() ? QStringLiteral("ffmpeg") : configured;
 }
 
+namespace {
+
+bool runTool(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VIDEO_FORMAT"), QStringLiteral("NTSC"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
 bool makeDvdTitle(const QString &path, double seconds)
+{
+    return makeDvdTitle(path, seconds, {QStringLiteral("en")}, QStringLiteral("4:3"));
+}
+
+bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
+                  const QString &aspect)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString length = QString::number(seconds);
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(ffmpegProgram(),
-                 {QStringLiteral("-nostdin"),
-                  QStringLiteral("-hide_banner"),
-                  QStringLiteral("-loglevel"),
-                  QStringLiteral("error"),
-                  QStringLiteral("-y"),
-                  QStringLiteral("-f"),
-                  QStringLiteral("lavfi"),
-                  QStringLiteral("-i"),
-                  QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=") + length,
-                  QStringLiteral("-f"),
-                  QStringLiteral("lavfi"),
-                  QStringLiteral("-i"),
-                  QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + length,
-                  QStringLiteral("-aspect"),
-                  QStringLiteral("4:3"),
-                  QStringLiteral("-target"),
-                  QStringLiteral("ntsc-dvd"),
-                  QStringLiteral("-f"),
-                  QStringLiteral("dvd"),
-                  path});
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-           ffmpeg.exitCode() == 0 && QFileInfo(path).size() > 0;
+    QStringList arguments = {QStringLiteral("-nostdin"),
+                             QStringLiteral("-hide_banner"),
+                             QStringLiteral("-loglevel"),
+                             QStringLiteral("error"),
+                             QStringLiteral("-y"),
+                             QStringLiteral("-f"),
+                             QStringLiteral("lavfi"),
+                             QStringLiteral("-i"),
+                             QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=") +
+                                 length};
+    for (qsizetype i = 0; i < audioLanguages.size(); ++i)
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
+                         .arg(440 * (i + 1))
+                         .arg(length);
+    arguments << QStringLiteral("-map") << QStringLiteral("0:v");
+    for (qsizetype i = 0; i < audioLanguages.size(); ++i)
+        arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i + 1);
+    arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect") << aspect
+              << QStringLiteral("-target") << QStringLiteral("ntsc-dvd") << QStringLiteral("-f")
+              << QStringLiteral("dvd") << path;
+    return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;
+}
+
+bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work)
+{
+    QString xml = QStringLiteral("<dvdauthor dest=\"%1\">\n<vmgm/>\n").arg(folder.toHtmlEscaped());
+    int file = 0;
+    for (const TitleSetSpec &titleSet : titleSets) {
+        if (titleSet.isEmpty())
+            return false;
+        const TitleSpec &first = titleSet.first();
+        xml += QStringLiteral("<titleset><titles>\n<video format=\"ntsc\" aspect=\"%1\"/>\n")
+                   .arg(first.aspect);
+        for (const QString &language : first.audioLanguages)
+            xml += QStringLiteral("<audio lang=\"%1\"/>\n").arg(language);
+        for (const TitleSpec &title : titleSet) {
+            xml += QStringLiteral("<pgc>\n");
+            for (double seconds : title.chapterSeconds) {
+                const QString path = work + QStringLiteral("/chapter%1.mpg").arg(++file);
+                if (!makeDvdTitle(path, seconds, title.audioLanguages, title.aspect))
+                    return false;
+                xml += QStringLiteral("<vob file=\"%1\"/>\n").arg(path.toHtmlEscaped());
+            }
+            xml += QStringLiteral("</pgc>\n");
+        }
+        xml += QStringLiteral("</titles></titleset>\n");
+    }
+    xml += QStringLiteral("</dvdauthor>\n");
+
+    const QString description = work + QStringLiteral("/dvd.xml");
+    QFile out(description);
+    if (!out.open(QIODevice::WriteOnly) || out.write(xml.toUtf8()) < 0)
+        return false;
+    out.close();
+    return runTool(QStringLiteral("dvdauthor"), {QStringLiteral("-x"), description}, 120000);
+}
+
+QList<TitleSetSpec> mixedDiscSpec()
+{
+    TitleSpec film;
+    film.chapterSeconds = {4, 4, 4};
+    TitleSpec extra;
+    extra.chapterSeconds = {2};
+    TitleSpec wide;
+    wide.chapterSeconds = {3};
+    wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
+    wide.aspect = QStringLiteral("16:9");
+    return {{film, extra}, {wide}};
+}
+
+bool makeIsoImage(const QString &image, const QString &folder, const QString &label)
+{
+    QStringList arguments = {
+        QStringLiteral("-quiet"), QStringLiteral("-V"), label, QStringLiteral("-o"), image, folder};
+    if (QFileInfo::exists(folder + QStringLiteral("/VIDEO_TS")))
+        arguments.prepend(QStringLiteral("-dvd-video"));
+    return runTool(QStringLiteral("genisoimage"), arguments, 60000);
 }
 
 bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work)
@@ -52,14 +128,7 @@ bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, c
     }
     steps.append({QStringLiteral("-o"), folder, QStringLiteral("-T")});
     for (const QStringList &arguments : std::as_const(steps)) {
-        QProcess dvdauthor;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VIDEO_FORMAT"), QStringLiteral("NTSC"));
-        dvdauthor.setProcessEnvironment(environment);
-        dvdauthor.setProcessChannelMode(QProcess::MergedChannels);
-        dvdauthor.start(QStringLiteral("dvdauthor"), arguments);
-        if (!dvdauthor.waitForFinished(60000) || dvdauthor.exitStatus() != QProcess::NormalExit ||
-            dvdauthor.exitCode() != 0)
+        if (!runTool(QStringLiteral("dvdauthor"), arguments, 60000))
             return false;
     }
     return true;

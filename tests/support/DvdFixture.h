@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The system's FFmpeg, for making test titles.
 QString ffmpegProgram();
@@ -9,10 +10,36 @@ QString ffmpegProgram();
 // Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
 // length with FFmpeg; returns false when FFmpeg failed.
 bool makeDvdTitle(const QString &path, double seconds);
+bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
+                  const QString &aspect);
 
 // Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
 // dvdauthor; work is a folder for the intermediate files.
 bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
+
+// A title to author: one separately encoded file per chapter (so timestamps restart at each),
+// one AC-3 track per audio language.
+struct TitleSpec
+{
+    QList<double> chapterSeconds;
+    QStringList audioLanguages = {QStringLiteral("en")};
+    QString aspect = QStringLiteral("4:3");
+};
+
+// A title set: its titles share the video and audio attributes of the first one.
+using TitleSetSpec = QList<TitleSpec>;
+
+// Authors an NTSC DVD-Video folder from an XML description given to dvdauthor: one title set
+// per entry, its titles numbered on the disc in order.
+bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work);
+
+// A disc of several kinds of title: title set 1 holds title 1 (three chapters of 4 s, English)
+// and title 2 (2 s); title set 2 holds title 3 (3 s, 16:9, German and French audio).
+QList<TitleSetSpec> mixedDiscSpec();
+
+// Makes an ISO image of a folder with the volume label, a DVD-Video image where the folder holds
+// VIDEO_TS; false when genisoimage failed.
+bool makeIsoImage(const QString &image, const QString &folder, const QString &label);
 
 // What ffprobe reports of a media file; empty codecs and a duration of 0 when it cannot read it.
 struct MediaInfo

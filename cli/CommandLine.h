@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// Exit statuses of the command-line tool.
+constexpr int kExitOk = 0;
+constexpr int kExitSourceUnreadable = 1;
+constexpr int kExitBadArguments = 2;
+
+// Where a command writes: its results on out, one-line reasons on err.
+struct Console
+{
+    QTextStream &out;
+    QTextStream &err;
+
+    // Writes "orvex-dvd2mp4: <reason>" on err and gives status back.
+    int fail(int status, const QString &reason);
+};
+
+// One subcommand: its name, a usage line, the help text below it and the code that runs it on
+// the arguments that follow its name.
+struct Command
+{
+    const char *name;
+    const char *usage;
+    const char *help;
+    int (*run)(const QStringList &arguments, Console &console);
+};
+
+int runList(const QStringList &arguments, Console &console);
+int runPresets(const QStringList &arguments, Console &console);
+
+// Runs the command named by arguments[1] (arguments[0] is the program); returns the exit status.
+int runCommandLine(const QStringList &arguments, Console &console);

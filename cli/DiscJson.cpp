@@ -1,0 +1,53 @@
+#include "DiscJson.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace {
+
+// Seconds to the millisecond, so that 4.0 stays 4 and no float noise shows.
+double milliseconds(double seconds)
+{
+    return std::round(seconds * 1000) / 1000;
+}
+
+QJsonObject titleToJson(const DvdTitle &title, bool main)
+{
+    QJsonArray chapters;
+    for (double start : title.chapterStarts)
+        chapters.append(milliseconds(start));
+    QJsonArray audio;
+    for (const DvdAudioTrack &track : title.audio)
+        audio.append(QJsonObject{{QStringLiteral("language"), track.language},
+                                 {QStringLiteral("codec"), track.codec},
+                                 {QStringLiteral("channels"), track.channels},
+                                 {QStringLiteral("streamId"), track.streamId}});
+    QJsonArray subtitles;
+    for (const DvdSubtitleTrack &track : title.subtitles)
+        subtitles.append(QJsonObject{{QStringLiteral("language"), track.language},
+                                     {QStringLiteral("streamId"), track.streamId}});
+    return {{QStringLiteral("number"), title.number},
+            {QStringLiteral("titleSet"), title.titleSet},
+            {QStringLiteral("seconds"), milliseconds(title.seconds)},
+            {QStringLiteral("chapters"), chapters},
+            {QStringLiteral("angles"), title.angles},
+            {QStringLiteral("standard"), title.standard},
+            {QStringLiteral("aspect"), title.aspect},
+            {QStringLiteral("fps"), milliseconds(title.fps)},
+            {QStringLiteral("audio"), audio},
+            {QStringLiteral("subtitles"), subtitles},
+            {QStringLiteral("main"), main}};
+}
+
+} // namespace
+
+QJsonObject discToJson(const DvdDisc &disc, const QList<qsizetype> &titleIndexes)
+{
+    QJsonArray titles;
+    for (qsizetype index : titleIndexes)
+        titles.append(titleToJson(disc.titles.at(index), index == disc.mainTitleIndex()));
+    return {{QStringLiteral("label"), disc.label},
+            {QStringLiteral("source"), disc.source},
+            {QStringLiteral("titles"), titles}};
+}

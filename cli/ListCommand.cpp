@@ -1,0 +1,146 @@
+#include "CommandLine.h"
+
+#include "ConvertEng.h"
+#include "DiscJson.h"
+#include "DvdStructureReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+struct ListOptions
+{
+    QString source;
+    bool all = false;
+    bool files = false;
+    bool json = false;
+};
+
+// Fills options from the arguments; returns the reason they are wrong, "" when they are fine.
+QString parseListArguments(const QStringList &arguments, ListOptions &options)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QStringLiteral("--all"))
+            options.all = true;
+        else if (argument == QStringLiteral("--files"))
+            options.files = true;
+        else if (argument == QStringLiteral("--json"))
+            options.json = true;
+        else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
+            return QStringLiteral("list: unknown option \"%1\"").arg(argument);
+        else if (!options.source.isEmpty())
+            return QStringLiteral("list: one SOURCE only, got \"%1\" and \"%2\"")
+                .arg(options.source, argument);
+        else
+            options.source = argument;
+    }
+    if (options.source.isEmpty())
+        return QStringLiteral("list: SOURCE is missing (a DVD folder, an ISO image or a drive)");
+    return QString();
+}
+
+QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width);
+}
+
+void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetype> &shown)
+{
+    out << disc.label << "  (" << QDir::toNativeSeparators(disc.source) << ")\n";
+    out << "   Title  Set  Duration  Chapters  Angles  Video           Audio          Subtitles\n";
+    for (qsizetype index : shown) {
+        const DvdTitle &title = disc.titles.at(index);
+        QStringList subtitles;
+        for (const DvdSubtitleTrack &track : title.subtitles)
+            subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
+        out << (index == disc.mainTitleIndex() ? " * " : "   ")
+            << QString::number(title.number).rightJustified(5) << "  "
+            << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
+            << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
+            << QString::number(title.angles).rightJustified(6) << "  "
+            << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
+            << padded(audioLanguages(title), 13) << "  "
+            << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
+            << "\n";
+    }
+    const qsizetype hidden = disc.titles.size() - shown.size();
+    out << "* main title";
+    if (hidden > 0)
+        out << "; " << hidden << " title(s) under " << kShortTitleSeconds
+            << " seconds not listed (--all lists them)";
+    out << "\n";
+}
+
+int listTitles(const ListOptions &options, Console &console)
+{
+    const DvdReadResult result = LibDvdStructureReader().read(options.source);
+    if (!result.ok())
+        return console.fail(kExitSourceUnreadable, result.error);
+    QList<qsizetype> shown;
+    for (qsizetype i = 0; i < result.disc.titles.size(); ++i) {
+        if (options.all || !result.disc.isMinorTitle(i))
+            shown.append(i);
+    }
+    if (options.json)
+        console.out
+            << QJsonDocument(discToJson(result.disc, shown)).toJson(QJsonDocument::Indented);
+    else
+        printTitleTable(console.out, result.disc, shown);
+    return kExitOk;
+}
+
+// The title-file view: every title file under the folder, probed by the converter.
+int listFiles(const ListOptions &options, Console &console)
+{
+    const QFileInfo folder(options.source);
+    if (!folder.isDir())
+        return console.fail(kExitSourceUnreadable,
+                            QStringLiteral("\"%1\" is not a folder: --files lists the title files "
+                                           "of a DVD folder or of a mounted disc")
+                                .arg(options.source));
+    ConvertEng engine;
+    engine.scanFolder(QStringLiteral(".VOB"), folder.absoluteFilePath());
+    if (engine.m_jobs.isEmpty())
+        return console.fail(
+            kExitSourceUnreadable,
+            QStringLiteral("\"%1\" holds no title files (.VOB)").arg(options.source));
+    engine.m_mode = kModeProbe;
+    engine.start();
+    while (engine.m_state <= kStateStopping)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    QJsonArray files;
+    for (qsizetype i = 0; i < engine.m_jobs.size(); ++i) {
+        const TitleInfo info = engine.m_titleInfos.value(i);
+        const QString path = engine.m_jobs.at(i)->sourcePath;
+        if (options.json)
+            files.append(QJsonObject{{QStringLiteral("path"), path},
+                                     {QStringLiteral("duration"), info.duration.trimmed()},
+                                     {QStringLiteral("format"), info.format}});
+        else
+            console.out << padded(info.duration.trimmed(), 10) << "  " << padded(info.format, 24)
+                        << "  " << QDir::toNativeSeparators(path) << "\n";
+    }
+    if (options.json)
+        console.out << QJsonDocument(QJsonObject{{QStringLiteral("source"), options.source},
+                                                 {QStringLiteral("files"), files}})
+                           .toJson(QJsonDocument::Indented);
+    return kExitOk;
+}
+
+} // namespace
+
+int runList(const QStringList &arguments, Console &console)
+{
+    ListOptions options;
+    const QString wrong = parseListArguments(arguments, options);
+    if (!wrong.isEmpty())
+        return console.fail(kExitBadArguments, wrong);
+    return options.files ? listFiles(options, console) : listTitles(options, console);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// What a DVD's IFO files say about its titles; figures only, nothing is read from the title files.
+
+struct DvdAudioTrack
+{
+    QString language; // two-letter code as stored on the disc ("en"), "" when none
+    QString codec;    // "ac3", "mp2", "lpcm", "dts" or "unknown"
+    int channels = 0;
+    int streamId = 0; // as the converter's MPEG demuxer numbers it: 0x80 for the first AC-3 track
+};
+
+struct DvdSubtitleTrack
+{
+    QString language;
+    int streamId = 0; // 0x20 for the first subpicture stream
+};
+
+// A cell of a title's program chains, in playback order.
+struct DvdCell
+{
+    int programChain = 0; // number of the program chain in the title set
+    uint32_t firstSector = 0;
+    uint32_t lastSector = 0; // inclusive
+    double seconds = 0;
+    int angle = 0; // 0: every angle plays it; n: only angle n does
+};
+
+struct DvdTitle
+{
+    int number = 0;     // 1-based, as the disc numbers its titles
+    int titleSet = 0;   // the VTS_xx title set that holds it
+    int titleInSet = 0; // its number inside the title set
+    double seconds = 0;
+    QList<double> chapterStarts; // one per chapter, the first at 0
+    int angles = 1;
+    QString standard; // "NTSC" or "PAL"
+    QString aspect;   // "4:3" or "16:9"
+    double fps = 0;
+    int width = 0;
+    int height = 0;
+    QList<DvdAudioTrack> audio;
+    QList<DvdSubtitleTrack> subtitles;
+    QList<DvdCell> cells;
+};
+
+// Titles shorter than this are menus, logos or stills.
+constexpr double kShortTitleSeconds = 10.0;
+
+struct DvdDisc
+{
+    QString label;  // the volume label, or the DVD folder's name where there is none
+    QString source; // the path it was read from
+    QList<DvdTitle> titles;
+
+    // Index in titles of the longest title (the first of equals); -1 without titles.
+    qsizetype mainTitleIndex() const;
+    // True for a title under kShortTitleSeconds other than the main title: lists hide it unless
+    // the user asks for every title.
+    bool isMinorTitle(qsizetype index) const;
+};
+
+// "hh:mm:ss", the seconds rounded to the nearest whole one.
+QString clockTime(double seconds);
+
+// The title's audio languages, e.g. "en, de" ("?" for a track without one); "" without audio.
+QString audioLanguages(const DvdTitle &title);

@@ -1,0 +1,362 @@
+#include "DvdStructureReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dvdread/dvd_reader.h>
+#include <dvdread/ifo_read.h>
+
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr qint64 kSectorSize = 2048;
+
+struct DvdCloser
+{
+    void operator()(dvd_reader_t *dvd) const { DVDClose(dvd); }
+};
+struct IfoCloser
+{
+    void operator()(ifo_handle_t *ifo) const { ifoClose(ifo); }
+};
+using DvdHandle = std::unique_ptr<dvd_reader_t, DvdCloser>;
+using IfoHandle = std::unique_ptr<ifo_handle_t, IfoCloser>;
+
+// libdvdread's notices (such as the one about libdvdcss) would only clutter the console: the
+// outcome reaches the user as a DvdReadResult.
+void ignoreLog(void *, dvd_logger_level_t, const char *, va_list) {}
+const dvd_logger_cb kQuietLogger = {ignoreLog};
+
+QString quoted(const QString &source)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(source));
+}
+
+int fromBcd(uint8_t value)
+{
+    return (value >> 4) * 10 + (value & 0x0f);
+}
+
+double framesPerSecond(const dvd_time_t &time)
+{
+    switch (time.frame_u >> 6) {
+    case 1:
+        return 25.0;
+    case 3:
+        return 30000.0 / 1001.0;
+    default:
+        return 0;
+    }
+}
+
+double toSeconds(const dvd_time_t &time)
+{
+    const double fps = framesPerSecond(time);
+    const double frames = fps > 0 ? fromBcd(time.frame_u & 0x3f) / fps : 0;
+    return fromBcd(time.hour) * 3600.0 + fromBcd(time.minute) * 60.0 + fromBcd(time.second) +
+           frames;
+}
+
+QString languageCode(uint16_t code)
+{
+    const char first = char(code >> 8);
+    const char second = char(code & 0xff);
+    if (!QChar::isLetter(uchar(first)) || !QChar::isLetter(uchar(second)))
+        return QString();
+    return QString(QChar(uchar(first))).append(QChar(uchar(second))).toLower();
+}
+
+DvdAudioTrack audioTrack(const audio_attr_t &attr, int stream)
+{
+    DvdAudioTrack track;
+    track.language = attr.lang_type == 1 ? languageCode(attr.lang_code) : QString();
+    track.channels = attr.channels + 1;
+    switch (attr.audio_format) {
+    case 0:
+        track.codec = QStringLiteral("ac3");
+        track.streamId = 0x80 + stream;
+        break;
+    case 2:
+    case 3:
+        track.codec = QStringLiteral("mp2");
+        track.streamId = 0x1c0 + stream;
+        break;
+    case 4:
+        track.codec = QStringLiteral("lpcm");
+        track.streamId = 0xa0 + stream;
+        break;
+    case 6:
+        track.codec = QStringLiteral("dts");
+        track.streamId = 0x88 + stream;
+        break;
+    default:
+        track.codec = QStringLiteral("unknown");
+        track.streamId = 0x80 + stream;
+        break;
+    }
+    return track;
+}
+
+// The title set's attributes that every title of it shares.
+void readTitleSetAttributes(const vtsi_mat_t &mat, const pgc_t &pgc, DvdTitle &title)
+{
+    const video_attr_t &video = mat.vts_video_attr;
+    const bool pal = video.video_format == 1;
+    title.standard = pal ? QStringLiteral("PAL") : QStringLiteral("NTSC");
+    title.aspect = video.display_aspect_ratio == 3 ? QStringLiteral("16:9") : QStringLiteral("4:3");
+    title.fps = framesPerSecond(pgc.playback_time);
+    if (title.fps == 0)
+        title.fps = pal ? 25.0 : 30000.0 / 1001.0;
+    static constexpr int kWidths[] = {720, 704, 352, 352};
+    title.width = kWidths[video.picture_size];
+    title.height = (pal ? 576 : 480) / (video.picture_size == 3 ? 2 : 1);
+
+    for (int i = 0; i < mat.nr_of_vts_audio_streams && i < 8; ++i) {
+        if (pgc.audio_control[i] & 0x8000)
+            title.audio.append(audioTrack(mat.vts_audio_attr[i], (pgc.audio_control[i] >> 8) & 7));
+    }
+    const bool wide = title.aspect == QStringLiteral("16:9");
+    for (int i = 0; i < mat.nr_of_vts_subp_streams && i < 32; ++i) {
+        const uint32_t control = pgc.subp_control[i];
+        if (!(control & 0x80000000u))
+            continue;
+        const subp_attr_t &attr = mat.vts_subp_attr[i];
+        DvdSubtitleTrack track;
+        track.language = attr.type == 1 ? languageCode(attr.lang_code) : QString();
+        track.streamId = 0x20 + int((control >> (wide ? 16 : 24)) & 0x1f);
+        title.subtitles.append(track);
+    }
+}
+
+const pgc_t *programChain(const ifo_handle_t &vts, int pgcn)
+{
+    const pgcit_t *table = vts.vts_pgcit;
+    if (!table || pgcn < 1 || pgcn > table->nr_of_pgci_srp)
+        return nullptr;
+    return table->pgci_srp[pgcn - 1].pgc;
+}
+
+// Whether the cell counts toward playback time: every cell but the other angles of an angle block.
+bool playsOnFirstAngle(const cell_playback_t &cell)
+{
+    return cell.block_type != BLOCK_TYPE_ANGLE_BLOCK || cell.block_mode == BLOCK_MODE_FIRST_CELL;
+}
+
+// Playback time of the first cellCount cells of a program chain.
+double playbackBefore(const pgc_t &pgc, int cellCount)
+{
+    double seconds = 0;
+    for (int c = 0; c < cellCount; ++c) {
+        if (playsOnFirstAngle(pgc.cell_playback[c]))
+            seconds += toSeconds(pgc.cell_playback[c].playback_time);
+    }
+    return seconds;
+}
+
+// Fills the title's cells, duration and chapters from its program chains; false when the title
+// set's tables do not hold together.
+bool readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title)
+{
+    std::map<int, double> chainStart; // program chain number -> its start in the title
+    double total = 0;
+    for (int k = 0; k < parts.nr_of_ptts; ++k) {
+        const int pgcn = parts.ptt[k].pgcn;
+        if (chainStart.count(pgcn))
+            continue;
+        const pgc_t *pgc = programChain(vts, pgcn);
+        if (!pgc || !pgc->cell_playback)
+            return false;
+        chainStart[pgcn] = total;
+        int angle = 0;
+        for (int c = 0; c < pgc->nr_of_cells; ++c) {
+            const cell_playback_t &cell = pgc->cell_playback[c];
+            if (cell.block_type == BLOCK_TYPE_ANGLE_BLOCK)
+                angle = cell.block_mode == BLOCK_MODE_FIRST_CELL ? 1 : angle + 1;
+            else
+                angle = 0;
+            title.cells.append(
+                {pgcn, cell.first_sector, cell.last_sector, toSeconds(cell.playback_time), angle});
+        }
+        total += toSeconds(pgc->playback_time);
+    }
+    title.seconds = total;
+
+    for (int k = 0; k < parts.nr_of_ptts; ++k) {
+        const pgc_t *pgc = programChain(vts, parts.ptt[k].pgcn);
+        const int program = parts.ptt[k].pgn;
+        if (!pgc->program_map || program < 1 || program > pgc->nr_of_programs)
+            return false;
+        const int firstCell = pgc->program_map[program - 1];
+        if (firstCell < 1 || firstCell > pgc->nr_of_cells)
+            return false;
+        const double start = chainStart[parts.ptt[k].pgcn] + playbackBefore(*pgc, firstCell - 1);
+        title.chapterStarts.append(start);
+    }
+    return true;
+}
+
+// The volume label: UDF first, ISO 9660 where a disc has no UDF volume.
+QString volumeLabel(dvd_reader_t *dvd)
+{
+    char label[33] = {};
+    unsigned char setId[128];
+    if (DVDUDFVolumeInfo(dvd, label, sizeof label, setId, sizeof setId) == 0 && label[0])
+        return QString::fromLatin1(label).trimmed();
+    if (DVDISOVolumeInfo(dvd, label, sizeof label, setId, sizeof setId) == 0 && label[0])
+        return QString::fromLatin1(label).trimmed();
+    return QString();
+}
+
+bool isBlockDevice(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISBLK(info.st_mode);
+}
+
+bool isVideoTsName(const QString &name)
+{
+    return name.compare(QStringLiteral("VIDEO_TS"), Qt::CaseInsensitive) == 0;
+}
+
+// An ISO image's fault that libdvdread would report only as "cannot open": too short for a volume
+// descriptor, or shorter than the volume it describes. "" when none is seen.
+QString imageFault(const QString &image)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be read: %2.").arg(quoted(image), file.errorString());
+    const QString notDvd = QStringLiteral("%1 is not a DVD image.").arg(quoted(image));
+    if (!file.seek(16 * kSectorSize))
+        return notDvd;
+    const QByteArray descriptor = file.read(kSectorSize);
+    if (descriptor.size() < kSectorSize)
+        return notDvd;
+    if (descriptor.mid(1, 5) != "CD001")
+        return QString();
+    const auto *bytes = reinterpret_cast<const uchar *>(descriptor.constData());
+    const qint64 blocks = qint64(bytes[80]) | qint64(bytes[81]) << 8 | qint64(bytes[82]) << 16 |
+                          qint64(bytes[83]) << 24;
+    if (file.size() < blocks * kSectorSize)
+        return QStringLiteral("%1 is a truncated DVD image (%2 of %3 KB).")
+            .arg(quoted(image))
+            .arg(file.size() / 1024)
+            .arg(blocks * kSectorSize / 1024);
+    return QString();
+}
+
+// What the source is and the path libdvdread opens, or the reason it cannot be one.
+struct SourceKind
+{
+    QString openPath;
+    QString fallbackLabel;
+    bool device = false;
+    QString error;
+};
+
+SourceKind classify(const QString &source)
+{
+    SourceKind kind;
+    const QFileInfo info(source);
+    if (source.isEmpty() || !info.exists()) {
+        kind.error = QStringLiteral("%1 does not exist.").arg(quoted(source));
+        return kind;
+    }
+    kind.openPath = info.absoluteFilePath();
+    if (info.isDir()) {
+        QDir folder(info.absoluteFilePath());
+        if (isVideoTsName(folder.dirName())) {
+            folder.cdUp();
+        } else {
+            const QStringList children = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            if (std::none_of(children.begin(), children.end(), isVideoTsName))
+                kind.error = QStringLiteral("%1 holds no VIDEO_TS folder.").arg(quoted(source));
+        }
+        kind.openPath = folder.absolutePath();
+        kind.fallbackLabel = folder.dirName();
+    } else if (isBlockDevice(source)) {
+        kind.device = true;
+    } else if (info.isFile()) {
+        kind.error = imageFault(source);
+        kind.fallbackLabel = info.completeBaseName();
+    } else {
+        kind.error =
+            QStringLiteral("%1 is neither a DVD folder, an image nor a drive.").arg(quoted(source));
+    }
+    return kind;
+}
+
+} // namespace
+
+DvdReadResult LibDvdStructureReader::read(const QString &source) const
+{
+    DvdReadResult result;
+    result.disc.source = source;
+    const SourceKind kind = classify(source);
+    if (!kind.error.isEmpty()) {
+        result.error = kind.error;
+        return result;
+    }
+
+    DvdHandle dvd(DVDOpen2(nullptr, &kQuietLogger, QFile::encodeName(kind.openPath).constData()));
+    if (!dvd) {
+        result.error =
+            kind.device
+                ? QStringLiteral("%1: the drive holds no readable disc.").arg(quoted(source))
+                : QStringLiteral("%1 cannot be opened as a DVD.").arg(quoted(source));
+        return result;
+    }
+
+    IfoHandle vmg(ifoOpen(dvd.get(), 0));
+    if (!vmg || !vmg->tt_srpt) {
+        dvd_file_t *file = DVDOpenFile(dvd.get(), 0, DVD_READ_INFO_FILE);
+        if (file)
+            DVDCloseFile(file);
+        result.error =
+            file ? QStringLiteral("%1: the DVD's title table (VIDEO_TS.IFO) is damaged.")
+                       .arg(quoted(source))
+                 : QStringLiteral("%1 is not a DVD: it holds no VIDEO_TS.IFO.").arg(quoted(source));
+        return result;
+    }
+
+    result.disc.label = volumeLabel(dvd.get());
+    if (result.disc.label.isEmpty())
+        result.disc.label = kind.fallbackLabel;
+
+    std::map<int, IfoHandle> titleSets;
+    const tt_srpt_t &table = *vmg->tt_srpt;
+    for (int i = 0; i < table.nr_of_srpts; ++i) {
+        const title_info_t &entry = table.title[i];
+        DvdTitle title;
+        title.number = i + 1;
+        title.titleSet = entry.title_set_nr;
+        title.titleInSet = entry.vts_ttn;
+        title.angles = qMax(1, int(entry.nr_of_angles));
+
+        IfoHandle &vts = titleSets[title.titleSet];
+        if (!vts)
+            vts.reset(ifoOpen(dvd.get(), title.titleSet));
+        const QString damaged =
+            QStringLiteral("%1: the DVD's title set file VTS_%2_0.IFO is damaged.")
+                .arg(quoted(source))
+                .arg(title.titleSet, 2, 10, QLatin1Char('0'));
+        if (!vts || !vts->vtsi_mat || !vts->vts_ptt_srpt || title.titleInSet < 1 ||
+            title.titleInSet > vts->vts_ptt_srpt->nr_of_srpts ||
+            vts->vts_ptt_srpt->title[title.titleInSet - 1].nr_of_ptts < 1 ||
+            !readTitleTimes(*vts, vts->vts_ptt_srpt->title[title.titleInSet - 1], title)) {
+            result.disc.titles.clear();
+            result.error = damaged;
+            return result;
+        }
+        const ttu_t &parts = vts->vts_ptt_srpt->title[title.titleInSet - 1];
+        readTitleSetAttributes(*vts->vtsi_mat, *programChain(*vts, parts.ptt[0].pgcn), title);
+        result.disc.titles.append(title);
+    }
+    return result;
+}

@@ -1,0 +1,193 @@
+#include "DvdFixture.h"
+#include "DvdStructureReader.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class DvdStructureTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        m_dvd = m_work.path() + QStringLiteral("/Holiday Film");
+        QVERIFY(authorDvd(m_dvd, mixedDiscSpec(), m_work.path()));
+        m_image = m_work.path() + QStringLiteral("/film.iso");
+        QVERIFY(makeIsoImage(m_image, m_dvd, QStringLiteral("HOLIDAY_2024")));
+    }
+
+    void readsTitles_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("folder") << QStringLiteral("/Holiday Film") << "Holiday Film";
+        QTest::newRow("VIDEO_TS") << QStringLiteral("/Holiday Film/VIDEO_TS") << "Holiday Film";
+        QTest::newRow("image") << QStringLiteral("/film.iso") << "HOLIDAY_2024";
+    }
+
+    void readsTitles()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, label);
+        const DvdReadResult result = LibDvdStructureReader().read(m_work.path() + source);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        const DvdDisc &disc = result.disc;
+        QCOMPARE(disc.label, label);
+        QCOMPARE(disc.source, m_work.path() + source);
+        QCOMPARE(disc.titles.size(), 3);
+        QCOMPARE(disc.mainTitleIndex(), 0);
+
+        const DvdTitle &film = disc.titles.at(0);
+        QCOMPARE(film.number, 1);
+        QCOMPARE(film.titleSet, 1);
+        QCOMPARE(film.titleInSet, 1);
+        QVERIFY2(qAbs(film.seconds - 12) <= 0.1, qPrintable(QString::number(film.seconds)));
+        QCOMPARE(film.chapterStarts.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(qAbs(film.chapterStarts.at(i) - 4 * i) <= 0.1,
+                     qPrintable(QString::number(film.chapterStarts.at(i))));
+        QCOMPARE(film.cells.size(), 3);
+        QCOMPARE(film.angles, 1);
+        QCOMPARE(film.standard, QStringLiteral("NTSC"));
+        QCOMPARE(film.aspect, QStringLiteral("4:3"));
+        QVERIFY(qAbs(film.fps - 29.97) < 0.01);
+        QCOMPARE(film.width, 720);
+        QCOMPARE(film.height, 480);
+        QCOMPARE(film.audio.size(), 1);
+        QCOMPARE(film.audio.at(0).language, QStringLiteral("en"));
+        QCOMPARE(film.audio.at(0).codec, QStringLiteral("ac3"));
+        QCOMPARE(film.audio.at(0).channels, 2);
+        QCOMPARE(film.audio.at(0).streamId, 0x80);
+        QVERIFY(film.subtitles.isEmpty());
+
+        const DvdTitle &extra = disc.titles.at(1);
+        QCOMPARE(extra.titleSet, 1);
+        QCOMPARE(extra.titleInSet, 2);
+        QVERIFY(qAbs(extra.seconds - 2) <= 0.1);
+        QCOMPARE(extra.chapterStarts, QList<double>{0});
+        // The title set's second title lies behind the first one's cells.
+        QVERIFY(extra.cells.first().firstSector > film.cells.last().lastSector);
+
+        const DvdTitle &wide = disc.titles.at(2);
+        QCOMPARE(wide.number, 3);
+        QCOMPARE(wide.titleSet, 2);
+        QCOMPARE(wide.titleInSet, 1);
+        QVERIFY(qAbs(wide.seconds - 3) <= 0.1);
+        QCOMPARE(wide.aspect, QStringLiteral("16:9"));
+        QCOMPARE(wide.audio.size(), 2);
+        QCOMPARE(wide.audio.at(0).language, QStringLiteral("de"));
+        QCOMPARE(wide.audio.at(0).streamId, 0x80);
+        QCOMPARE(wide.audio.at(1).language, QStringLiteral("fr"));
+        QCOMPARE(wide.audio.at(1).streamId, 0x81);
+    }
+
+    // Each case damages a copy of the folder or gives a source that is no DVD; the reason names
+    // the source.
+    void reportsUnreadableSources_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing"
+                                 << "does not exist";
+        QTest::newRow("no VIDEO_TS") << "empty"
+                                     << "holds no VIDEO_TS folder";
+        QTest::newRow("garbage title table") << "garbage-vmg"
+                                             << "title table (VIDEO_TS.IFO) is damaged";
+        QTest::newRow("truncated title table") << "truncated-vmg"
+                                               << "title table (VIDEO_TS.IFO) is damaged";
+        QTest::newRow("garbage title set") << "garbage-vts"
+                                           << "VTS_02_0.IFO is damaged";
+        QTest::newRow("no title table") << "no-vmg"
+                                        << "holds no VIDEO_TS.IFO";
+        QTest::newRow("image of no DVD") << "data.iso"
+                                         << "holds no VIDEO_TS.IFO";
+        QTest::newRow("truncated image") << "truncated.iso"
+                                         << "is a truncated DVD image";
+        QTest::newRow("tiny file") << "tiny.iso"
+                                   << "is not a DVD image";
+        QTest::newRow("character device") << "/dev/null"
+                                          << "neither a DVD folder";
+    }
+
+    void reportsUnreadableSources()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString source =
+            name.startsWith(QLatin1Char('/')) ? name : m_work.path() + '/' + name;
+        makeBadSource(name, source);
+        const DvdReadResult result = LibDvdStructureReader().read(source);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+        QVERIFY2(result.error.contains(source), qPrintable(result.error));
+        QVERIFY(!result.error.contains(QLatin1Char('\n')));
+        QVERIFY(result.disc.titles.isEmpty());
+    }
+
+    // libdvdread falls back to the backup copy of a damaged IFO file.
+    void readsThroughBackupOfDamagedIfo()
+    {
+        const QString copy = copyOfDvd(QStringLiteral("backup"));
+        writeFile(copy + QStringLiteral("/VIDEO_TS/VIDEO_TS.IFO"), QByteArray(4096, 'x'));
+        writeFile(copy + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO"), QByteArray(100, '\0'));
+        const DvdReadResult result = LibDvdStructureReader().read(copy);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.disc.titles.size(), 3);
+    }
+
+private:
+    QString copyOfDvd(const QString &name)
+    {
+        const QString copy = m_work.path() + '/' + name;
+        QDir().mkpath(copy + QStringLiteral("/VIDEO_TS"));
+        const QDir videoTs(m_dvd + QStringLiteral("/VIDEO_TS"));
+        for (const QString &file : videoTs.entryList(QDir::Files))
+            QFile::copy(videoTs.filePath(file), copy + QStringLiteral("/VIDEO_TS/") + file);
+        return copy;
+    }
+
+    void makeBadSource(const QString &name, const QString &source)
+    {
+        const auto damage = [&](const QStringList &files, const QByteArray &content) {
+            copyOfDvd(name);
+            for (const QString &file : files)
+                writeFile(source + QStringLiteral("/VIDEO_TS/") + file, content);
+        };
+        const QStringList vmg = {QStringLiteral("VIDEO_TS.IFO"), QStringLiteral("VIDEO_TS.BUP")};
+        const QStringList vts = {QStringLiteral("VTS_02_0.IFO"), QStringLiteral("VTS_02_0.BUP")};
+        if (name == QStringLiteral("empty")) {
+            QDir().mkpath(source);
+        } else if (name == QStringLiteral("garbage-vmg")) {
+            damage(vmg, QByteArray(8192, 'x'));
+        } else if (name == QStringLiteral("truncated-vmg")) {
+            damage(vmg, readFile(m_dvd + QStringLiteral("/VIDEO_TS/VIDEO_TS.IFO")).left(200));
+        } else if (name == QStringLiteral("garbage-vts")) {
+            damage(vts, QByteArray(8192, 'x'));
+        } else if (name == QStringLiteral("no-vmg")) {
+            copyOfDvd(name);
+            for (const QString &file : vmg)
+                QFile::remove(source + QStringLiteral("/VIDEO_TS/") + file);
+        } else if (name == QStringLiteral("data.iso")) {
+            writeFile(m_work.path() + QStringLiteral("/data/readme.txt"), "not a film");
+            QVERIFY(makeIsoImage(source, m_work.path() + QStringLiteral("/data"),
+                                 QStringLiteral("DATA")));
+        } else if (name == QStringLiteral("truncated.iso")) {
+            const QByteArray image = readFile(m_image);
+            writeFile(source, image.left(image.size() / 2));
+        } else if (name == QStringLiteral("tiny.iso")) {
+            writeFile(source, QByteArray(1000, 'x'));
+        }
+    }
+
+    QTemporaryDir m_work;
+    QString m_dvd;
+    QString m_image;
+};
+
+QTEST_GUILESS_MAIN(DvdStructureTest)
+#include "tst_dvdstructure.moc"
