@@ -1,6 +1,10 @@
 #include "COrvexDVDRipperApp.h"
 
 #include "COrvexDVDRipperDlg.h"
+#include "ConverterProcess.h"
+#include "InstanceLock.h"
+#include "Options.h"
+#include "SignalWatcher.h"
 
 #include <QIcon>
 
@@ -8,6 +12,7 @@
 
 COrvexDVDRipperApp::COrvexDVDRipperApp(int &argc, char **argv) : QApplication(argc, argv)
 {
+    resetInheritedSignals();
     Q_INIT_RESOURCE(res);
     // The preview player reads numbers in the C locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -17,8 +22,20 @@ COrvexDVDRipperApp::COrvexDVDRipperApp(int &argc, char **argv) : QApplication(ar
 bool COrvexDVDRipperApp::InitInstance()
 {
     COrvexDVDRipperDlg dialog;
-    dialog.DoModal();
+    runMainWindow(dialog);
     return false;
+}
+
+void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog)
+{
+    InstanceLock instance(ConverterProcess::scriptFolder() + QStringLiteral("/instance.lock"));
+    if (instance.isOnlyInstance())
+        ConverterProcess::removeLeftovers({StoredOutputPath()});
+    instance.share();
+
+    SignalWatcher watcher;
+    QObject::connect(&watcher, &SignalWatcher::received, &dialog, &COrvexDVDRipperDlg::endOnSignal);
+    dialog.DoModal();
 }
 
 int COrvexDVDRipperApp::ExitInstance()

@@ -5,13 +5,19 @@
 #include "CLoadingDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
+#include "CSourceViews.h"
+#include "CTitleList.h"
+#include "ConverterProcess.h"
 #include "DialogUnits.h"
+#include "DvdFolderFiles.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "Player.h"
+#include "TitleFiles.h"
 #include "WindowPosition.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -25,7 +31,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUrl>
+
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +43,9 @@ constexpr int kCommandFolder = 32772;
 constexpr int kCommandClear = 32773;
 constexpr int kCommandConvert = 32774;
 constexpr int kCommandAbout = 16;
+
+// How long the work under way may take to end after the application was asked to end.
+constexpr int kSignalGraceMs = 2500;
 
 // Client size of the window below the toolbar, in dialog units.
 constexpr int kClientWidth = 626;
@@ -102,6 +114,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
 COrvexDVDRipperDlg::~COrvexDVDRipperDlg()
 {
     OnDestroy();
+    delete m_pCatalogue; // still there when the window was never shown
 }
 
 void COrvexDVDRipperDlg::createControls()
@@ -127,6 +140,7 @@ void COrvexDVDRipperDlg::createControls()
     addLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
+    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
 
     setFixedSize(du.x(kClientWidth), du.y(kClientHeight));
 
@@ -139,6 +153,7 @@ void COrvexDVDRipperDlg::createControls()
             [this](int row, int) { OnClickSourceList(row); });
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
+    connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -315,11 +330,7 @@ void COrvexDVDRipperDlg::OnDestroy()
     if (m_destroyed || !m_initialized)
         return;
     m_destroyed = true;
-    UpdateData(true);
-    g_pOptions->m_strOutputPath = m_strOutputFolder;
-    g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
-    SaveOptions();
-    SaveWindowPosition(this);
+    saveSettings();
     libmp_release(m_pPlayer);
     m_pPlayer = nullptr;
     delete g_pOptions;
@@ -328,6 +339,49 @@ void COrvexDVDRipperDlg::OnDestroy()
     m_pLoadingDlg = nullptr;
     delete m_pCatalogue;
     m_pCatalogue = nullptr;
+}
+
+void COrvexDVDRipperDlg::saveSettings()
+{
+    UpdateData(true);
+    g_pOptions->m_strOutputPath = m_strOutputFolder;
+    g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
+    SaveOptions();
+    SaveWindowPosition(this);
+}
+
+void COrvexDVDRipperDlg::endOnSignal()
+{
+    if (m_endingOnSignal || !m_initialized || m_destroyed)
+        endAtOnce();
+    m_endingOnSignal = true;
+    QTimer::singleShot(kSignalGraceMs, this, &COrvexDVDRipperDlg::endAtOnce);
+    if (m_busy == 0) {
+        close();
+        return;
+    }
+    // The window closes once the work has ended; open questions would hold it, so they are
+    // answered No.
+    if (m_stopBusyWork)
+        m_stopBusyWork();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (!box || !box->isVisible())
+            continue;
+        QAbstractButton *answer = box->button(QMessageBox::No);
+        if (!answer)
+            answer = box->button(QMessageBox::Ok);
+        if (answer)
+            answer->click();
+    }
+}
+
+void COrvexDVDRipperDlg::endAtOnce()
+{
+    ConverterProcess::endAll();
+    if (m_initialized && !m_destroyed)
+        saveSettings();
+    std::_Exit(EXIT_FAILURE);
 }
 
 void COrvexDVDRipperDlg::OnSelchangeCategory()
@@ -360,6 +414,17 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
     libmp_setFile(m_pPlayer, m_listSources->item(row, 0)->text());
 }
 
+void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
+{
+    // A folder's title file plays directly; an image or a disc through libmpv's DVD reader.
+    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
+    const DvdFileSpan cell = firstCellSpan(disc, title);
+    if (cell.path.isEmpty())
+        libmp_setDvdTitle(m_pPlayer, disc.source, title.number);
+    else
+        libmp_setFileRange(m_pPlayer, cell.path, cell.offset, cell.offset + cell.length);
+}
+
 void COrvexDVDRipperDlg::OnBrowseOutputFolder()
 {
     UpdateData(true);
@@ -388,17 +453,27 @@ void COrvexDVDRipperDlg::OnOpenOutputFolder()
     m_openFolder(m_strOutputFolder);
 }
 
-int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun)
+int COrvexDVDRipperDlg::runBusy(const std::function<int()> &modalRun,
+                                const std::function<void()> &stop)
 {
     ++m_busy;
+    m_stopBusyWork = stop;
     const int result = modalRun();
+    m_stopBusyWork = nullptr;
     --m_busy;
+    if (m_endingOnSignal)
+        QTimer::singleShot(0, this, &COrvexDVDRipperDlg::close);
     return result;
+}
+
+bool COrvexDVDRipperDlg::hasSource() const
+{
+    return m_listSources->rowCount() > 0 || m_sourceViews->hasTitles();
 }
 
 bool COrvexDVDRipperDlg::makeRoomForSource()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return true;
     if (!askYesNo(this,
                   QStringLiteral("You can add only one media source!\nIf you continue, the "
@@ -415,6 +490,7 @@ void COrvexDVDRipperDlg::clearSource()
     libmp_reset(m_pPlayer);
     m_listSources->setRowCount(0);
     m_pLoadingDlg->ClearResults();
+    m_sourceViews->clear();
 }
 
 void COrvexDVDRipperDlg::OnDisc()
@@ -446,12 +522,20 @@ void COrvexDVDRipperDlg::OnFolder()
     loadTitles(chooser.GetFolder());
 }
 
-void COrvexDVDRipperDlg::loadTitles(const QString &folder)
+void COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
-    m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), folder);
-    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }) != QDialog::Accepted)
+    const DvdReadResult titles = m_sourceViews->readTitles(source);
+    if (QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source)) {
+        m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
+        if (runBusy([this] { return m_pLoadingDlg->DoModal(); },
+                    [this] { m_pLoadingDlg->reject(); }) != QDialog::Accepted)
+            return;
+        AddTitleRows();
+    } else if (!titles.ok()) {
+        showMessage(this, titles.error);
         return;
-    AddTitleRows();
+    }
+    m_sourceViews->showSource(titles);
 }
 
 void COrvexDVDRipperDlg::AddTitleRows()
@@ -467,7 +551,9 @@ void COrvexDVDRipperDlg::AddTitleRows()
         name->setToolTip(titles.at(k)->sourcePath);
         m_listSources->setItem(row, 0, name);
         for (const auto &[column, text] :
-             {std::pair{1, infos.at(k).duration}, std::pair{2, infos.at(k).format}}) {
+             {std::pair{1, infos.at(k).unreadable ? QStringLiteral("Could not be read")
+                                                  : infos.at(k).duration},
+              std::pair{2, infos.at(k).format}}) {
             auto *item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             m_listSources->setItem(row, column, item);
@@ -477,15 +563,20 @@ void COrvexDVDRipperDlg::AddTitleRows()
 
 void COrvexDVDRipperDlg::OnClear()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return;
     clearSource();
 }
 
 void COrvexDVDRipperDlg::OnConvert()
 {
-    if (m_listSources->rowCount() == 0)
+    if (!hasSource())
         return;
+    if (m_sourceViews->titlesShown()) {
+        showMessage(this, QStringLiteral("Titles are converted from their title files: choose "
+                                         "\"Title files\" and tick the files to convert."));
+        return;
+    }
     UpdateData(true);
     const QFileInfo folder(m_strOutputFolder);
     if (m_strOutputFolder.isEmpty() || !folder.exists() || !folder.isDir() ||
@@ -514,10 +605,20 @@ void COrvexDVDRipperDlg::OnConvert()
     progress.m_engine.m_overwriteCallback = ConfirmOverwrite;
     progress.m_engine.m_callbackContext = &progress;
     progress.m_engine.m_outputFolder = m_strOutputFolder;
-    runBusy([&progress] { return progress.DoModal(); });
+    runBusy([&progress] { return progress.DoModal(); },
+            [&progress] { progress.m_engine.requestStop(); });
+    if (!m_endingOnSignal)
+        showRunSummary(progress.summary());
+}
 
-    const QStringList failed = progress.failedTitles();
-    if (!failed.isEmpty())
-        showMessage(this, QStringLiteral("These titles could not be converted:\n") +
-                              failed.join(QLatin1Char('\n')));
+void COrvexDVDRipperDlg::showRunSummary(const QString &summary)
+{
+    QMessageBox box(QMessageBox::Information, applicationTitle(),
+                    QStringLiteral("The conversion has ended:\n") + summary, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    QPushButton *open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == open)
+        m_openFolder(m_strOutputFolder);
 }

@@ -10,6 +10,8 @@
 #include <functional>
 
 class CLoadingDlg;
+class CSourceViews;
+struct DvdTitle;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -41,6 +43,7 @@ public:
     CLoadingDlg *m_pLoadingDlg = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
+    CSourceViews *m_sourceViews = nullptr;
     PresetCatalogue *m_pCatalogue = nullptr;
     QString m_strPresetArgs;
     QComboBox *m_comboCategory = nullptr;
@@ -68,6 +71,10 @@ public slots:
     void OnSelchangePreset();
     void OnClickSourceList(int row);
     void OnBrowseSnapshotFolder();
+    // The application was asked to end (SIGTERM, SIGINT, SIGHUP): the work under way is stopped
+    // as a confirmed Stop would stop it, the settings are saved and the window closes; a second
+    // request, or work that does not end in time, ends everything at once.
+    void endOnSignal();
 
 protected:
     void setVisible(bool visible) override;
@@ -86,12 +93,20 @@ private:
     void OnDestroy();
     bool makeRoomForSource();
     void clearSource();
-    void loadTitles(const QString &folder);
+    void loadTitles(const QString &source);
+    bool hasSource() const;
     void AddTitleRows();
+    void previewTitle(const DvdTitle &title);
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
-    int runBusy(const std::function<int()> &modalRun);
+    // stop ends the work early.
+    int runBusy(const std::function<int()> &modalRun, const std::function<void()> &stop);
+    void showRunSummary(const QString &summary);
+    void saveSettings();
+    [[noreturn]] void endAtOnce();
 
     bool m_initialized = false;
     bool m_destroyed = false;
     int m_busy = 0;
+    std::function<void()> m_stopBusyWork;
+    bool m_endingOnSignal = false;
 };

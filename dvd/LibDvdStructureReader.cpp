@@ -1,5 +1,7 @@
 #include "DvdStructureReader.h"
 
+#include "DvdFolderFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #include <cstdarg>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -220,11 +221,6 @@ bool isBlockDevice(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISBLK(info.st_mode);
 }
 
-bool isVideoTsName(const QString &name)
-{
-    return name.compare(QStringLiteral("VIDEO_TS"), Qt::CaseInsensitive) == 0;
-}
-
 // An ISO image's fault that libdvdread would report only as "cannot open": too short for a volume
 // descriptor, or shorter than the volume it describes. "" when none is seen.
 QString imageFault(const QString &image)
@@ -270,14 +266,13 @@ SourceKind classify(const QString &source)
     }
     kind.openPath = info.absoluteFilePath();
     if (info.isDir()) {
-        QDir folder(info.absoluteFilePath());
-        if (isVideoTsName(folder.dirName())) {
-            folder.cdUp();
-        } else {
-            const QStringList children = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-            if (std::none_of(children.begin(), children.end(), isVideoTsName))
-                kind.error = QStringLiteral("%1 holds no VIDEO_TS folder.").arg(quoted(source));
+        const QString videoTs = videoTsFolder(source);
+        if (videoTs.isEmpty()) {
+            kind.error = QStringLiteral("%1 holds no VIDEO_TS folder.").arg(quoted(source));
+            return kind;
         }
+        // libdvdread opens the folder that holds VIDEO_TS.
+        const QDir folder = QFileInfo(videoTs).dir();
         kind.openPath = folder.absolutePath();
         kind.fallbackLabel = folder.dirName();
     } else if (isBlockDevice(source)) {

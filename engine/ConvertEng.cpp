@@ -78,14 +78,17 @@ void ConvertEng::scanFolder(const QString &ext, const QString &folder, QSet<QStr
 
     for (const QString &name : std::as_const(names)) {
         const QString path = folder + QLatin1Char('/') + name;
-        const bool isTitleFile = path.endsWith(ext, Qt::CaseSensitive) &&
-                                 !path.contains(QLatin1String("_TS.VOB")) &&
-                                 !path.contains(QLatin1String("0.VOB"));
-        if (isTitleFile)
+        if (isTitleFile(path, ext))
             addFile(path);
         if (QFileInfo(path).isDir())
             scanFolder(ext, path, visited);
     }
+}
+
+bool ConvertEng::isTitleFile(const QString &path, const QString &ext)
+{
+    return path.endsWith(ext, Qt::CaseSensitive) && !path.contains(QLatin1String("_TS.VOB")) &&
+           !path.contains(QLatin1String("0.VOB"));
 }
 
 bool ConvertEng::getCurrentJob(ConvertJob &out) const

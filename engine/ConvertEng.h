@@ -12,8 +12,6 @@
 #include <mutex>
 #include <thread>
 
-class ChildProcess;
-
 // A list of source files worked through on a runner thread of its own, converting each file
 // or probing it for its duration and video format.
 class ConvertEng
@@ -32,6 +30,8 @@ public:
     bool addFile(const QString &path);
     bool hasFile(const QString &path) const;
     void scanFolder(const QString &ext, const QString &folder);
+    // Whether the scan takes the file at path as a title file: the extension, but no menu.
+    static bool isTitleFile(const QString &path, const QString &ext);
     bool getCurrentJob(ConvertJob &out) const;
     void setProgress(int index, int percent);
 
@@ -43,8 +43,13 @@ public:
     // How a run of the converter ended.
     struct ProcessEnd
     {
-        int exitCode = -1; // the script's exit status, which is the converter's; -1 after a signal
-        bool stopSent = false; // a stop request reached the converter as "q"
+        int exitCode = -1;       // the converter's exit status; -1 after a signal or when unknown
+        bool statusKnown = true; // false when the converter could not be waited for
+        bool stopSent = false;   // a stop request reached the converter as "q"
+        bool terminated = false; // the stop had to send SIGTERM
+        bool killed = false;     // the stop had to send SIGKILL
+        bool timedOut = false;   // a probe that did not answer in time
+        QString errorLine;       // the last line that says what went wrong
     };
 
     // Converter scripts: each run of the converter is a small shell script in the data folder.
@@ -53,20 +58,26 @@ public:
     // an empty string when it cannot be written.
     QString writeBatchFile(const QString &source, const QString &arguments = QString(),
                            const QString &output = QString()) const;
+    // Runs a script to its end, passing a stop request on; temporaryOutput is the file that the
+    // run writes, removed should the application have to end at once.
     bool runProcess(const QString &commandLine, QByteArray *output = nullptr,
-                    ProcessEnd *end = nullptr);
-    void readOutput(ChildProcess &child, QByteArray *collector);
+                    ProcessEnd *end = nullptr, const QString &temporaryOutput = QString());
 
     // Reading the converter's output.
     static int parseTime(const QByteArray &text);
     static int durationFromProbe(const QByteArray &output);
     static TitleInfo titleInfoFromProbe(const QString &output);
     static QString utf8ToWide(const QByteArray &bytes);
+    // The cause in the last line of the output that reports an error ("No space left on device").
+    static QString errorFromOutput(const QByteArray &output);
     int probeDuration(const QString &source);
     TitleInfo probeTitle(const QString &source);
-    void parseProgress(const QByteArray &chunk);
+    // Reads the position from one complete line of the converter's output.
+    void parseStatusLine(const QByteArray &line);
 
     QString makeOutputPath(const QString &source) const;
+    // The output path, numbered when an earlier job of this run made a file under that name.
+    QString makeFreeOutputPath(const QString &source) const;
     static QString fileNameOf(const QString &path);
 
     mutable std::mutex m_hLock; // guards the job list, the path map, the probe results, m_current
@@ -82,6 +93,7 @@ public:
     int m_current = -1;
     bool m_parseProgress = false;
     std::atomic<int> m_mode{0};
+    int m_probeTimeoutMs = 30000; // a title file that does not answer in time counts as unreadable
     OverwriteCallback m_overwriteCallback = nullptr;
     void *m_callbackContext = nullptr;
 
@@ -91,10 +103,9 @@ protected:
 private:
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;
-    QString makeTemporaryOutputPath(const QString &output) const;
     JobOutcome convertInto(const QString &source, const QString &output);
     void setCurrentOutcome(JobOutcome outcome);
     JobOutcome outcomeOf(int index) const;
 
-    QByteArray m_pendingProgress; // output since the last progress reading
+    QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep
 };

@@ -119,13 +119,38 @@ TitleInfo ConvertEng::probeTitle(const QString &source)
 {
     const QString batch = writeBatchFile(source);
     QByteArray output;
-    runProcess(batch, &output);
+    ProcessEnd end;
+    runProcess(batch, &output, &end);
     QFile::remove(batch);
-    return titleInfoFromProbe(utf8ToWide(output));
+    TitleInfo info = titleInfoFromProbe(utf8ToWide(output));
+    info.unreadable = end.timedOut;
+    return info;
 }
 
-void ConvertEng::parseProgress(const QByteArray &chunk)
+QString ConvertEng::errorFromOutput(const QByteArray &output)
 {
+    // The status lines and the converter's closing summary say nothing about the cause.
+    const QList<QByteArray> lines = output.split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        QByteArray text = line->trimmed();
+        const qsizetype lastReturn = text.lastIndexOf('\r');
+        if (lastReturn >= 0)
+            text = text.mid(lastReturn + 1).trimmed();
+        if (text.isEmpty() || text.contains(kTimeTag) || text.startsWith("video:") ||
+            text == "Conversion failed!" || text.startsWith("Exiting normally") ||
+            text.contains("command received"))
+            continue;
+        const qsizetype separator = text.lastIndexOf(": ");
+        return utf8ToWide(separator < 0 ? text : text.mid(separator + 2));
+    }
+    return QString();
+}
+
+void ConvertEng::parseStatusLine(const QByteArray &line)
+{
+    const qsizetype tag = line.lastIndexOf(kTimeTag);
+    if (tag < 0)
+        return;
     int index = -1;
     int duration = 0;
     {
@@ -138,23 +163,12 @@ void ConvertEng::parseProgress(const QByteArray &chunk)
     if (duration == 0)
         return;
 
-    m_pendingProgress += chunk;
-    if (m_pendingProgress.isEmpty())
-        return;
-    const char last = m_pendingProgress.back();
-    if (last != '\r' && last != '\n')
-        return; // a status line is read only once it is complete
-
-    const qsizetype tag = m_pendingProgress.lastIndexOf(kTimeTag);
-    if (tag >= 0) {
-        const qsizetype start = tag + kTimeTag.size();
-        const qsizetype blank = m_pendingProgress.indexOf(' ', start);
-        const int time = blank < 0 ? 0 : parseTime(m_pendingProgress.mid(start, blank - start));
-        if (time != 0) {
-            // Both as unsigned: a negative clock reads as a very large time.
-            const double percent = double(quint32(time)) * 100 / double(quint32(duration));
-            setProgress(index, percent > 100 ? 100 : int(percent));
-        }
+    const qsizetype start = tag + kTimeTag.size();
+    const qsizetype blank = line.indexOf(' ', start);
+    const int time = blank < 0 ? 0 : parseTime(line.mid(start, blank - start));
+    if (time != 0) {
+        // Both as unsigned: a negative clock reads as a very large time.
+        const double percent = double(quint32(time)) * 100 / double(quint32(duration));
+        setProgress(index, percent > 100 ? 100 : int(percent));
     }
-    m_pendingProgress.clear();
 }

@@ -2,9 +2,11 @@
 
 #include "ConvertEng.h"
 
+#include "ConverterProcess.h"
 #include "EngineLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -46,22 +48,27 @@ QString ConvertEng::makeOutputPath(const QString &source) const
     return path + m_outputExt;
 }
 
-// A hidden file beside the output, with the same extension so that the converter chooses the
-// same container.
-QString ConvertEng::makeTemporaryOutputPath(const QString &output) const
+QString ConvertEng::makeFreeOutputPath(const QString &source) const
 {
+    const QString output = makeOutputPath(source);
+    if (!m_outputsMade.contains(output))
+        return output;
     const QString name = fileNameOf(output);
-    const QString folder = output.left(output.size() - name.size());
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
+    const QString stem = output.left(output.size() - name.size() + (dot < 0 ? name.size() : dot));
     const QString ext = dot < 0 ? QString() : name.mid(dot);
-    return folder + QLatin1Char('.') + base + QStringLiteral(".partial-") + makeUniqueName() + ext;
+    for (int number = 2;; ++number) {
+        const QString numbered = stem + QStringLiteral(" (%1)").arg(number) + ext;
+        if (!m_outputsMade.contains(numbered) && !QFileInfo::exists(numbered))
+            return numbered;
+    }
 }
 
 void ConvertEng::onFinished() {}
 
 void ConvertEng::runProc()
 {
+    m_outputsMade.clear();
     for (int i = 0; m_state == kStateRunning; ++i) {
         QString source;
         QString output;
@@ -72,7 +79,7 @@ void ConvertEng::runProc()
             qCDebug(lcEngine, "----- runProc : %ld -----", long(i));
             ConvertJob *job = m_jobs.at(i);
             source = job->sourcePath;
-            output = makeOutputPath(source);
+            output = m_mode == kModeConvert ? makeFreeOutputPath(source) : makeOutputPath(source);
             job->outputPath = output;
             job->outcome = JobOutcome::Pending;
             m_current = i;
@@ -96,7 +103,11 @@ void ConvertEng::runProc()
             convert(source, output);
         }
         // A failed conversion ends at 0 even where an older output file remains.
-        const bool done = outcomeOf(i) != JobOutcome::Failed && outputExists(output);
+        const JobOutcome outcome = outcomeOf(i);
+        const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+        const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(output);
+        if (made && m_mode == kModeConvert)
+            m_outputsMade.insert(output);
         setProgress(i, done ? 100 : 0);
     }
 
@@ -126,6 +137,8 @@ bool ConvertEng::convert(const QString &source, const QString &output)
         setCurrentOutcome(convertInto(source, output));
     } else if (m_mode == kModeProbe) {
         const TitleInfo info = probeTitle(source);
+        if (m_state != kStateRunning)
+            return true; // stopped during the probe: the title was not read
         {
             std::lock_guard lock(m_hLock);
             m_titleInfos.append(info);
@@ -140,17 +153,33 @@ bool ConvertEng::convert(const QString &source, const QString &output)
 // converter ended well or was stopped by the user; a failure leaves an older output untouched.
 JobOutcome ConvertEng::convertInto(const QString &source, const QString &output)
 {
-    const QString temporary = makeTemporaryOutputPath(output);
+    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     const QString batch = writeBatchFile(source, m_converterArgs, temporary);
-    m_pendingProgress.clear();
     m_parseProgress = true;
     ProcessEnd end;
-    const bool started = runProcess(batch, nullptr, &end);
+    const bool started = runProcess(batch, nullptr, &end, temporary);
     m_parseProgress = false;
     QFile::remove(batch);
+    {
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0) {
+            ConvertJob *job = m_jobs.at(m_current);
+            job->reachedPercent = job->percent;
+            job->error = started ? end.errorLine : QStringLiteral("The converter could not start");
+        }
+    }
 
-    if (started && end.exitCode == 0 && replaceFile(temporary, output))
-        return end.stopSent ? JobOutcome::Stopped : JobOutcome::Succeeded;
+    if (started && end.killed) {
+        QFile::remove(temporary);
+        return JobOutcome::StoppedWithoutOutput;
+    }
+    // A converter ended by SIGTERM after a stop request wrote its file to the end as for "q"; one
+    // that could not be waited for is judged by its file.
+    const bool hasFile = QFileInfo(temporary).size() > 0;
+    const bool endedWell =
+        end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile);
+    if (started && endedWell && replaceFile(temporary, output))
+        return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
     QFile::remove(temporary);
     return JobOutcome::Failed;
 }

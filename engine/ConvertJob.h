@@ -5,11 +5,12 @@
 // How a job ended; the progress dialog reports the failed ones.
 enum class JobOutcome
 {
-    Pending,   // not reached, or still running
-    Succeeded, // the converter ended well (or the job needed no run)
-    Failed,    // the converter could not start or reported an error
-    Stopped,   // the user stopped the run during this job
-    Skipped,   // an existing output was kept
+    Pending,              // not reached, or still running
+    Succeeded,            // the converter ended well (or the job needed no run)
+    Failed,               // the converter could not start or reported an error
+    Stopped,              // the user stopped the run during this job; what was converted is kept
+    StoppedWithoutOutput, // the converter had to be killed: nothing usable was written
+    Skipped,              // an existing output was kept
 };
 
 // One source file of a batch.
@@ -18,9 +19,11 @@ struct ConvertJob
     int index = 0;
     QString sourcePath;
     QString outputPath;
-    int duration = 0; // whole seconds
-    int percent = 0;  // 0..100
+    int duration = 0;       // whole seconds
+    int percent = 0;        // 0..100
+    int reachedPercent = 0; // how far the converter got, kept when percent jumps to the end
     JobOutcome outcome = JobOutcome::Pending;
+    QString error; // why the converter failed, as it said
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.
@@ -28,6 +31,7 @@ struct TitleInfo
 {
     QString duration;
     QString format;
+    bool unreadable = false; // the probe gave no answer in time
 };
 
 // Asked on the runner thread before an existing output file is replaced; 1 means replace.

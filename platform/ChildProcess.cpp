@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +55,42 @@ sigset_t signalsReset()
     return set;
 }
 
+void closeBoth(int fds[2])
+{
+    close(fds[0]);
+    close(fds[1]);
+}
+
+// The child's side of start, between fork and exec: async-signal-safe calls only.
+[[noreturn]] void runChild(char **argv, int input, int output, int execError, const sigset_t &reset,
+                           pid_t parent)
+{
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    setsid();
+    struct sigaction byDefault
+    {
+    };
+    byDefault.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (sigismember(&reset, signal) == 1)
+            sigaction(signal, &byDefault, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    // The child ends with the thread that started it, also when this process is killed.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    execve(argv[0], argv, environ);
+    const int error = errno;
+    ssize_t ignored = write(execError, &error, sizeof error);
+    (void)ignored;
+    _exit(127);
+}
+
 } // namespace
 
 ChildProcess::~ChildProcess()
@@ -72,30 +108,21 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
 {
     int input[2];
     int output[2];
+    int execError[2]; // carries errno from a child whose exec failed, closed by a good exec
     if (pipe2(input, O_CLOEXEC) != 0)
         return false;
     if (pipe2(output, O_CLOEXEC) != 0) {
-        close(input[0]);
-        close(input[1]);
+        closeBoth(input);
+        return false;
+    }
+    if (pipe2(execError, O_CLOEXEC) != 0) {
+        closeBoth(input);
+        closeBoth(output);
         return false;
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-    posix_spawnattr_setsigmask(&attributes, &noSignals);
-    const sigset_t reset = signalsReset();
-    posix_spawnattr_setsigdefault(&attributes, &reset);
-
+    // Everything the child needs is made before the fork: between fork and exec it may only make
+    // calls that are safe in a copy of a threaded process.
     QList<QByteArray> words{QFile::encodeName(program)};
     for (const QString &argument : arguments)
         words.append(QFile::encodeName(argument));
@@ -103,16 +130,30 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
     for (QByteArray &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    const sigset_t reset = signalsReset();
+    const pid_t parent = getpid();
 
-    const int error =
-        posix_spawn(&m_pid, argv.front(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    m_pid = fork();
+    if (m_pid == 0)
+        runChild(argv.data(), input[0], output[1], execError[1], reset, parent);
     close(input[0]);
     close(output[1]);
+    close(execError[1]);
     m_input = input[1];
     m_output = output[0];
-    if (error != 0) {
+
+    int childError = 0;
+    ssize_t count;
+    do {
+        count = m_pid > 0 ? read(execError[0], &childError, sizeof childError) : 0;
+    } while (count < 0 && errno == EINTR);
+    close(execError[0]);
+    if (m_pid < 0 || count > 0) {
+        if (m_pid > 0) {
+            int status = 0;
+            while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
         m_pid = -1;
         closeDescriptors();
         return false;
@@ -188,6 +229,7 @@ bool ChildProcess::hasExited()
     if (result == 0)
         return false;
     m_exited = true;
+    m_statusKnown = result == m_pid;
     if (result == m_pid && WIFEXITED(status))
         m_exitCode = WEXITSTATUS(status);
     else
@@ -214,10 +256,15 @@ bool ChildProcess::waitForExit(int timeoutMs)
     return true;
 }
 
-void ChildProcess::killGroup()
+void ChildProcess::signalGroup(int signal)
 {
     if (m_pid > 0 && !m_exited)
-        kill(-m_pid, SIGKILL);
+        kill(-m_pid, signal);
+}
+
+void ChildProcess::killGroup()
+{
+    signalGroup(SIGKILL);
 }
 
 void ChildProcess::closeDescriptors()

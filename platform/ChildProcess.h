@@ -8,8 +8,9 @@
 
 // A child program with its standard input on one pipe and its standard output and standard
 // error merged on a second pipe. It runs without a terminal, in a session and process group of
-// its own, so that nothing it starts can reach the user's terminal. Reads and writes never block;
-// the owner waits for the child with waitForOutputOrExit.
+// its own, so that nothing it starts can reach the user's terminal. The kernel kills it when the
+// thread that started it ends, so that it cannot outlive this process. Reads and writes never
+// block; the owner waits for the child with waitForOutputOrExit.
 class ChildProcess
 {
 public:
@@ -35,9 +36,12 @@ public:
     // The child's exit status once it has ended normally; -1 otherwise.
     int exitCode() const { return m_exitCode; }
     bool endedBySignal() const { return m_endedBySignal; }
+    // False when the child ended but could not be waited for (SIGCHLD ignored by this process).
+    bool exitStatusKnown() const { return m_statusKnown; }
     pid_t processId() const { return m_pid; }
 
-    // Sends SIGKILL to the child's whole process group.
+    // Sends a signal to the child's whole process group, while the child has not been reaped.
+    void signalGroup(int signal);
     void killGroup();
 
 private:
@@ -50,5 +54,6 @@ private:
     bool m_outputAtEnd = false;
     bool m_exited = false;
     bool m_endedBySignal = false;
+    bool m_statusKnown = false;
     int m_exitCode = -1;
 };

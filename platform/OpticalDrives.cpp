@@ -181,6 +181,14 @@ QString mountPointOf(const BlockDevice &drive, const QList<Mount> &mounts)
     return {};
 }
 
+// The kernel gives an empty drive a size of 0.
+bool holdsMedium(const BlockDevice &drive)
+{
+    return readTrimmed(g_systemRoot + QStringLiteral("/sys/block/") + drive.name +
+                       QStringLiteral("/size"))
+               .toLongLong() > 0;
+}
+
 bool holdsAnyEntry(const QString &folder)
 {
     QDirIterator entries(folder,
@@ -211,8 +219,10 @@ void EnumerateDiscDrives(QStringList &roots, QStringList &names)
     const QList<Mount> mounts = readMounts();
     const QHash<QString, QString> labels = readLabels();
     for (const BlockDevice &drive : readOpticalDrives()) {
-        const QString root = mountPointOf(drive, mounts);
-        if (root.isEmpty() || !holdsAnyEntry(root))
+        QString root = mountPointOf(drive, mounts);
+        if (root.isEmpty() && holdsMedium(drive))
+            root = g_systemRoot + QStringLiteral("/dev/") + drive.name;
+        else if (root.isEmpty() || !holdsAnyEntry(root))
             continue;
         roots.append(root);
         names.append(labels.value(drive.name));

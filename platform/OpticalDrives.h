@@ -10,8 +10,9 @@
 void setSystemRoot(const QString &root);
 QString systemRoot();
 
-// Fills roots with the mount points of the optical drives that hold a readable medium, in
-// device-name order (sr0, sr1, ..., sr10), and names with their volume labels ("" when none).
+// Fills roots with the mount points of the optical drives that hold a readable medium, or with
+// the device node (<root>/dev/sr0) of a drive whose medium is not mounted, in device-name order
+// (sr0, sr1, ..., sr10), and names with their volume labels ("" when none).
 void EnumerateDiscDrives(QStringList &roots, QStringList &names);
 
 // True when the mount that holds path (the longest mount point that contains it) is the mount of

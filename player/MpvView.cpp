@@ -259,7 +259,38 @@ void MpvView::loadFile(const QString &path)
         return;
     m_path = path;
     // An absolute path is never read as a URL, an option or standard input.
-    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    load(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+}
+
+void MpvView::loadDvdTitle(const QString &dvd, int titleNumber)
+{
+    forgetFile();
+    if (!m_render)
+        return;
+    // dvd://<title from 0>/<device>: the title is a number and the device an absolute path.
+    const QString address = QStringLiteral("dvd://%1/%2")
+                                .arg(qMax(0, titleNumber - 1))
+                                .arg(QFileInfo(dvd).absoluteFilePath());
+    m_path = address;
+    load(QFile::encodeName(address));
+}
+
+void MpvView::loadFileRange(const QString &path, qint64 from, qint64 to)
+{
+    forgetFile();
+    if (!m_render)
+        return;
+    // slice://<from>-<to>@<file>: the range is numbers and the file an absolute path.
+    const QString address = QStringLiteral("slice://%1-%2@%3")
+                                .arg(from)
+                                .arg(to)
+                                .arg(QFileInfo(path).absoluteFilePath());
+    m_path = address;
+    load(QFile::encodeName(address));
+}
+
+void MpvView::load(const QByteArray &file)
+{
     m_loadReplyId = ++m_lastReplyId;
     if (!command({"set", "pause", "yes"}) ||
         !command({"loadfile", file.constData(), "replace"}, m_loadReplyId)) {

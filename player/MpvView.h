@@ -44,6 +44,11 @@ public:
 
     // Opens the file paused, so that its first frame shows.
     void loadFile(const QString &path);
+    // Loads a title of a DVD (folder, image or device) through libmpv's DVD reader; the current
+    // file is then its dvd:// address.
+    void loadDvdTitle(const QString &dvd, int titleNumber);
+    // Loads the bytes [from, to) of a file; the current file is then its slice:// address.
+    void loadFileRange(const QString &path, qint64 from, qint64 to);
     void unload();
     void togglePause();
     void seek(double seconds);
@@ -67,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void load(const QByteArray &file);
     struct FreeDeleter
     {
         void operator()(void *memory) const;

@@ -40,6 +40,18 @@ void libmp_setFile(void *handle, const QString &path)
         pane->setFile(path);
 }
 
+void libmp_setDvdTitle(void *handle, const QString &dvd, int titleNumber)
+{
+    if (PreviewPane *pane = paneOf(handle))
+        pane->setDvdTitle(dvd, titleNumber);
+}
+
+void libmp_setFileRange(void *handle, const QString &path, qint64 from, qint64 to)
+{
+    if (PreviewPane *pane = paneOf(handle))
+        pane->setFileRange(path, from, to);
+}
+
 void libmp_reset(void *handle)
 {
     if (PreviewPane *pane = paneOf(handle))

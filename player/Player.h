@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QRect;
 class QWidget;
@@ -11,5 +12,7 @@ class QWidget;
 void *libmp_create(QWidget *parent, const QRect *rect);
 void libmp_setSnapshotFolder(void *handle, const QString &folder);
 void libmp_setFile(void *handle, const QString &path);
+void libmp_setDvdTitle(void *handle, const QString &dvd, int titleNumber);
+void libmp_setFileRange(void *handle, const QString &path, qint64 from, qint64 to);
 void libmp_reset(void *handle);
 void libmp_release(void *handle);

@@ -82,6 +82,18 @@ void PreviewPane::setFile(const QString &path)
     m_view->loadFile(path);
 }
 
+void PreviewPane::setDvdTitle(const QString &dvd, int titleNumber)
+{
+    showEmptyState();
+    m_view->loadDvdTitle(dvd, titleNumber);
+}
+
+void PreviewPane::setFileRange(const QString &path, qint64 from, qint64 to)
+{
+    showEmptyState();
+    m_view->loadFileRange(path, from, to);
+}
+
 void PreviewPane::reset()
 {
     m_view->unload();

@@ -25,6 +25,10 @@ public:
     QString snapshotFolder() const { return m_strSnapshotFolder; }
     // Shows the title's first frame, paused; an empty path empties the pane.
     void setFile(const QString &path);
+    // Shows the first frame of a DVD title (1-based), paused.
+    void setDvdTitle(const QString &dvd, int titleNumber);
+    // Shows the first frame of the bytes [from, to) of a file, paused.
+    void setFileRange(const QString &path, qint64 from, qint64 to);
     // Drops the file and returns to the empty state.
     void reset();
     // The title set last; empty after a reset.

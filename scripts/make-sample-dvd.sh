@@ -17,6 +17,6 @@ make_title "$work/t1.mpg" testsrc 440 8
 make_title "$work/t2.mpg" smptebars 660 5
 rm -rf "$out"
 export VIDEO_FORMAT=NTSC
-dvdauthor -o "$out" -t "$work/t1.mpg" >/dev/null 2>&1
-dvdauthor -o "$out" -t "$work/t2.mpg" >/dev/null 2>&1
+dvdauthor -o "$out" -t -a ac3+en "$work/t1.mpg" >/dev/null 2>&1
+dvdauthor -o "$out" -t -a ac3+en "$work/t2.mpg" >/dev/null 2>&1
 dvdauthor -o "$out" -T >/dev/null 2>&1

@@ -30,4 +30,5 @@ build/bin/screenshot_tour "$work/Sample DVD" "$work/main.png" convert
 mkdir -p docs
 convert "$work/main.png" -trim +repage docs/screenshot.png
 convert "$work/main-progress.png" -trim +repage docs/screenshot-converting.png
-echo "Wrote docs/screenshot.png and docs/screenshot-converting.png"
+convert "$work/main-titles.png" -trim +repage docs/screenshot-titles.png
+echo "Wrote docs/screenshot.png, docs/screenshot-titles.png and docs/screenshot-converting.png"

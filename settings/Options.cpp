@@ -48,3 +48,8 @@ void SaveOptions()
     profile.setValue(kSnapshotPathKey, g_pOptions->m_strSnapshotPath);
     profile.setValue(kInitDirectoryKey, g_pOptions->m_strInitDirectory);
 }
+
+QString StoredOutputPath()
+{
+    return Profile().value(kOutputPathKey).toString();
+}

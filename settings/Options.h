@@ -20,3 +20,5 @@ extern COptions *g_pOptions;
 void LoadOptions();
 // Writes the three folders of g_pOptions.
 void SaveOptions();
+// The stored output folder, without defaults; readable before g_pOptions exists.
+QString StoredOutputPath();

@@ -3,26 +3,23 @@
 #include "DialogUnits.h"
 
 #include <QProgressBar>
-#include <QTimerEvent>
-
-namespace {
-
-constexpr int kPollTimer = 0;
-constexpr int kPollIntervalMs = 300;
-
-} // namespace
+#include <QPushButton>
 
 CLoadingDlg::CLoadingDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_progress(new QProgressBar(this))
+    : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
+      m_btnCancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setWindowTitle(QStringLiteral("Loading..."));
     const DialogUnits units(font());
-    setFixedSize(units.x(290), units.y(28));
+    setFixedSize(units.x(290), units.y(47));
 
-    m_progress->setGeometry(units.rect(7, 7, 269, 14));
+    m_progress->setGeometry(units.rect(7, 7, 276, 14));
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_btnCancel->setGeometry(units.rect(233, 26, 50, 14));
+    m_btnCancel->setAutoDefault(false);
+
+    connect(m_btnCancel, &QPushButton::clicked, this, &CLoadingDlg::OnCancel);
 }
 
 CLoadingDlg::~CLoadingDlg()
@@ -37,56 +34,50 @@ void CLoadingDlg::SetSource(QString ext, QString folder)
     m_strFolder = std::move(folder);
 }
 
-int CLoadingDlg::DoModal()
-{
-    OnInitDialog();
-    return exec();
-}
-
 void CLoadingDlg::ClearResults()
 {
     m_titles.clear();
     m_titleInfos.clear();
 }
 
-void CLoadingDlg::timerEvent(QTimerEvent *event)
-{
-    OnTimer(event->timerId() == m_pollTimerId ? kPollTimer : event->timerId());
-}
-
-bool CLoadingDlg::OnInitDialog()
+void CLoadingDlg::startWork()
 {
     // clearJobs deletes the records of the last load, so its results go with them.
     ClearResults();
+    m_cancelled = false;
+    m_btnCancel->setEnabled(true);
     m_progress->setValue(0);
     m_engine.clearJobs();
     m_engine.scanFolder(m_strExtension, m_strFolder);
     m_engine.m_outputFolder.clear();
     m_engine.m_mode = kModeProbe;
     m_engine.start();
-    m_pollTimerId = startTimer(kPollIntervalMs);
-    return true;
 }
 
-void CLoadingDlg::OnTimer(int nIDEvent)
+bool CLoadingDlg::pollWork()
 {
-    if (nIDEvent != kPollTimer)
-        return;
-
     // Finished, or stopped when the runner could not be started: the load has ended either way.
     if (m_engine.m_state > kStateStopping) {
         m_titles = m_engine.m_jobs;
         m_titleInfos = m_engine.m_titleInfos;
+        if (m_cancelled)
+            m_titles.resize(std::min(m_titles.size(), m_titleInfos.size()));
         m_titleInfos.resize(m_titles.size());
         m_progress->setValue(100);
-        killTimer(m_pollTimerId);
-        m_pollTimerId = 0;
-        QDialog::accept();
-        return;
+        return false;
     }
 
     ConvertJob job;
     const qsizetype probed = m_engine.getCurrentJob(job) ? job.index : 0;
     const qsizetype count = m_engine.m_jobs.size();
     m_progress->setValue(count > 0 ? int(probed * 100 / count) : 0);
+    return true;
+}
+
+void CLoadingDlg::OnCancel()
+{
+    if (!m_engine.requestStop())
+        return;
+    m_cancelled = true;
+    m_btnCancel->setEnabled(false);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "ConvertEng.h"
+#include "PollingDialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
 class QProgressBar;
+class QPushButton;
 
 // Finds the title files under a folder and probes each one for its duration and video format on
-// the engine's runner, behind a progress bar; closes itself once every title is probed. One object
-// serves every load; the user cannot close it while it works.
-class CLoadingDlg : public QDialog
+// the engine's runner, behind a progress bar; closes itself once every title is probed. Cancel
+// (or Esc, or the close box) ends the probe under way and keeps the titles probed so far. One
+// object serves every load.
+class CLoadingDlg : public PollingDialog
 {
     Q_OBJECT
 
@@ -20,8 +22,6 @@ public:
     ~CLoadingDlg() override;
 
     void SetSource(QString ext, QString folder);
-    // Runs one load; returns QDialog::Accepted once it has finished.
-    int DoModal();
     // Forgets the results of the last load (the records stay with the engine).
     void ClearResults();
 
@@ -38,13 +38,14 @@ public:
     void reject() override { OnCancel(); }
 
 protected:
-    void timerEvent(QTimerEvent *event) override;
+    // One load; DoModal returns QDialog::Accepted once it has finished.
+    void startWork() override;
+    bool pollWork() override;
 
-    bool OnInitDialog();
-    void OnTimer(int nIDEvent);
     void OnOK() {}
-    void OnCancel() {}
+    void OnCancel();
 
 private:
-    int m_pollTimerId = 0;
+    QPushButton *m_btnCancel;
+    bool m_cancelled = false;
 };

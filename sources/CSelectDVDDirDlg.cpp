@@ -1,5 +1,6 @@
 #include "CSelectDVDDirDlg.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,7 +10,8 @@
 #include "TitleFiles.h"
 
 CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
-    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder)
+    : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder),
+      m_search(new TitleFileSearch(this))
 {
     setWindowTitle(QStringLiteral("Select DVD Folder"));
     const DialogUnits units(font());
@@ -36,6 +38,7 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     connect(browse, &QPushButton::clicked, this, &CSelectDVDDirDlg::OnBrowse);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDirDlg::onSearchDone);
 }
 
 void CSelectDVDDirDlg::OnBrowse()
@@ -46,11 +49,21 @@ void CSelectDVDDirDlg::OnBrowse()
         return;
 
     m_editFolder->setText(picked);
-    if (HasTitleFiles(QStringLiteral(".VOB"), picked)) {
-        m_btnOK->setEnabled(true);
-        m_strFolder = m_editFolder->text();
-    } else {
-        m_btnOK->setEnabled(false);
-        m_strFolder.clear();
+    m_btnOK->setEnabled(false);
+    m_strFolder.clear();
+    const QFileInfo info(picked);
+    if (info.isFile() && info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0) {
+        m_search->cancel();
+        onSearchDone(picked, true);
+        return;
     }
+    m_search->start(QStringLiteral(".VOB"), picked);
+}
+
+void CSelectDVDDirDlg::onSearchDone(const QString &folder, bool found)
+{
+    if (!found || folder != m_editFolder->text())
+        return;
+    m_btnOK->setEnabled(true);
+    m_strFolder = folder;
 }

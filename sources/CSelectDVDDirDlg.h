@@ -7,9 +7,11 @@
 
 class QLineEdit;
 class QPushButton;
+class TitleFileSearch;
 
-// Lets the user browse for a folder that holds a DVD's title files; OK is enabled only after a
-// browse that picked such a folder.
+// Lets the user browse for a folder that holds a DVD's title files, or for a DVD ISO image; OK is
+// enabled only after a browse that picked an image, or a folder once the search for a title file
+// in it has found one.
 class CSelectDVDDirDlg : public QDialog
 {
     Q_OBJECT
@@ -29,4 +31,8 @@ public:
 
 private slots:
     void OnBrowse();
+    void onSearchDone(const QString &folder, bool found);
+
+private:
+    TitleFileSearch *m_search;
 };

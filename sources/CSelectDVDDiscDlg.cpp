@@ -1,6 +1,7 @@
 #include "CSelectDVDDiscDlg.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -8,7 +9,8 @@
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
 
-CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
+CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent)
+    : QDialog(parent, kModalFrameFlags), m_search(new TitleFileSearch(this))
 {
     setWindowTitle(QStringLiteral("Select DVD disc"));
     const DialogUnits units(font());
@@ -30,6 +32,7 @@ CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent) : QDialog(parent, kModalFr
     connect(m_comboDisc, &QComboBox::activated, this, &CSelectDVDDiscDlg::OnSelchangeDisc);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDiscDlg::onSearchDone);
 }
 
 void CSelectDVDDiscDlg::showEvent(QShowEvent *event)
@@ -56,5 +59,19 @@ void CSelectDVDDiscDlg::OnSelchangeDisc()
 {
     m_nSelDisc = m_comboDisc->currentIndex();
     const QString root = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
-    m_btnOK->setEnabled(!root.isEmpty() && HasTitleFiles(QStringLiteral(".VOB"), root));
+    m_btnOK->setEnabled(false);
+    // A drive whose disc is not mounted is read through its device node when loaded.
+    const bool unmounted = !root.isEmpty() && !QFileInfo(root).isDir();
+    if (root.isEmpty() || unmounted) {
+        m_search->cancel();
+        m_btnOK->setEnabled(unmounted);
+    } else {
+        m_search->start(QStringLiteral(".VOB"), root);
+    }
+}
+
+void CSelectDVDDiscDlg::onSearchDone(const QString &root, bool found)
+{
+    const QString selected = m_pDiscRoots ? m_pDiscRoots->value(m_nSelDisc) : QString();
+    m_btnOK->setEnabled(found && root == selected);
 }

@@ -5,10 +5,11 @@
 
 class QComboBox;
 class QPushButton;
+class TitleFileSearch;
 
 // Lets the user pick one of the optical drives listed by EnumerateDiscDrives; OK is enabled only
-// while the selected drive holds a title file. The caller sets m_pDiscNames and m_pDiscRoots before
-// showing it and reads m_nSelDisc after it was accepted.
+// while the selected drive holds a title file, or holds a disc that is not mounted. The caller sets
+// m_pDiscNames and m_pDiscRoots before showing it and reads m_nSelDisc after it was accepted.
 class CSelectDVDDiscDlg : public QDialog
 {
     Q_OBJECT
@@ -30,4 +31,8 @@ protected:
 
 private slots:
     void OnSelchangeDisc();
+    void onSearchDone(const QString &root, bool found);
+
+private:
+    TitleFileSearch *m_search;
 };

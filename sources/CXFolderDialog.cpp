@@ -17,6 +17,13 @@ QString historyKey(int index)
     return QStringLiteral("Folder%1").arg(index, 4, 10, QLatin1Char('0'));
 }
 
+bool isReadableImage(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable() &&
+           info.suffix().compare(QStringLiteral("iso"), Qt::CaseInsensitive) == 0;
+}
+
 bool isReachableFolder(const QString &path)
 {
     const QFileInfo info(path);
@@ -29,9 +36,10 @@ CXFolderDialog::CXFolderDialog(const QString &startFolder, QWidget *parent)
     : QFileDialog(parent, QStringLiteral("Select a folder"))
 {
     setOption(QFileDialog::DontUseNativeDialog);
-    setOption(QFileDialog::ShowDirsOnly);
     setOption(QFileDialog::ReadOnly);
     setFileMode(QFileDialog::Directory);
+    // ISO images show beside the folders: a DVD image is picked like a DVD folder.
+    setNameFilter(QStringLiteral("DVD folders and images (*.iso *.ISO)"));
     setDirectory(QFileInfo(startFolder).isDir() ? startFolder : QDir::homePath());
     loadSettings();
 }
@@ -47,6 +55,13 @@ void CXFolderDialog::accept()
     const QString folder = selectedFiles().value(0);
     if (folder.isEmpty()) {
         showMessage(this, QStringLiteral("Please select a folder."));
+        return;
+    }
+    if (isReadableImage(folder)) {
+        // The file dialog itself accepts folders only in this mode.
+        m_strPath = QDir::cleanPath(folder);
+        saveHistory(QFileInfo(m_strPath).absolutePath());
+        QDialog::accept();
         return;
     }
     if (!isReachableFolder(folder)) {

@@ -2,8 +2,9 @@
 
 #include <QFileDialog>
 
-// A folder picker that opens on a start folder, accepts only a folder it can reach, and keeps its
-// view mode and a history of the folders chosen in it in the application's settings.
+// A folder picker that opens on a start folder, accepts only a folder it can reach or a readable
+// ISO image (.iso), and keeps its view mode and a history of the folders chosen in it in the
+// application's settings.
 class CXFolderDialog : public QFileDialog
 {
     Q_OBJECT
@@ -12,7 +13,7 @@ public:
     explicit CXFolderDialog(const QString &startFolder, QWidget *parent = nullptr);
 
     int DoModal() { return exec(); }
-    // The full path of the folder chosen; valid after DoModal returned Accepted.
+    // The full path of the folder or image chosen; valid after DoModal returned Accepted.
     QString GetPath() const { return m_strPath; }
 
     // Runs a picker modally; the chosen folder, or "" when the user cancelled.

@@ -2,24 +2,17 @@
 
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
+#include "RunSummary.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
-#include <QTimerEvent>
-
-namespace {
-
-constexpr int kPollTimer = 0;
-constexpr int kPollIntervalMs = 300;
-
-} // namespace
 
 CConvertDlg::CConvertDlg(QWidget *parent)
-    : QDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)), m_labelCurrentFile(new QLabel(this)),
-      m_btnStop(new QPushButton(QStringLiteral("Stop"), this))
+    : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
+      m_labelCurrentFile(new QLabel(this)), m_btnStop(new QPushButton(QStringLiteral("Stop"), this))
 {
     setWindowTitle(QStringLiteral("Converting..."));
     const DialogUnits units(font());
@@ -44,12 +37,6 @@ CConvertDlg::~CConvertDlg()
     }
 }
 
-int CConvertDlg::DoModal()
-{
-    OnInitDialog();
-    return exec();
-}
-
 QStringList CConvertDlg::failedTitles() const
 {
     QStringList titles;
@@ -61,6 +48,17 @@ QStringList CConvertDlg::failedTitles() const
     return titles;
 }
 
+QString CConvertDlg::summary() const
+{
+    QList<ConvertJob> jobs;
+    {
+        std::lock_guard lock(m_engine.m_hLock);
+        for (const ConvertJob *job : m_engine.m_jobs)
+            jobs << *job;
+    }
+    return runSummary(jobs);
+}
+
 bool CConvertDlg::askToReplace(const QString &question)
 {
     if (m_closing)
@@ -68,38 +66,23 @@ bool CConvertDlg::askToReplace(const QString &question)
     return askYesNo(this, question);
 }
 
-void CConvertDlg::timerEvent(QTimerEvent *event)
-{
-    OnTimer(event->timerId() == m_pollTimerId ? kPollTimer : event->timerId());
-}
-
-bool CConvertDlg::OnInitDialog()
+void CConvertDlg::startWork()
 {
     m_labelCurrentFile->setText(m_strCurrentFile);
     m_engine.m_mode = kModeConvert;
     m_engine.start();
     m_progress->setRange(0, 100);
-    m_pollTimerId = startTimer(kPollIntervalMs);
-    return true;
 }
 
-void CConvertDlg::OnTimer(int nIDEvent)
+bool CConvertDlg::pollWork()
 {
-    if (nIDEvent == kPollTimer) {
-        ConvertJob job;
-        if (m_engine.getCurrentJob(job)) {
-            m_strCurrentFile = job.sourcePath;
-            m_progress->setValue(job.percent);
-        }
-        if (!runnerWorks()) {
-            killTimer(m_pollTimerId);
-            m_pollTimerId = 0;
-            m_labelCurrentFile->setText(m_strCurrentFile);
-            QDialog::accept();
-            return;
-        }
+    ConvertJob job;
+    if (m_engine.getCurrentJob(job)) {
+        m_strCurrentFile = job.sourcePath;
+        m_progress->setValue(job.percent);
     }
     m_labelCurrentFile->setText(m_strCurrentFile);
+    return runnerWorks();
 }
 
 void CConvertDlg::OnStop()

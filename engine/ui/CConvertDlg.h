@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ConvertEng.h"
+#include "PollingDialog.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +13,7 @@ class QPushButton;
 // The modal window of a conversion run: starts its engine in convert mode, shows the file being
 // converted and its percentage, lets the user stop, asks before an existing output is replaced
 // and closes by itself once the engine's runner has ended.
-class CConvertDlg : public QDialog
+class CConvertDlg : public PollingDialog
 {
     Q_OBJECT
 
@@ -21,11 +21,10 @@ public:
     explicit CConvertDlg(QWidget *parent = nullptr);
     ~CConvertDlg() override;
 
-    // Starts the run and shows the dialog until the runner has ended.
-    int DoModal();
-
     // Source paths of the jobs whose conversion failed; read after the run.
     QStringList failedTitles() const;
+    // How each title of the run ended, one line each; read after the run.
+    QString summary() const;
 
     ConvertEng m_engine;
     QProgressBar *m_progress;
@@ -35,10 +34,9 @@ public:
     void reject() override { OnCancel(); }
 
 protected:
-    void timerEvent(QTimerEvent *event) override;
+    void startWork() override;
+    bool pollWork() override;
 
-    bool OnInitDialog();
-    void OnTimer(int nIDEvent);
     void OnStop();
     void OnOK();
     void OnCancel();
@@ -53,7 +51,6 @@ private:
 
     QLabel *m_labelCurrentFile;
     QPushButton *m_btnStop;
-    int m_pollTimerId = 0;
     bool m_closing = false;
 };
 

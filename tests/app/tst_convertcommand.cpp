@@ -5,12 +5,14 @@
 #include "OpticalDrives.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WidgetLookup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,15 @@ namespace {
 
 const QString kInvalidFolder = QStringLiteral("Destination folder is invalid.");
 const QString kNothingTicked = QStringLiteral("No items were selected!\n");
+
+// The end-of-run message for titles and how each ended.
+QString summary(const QList<std::pair<QString, QString>> &titles)
+{
+    QString text = QStringLiteral("The conversion has ended:");
+    for (const auto &[title, outcome] : titles)
+        text += QLatin1Char('\n') + title + QStringLiteral(": ") + outcome;
+    return text;
+}
 
 // Records the files a progress dialog shows, in the order it shows them.
 class ProgressWatcher
@@ -151,7 +162,9 @@ private slots:
         ProgressWatcher watcher;
         m_dlg->OnConvert();
 
-        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(answerer.texts(), QStringList{summary({{m_titles.at(1), "converted"},
+                                                        {m_titles.at(2), "converted"}})});
+        QCOMPARE(answerer.seen().first().owner, m_dlg.get());
         QCOMPARE(watcher.m_dialogs, 1);
         QCOMPARE(watcher.m_files, (QStringList{m_titles.at(1), m_titles.at(2)}));
         QCOMPARE(QDir(m_output).entryList(QDir::Files),
@@ -177,19 +190,21 @@ private slots:
         m_dlg->OnConvert();
 
         QCOMPARE(watcher.m_dialogs, 1);
-        QCOMPARE(
-            answerer.texts(),
-            (QStringList{
-                "'" + m_output + "/VTS_01_1.mp4' already exists.\nDo you want to replace it?",
-                "'" + m_output + "/VTS_02_1.mp4' already exists.\nDo you want to replace it?",
-                "'" + m_output + "/VTS_03_1.mp4' already exists.\nDo you want to replace it?"}));
+        QCOMPARE(answerer.texts(),
+                 (QStringList{
+                     "'" + m_output + "/VTS_01_1.mp4' already exists.\nDo you want to replace it?",
+                     "'" + m_output + "/VTS_02_1.mp4' already exists.\nDo you want to replace it?",
+                     "'" + m_output + "/VTS_03_1.mp4' already exists.\nDo you want to replace it?",
+                     summary({{m_titles.at(0), "skipped (kept the existing file)"},
+                              {m_titles.at(1), "skipped (kept the existing file)"},
+                              {m_titles.at(2), "skipped (kept the existing file)"}})}));
         QCOMPARE(answerer.seen().first().ownerClass, QStringLiteral("CConvertDlg"));
         for (const char *name : {"VTS_01_1.mp4", "VTS_02_1.mp4", "VTS_03_1.mp4"})
             QCOMPARE(readFile(m_output + QLatin1Char('/') + QLatin1String(name)),
                      QByteArray("older output"));
     }
 
-    void failedTitlesAreNamedInOneMessage()
+    void endOfRunMessageSaysHowEachTitleEnded()
     {
         addRows();
         writeFile(m_titles.at(1), "duration=3 pace=30 step=1 fail=1\n");
@@ -202,10 +217,80 @@ private slots:
         QCOMPARE(answerer.seen().first().owner, m_dlg.get());
         QCOMPARE(answerer.seen().first().caption,
                  QStringLiteral("Orvex Free DVD To MP4 Converter"));
-        QVERIFY(answerer.texts().first().contains(m_titles.at(1)));
-        QVERIFY(!answerer.texts().first().contains(m_titles.at(0)));
+        QCOMPARE(answerer.texts().first(),
+                 summary({{m_titles.at(0), "converted"},
+                          {m_titles.at(1), "failed: Error while encoding"},
+                          {m_titles.at(2), "converted"}}));
         QCOMPARE(QDir(m_output).entryList(QDir::Files),
                  (QStringList{"VTS_01_1.mp4", "VTS_03_1.mp4"}));
+    }
+
+    void stoppedTitleIsReportedWithHowFarItGot()
+    {
+        addRows();
+        writeFile(m_titles.at(0), "duration=100 pace=20 step=1\n");
+        m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+        MessageBoxAnswerer answerer({QMessageBox::Yes, QMessageBox::Ok});
+        DialogDriver<CConvertDlg> driver([](CConvertDlg *progress) {
+            QTimer::singleShot(800, progress,
+                               [progress] { progress->findChild<QPushButton *>()->click(); });
+        });
+        m_dlg->OnConvert();
+
+        QCOMPARE(answerer.texts().size(), 2);
+        const QString message = answerer.texts().last();
+        const QRegularExpression stopped(
+            QRegularExpression::escape(m_titles.at(0)) +
+            QStringLiteral(": stopped at ([0-9]+)% \\(partial file kept\\)$"));
+        const QRegularExpressionMatch match = stopped.match(message);
+        QVERIFY2(match.hasMatch(), qPrintable(message));
+        QVERIFY(match.captured(1).toInt() > 0);
+        QVERIFY(match.captured(1).toInt() < 100);
+        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
+    }
+
+    void openFolderInTheEndOfRunMessageShowsTheOutputFolder()
+    {
+        addRows();
+        m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+        QStringList opened;
+        m_dlg->m_openFolder = [&opened](const QString &folder) { opened << folder; };
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible())
+                    buttonNamed(box, QStringLiteral("Open folder"))->click();
+            }
+        });
+        poll.start(20);
+        m_dlg->OnConvert();
+        QCOMPARE(opened, QStringList{m_output});
+    }
+
+    // Two DVDs under one parent folder both have a VTS_01_1.VOB.
+    void sameOutputNameTwiceInOneRunGetsANumberInsteadOfAQuestion()
+    {
+        const QString second = m_work->path() + QStringLiteral("/dvd2/VTS_01_1.VOB");
+        const QString third = m_work->path() + QStringLiteral("/dvd3/VTS_01_1.VOB");
+        writeFile(second, "duration=3 pace=10 step=1\n");
+        writeFile(third, "duration=3 pace=10 step=1\n");
+        m_titles = QStringList{m_titles.at(0), second, third};
+        addRows();
+        writeFile(m_output + QStringLiteral("/VTS_01_1 (2).mp4"), "older output");
+        for (int row = 0; row < 3; ++row)
+            m_dlg->m_listSources->item(row, 0)->setCheckState(Qt::Checked);
+        MessageBoxAnswerer answerer;
+        m_dlg->OnConvert();
+
+        QCOMPARE(answerer.texts().size(), 1); // the end-of-run message, no question
+        QCOMPARE(QDir(m_output).entryList(QDir::Files),
+                 (QStringList{"VTS_01_1 (2).mp4", "VTS_01_1 (3).mp4", "VTS_01_1 (4).mp4",
+                              "VTS_01_1.mp4"}));
+        QCOMPARE(readFile(m_output + QStringLiteral("/VTS_01_1 (2).mp4")),
+                 QByteArray("older output"));
+        for (const char *name : {"/VTS_01_1.mp4", "/VTS_01_1 (3).mp4", "/VTS_01_1 (4).mp4"})
+            QVERIFY(readFile(m_output + QLatin1String(name)).contains("complete"));
     }
 
     void mainWindowStaysOpenWhileARunWorks()

@@ -1,15 +1,18 @@
 #include "CConvertDlg.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
+#include "CSourceViews.h"
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "TestEnvironment.h"
+#include "WidgetLookup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,14 +36,13 @@ private slots:
         dlg.show();
         {
             DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *chooserDlg) {
-                for (QPushButton *button : chooserDlg->findChildren<QPushButton *>()) {
-                    if (button->text() == QStringLiteral("Browse..."))
-                        button->click();
-                }
+                buttonNamed(chooserDlg, QStringLiteral("Browse..."))->click();
                 chooserDlg->m_btnOK->click();
             });
             dlg.OnFolder();
         }
+        // Title files convert from their own view.
+        dlg.m_sourceViews->m_btnTitleFiles->click();
         QTableWidget *list = dlg.m_listSources;
         QCOMPARE(list->rowCount(), 3);
         list->item(0, 0)->setCheckState(Qt::Checked);
@@ -52,7 +54,10 @@ private slots:
         DialogDriver<CConvertDlg> progress(
             [&progressDialogs](CConvertDlg *) { ++progressDialogs; });
         dlg.OnConvert();
-        QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.texts().join('|')));
+        QCOMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("The conversion has ended:\n") + dvd +
+                             QStringLiteral("/VIDEO_TS/VTS_01_1.VOB: converted\n") + dvd +
+                             QStringLiteral("/VIDEO_TS/VTS_03_1.VOB: converted")});
         QCOMPARE(progressDialogs, 1);
 
         QCOMPARE(QDir(output).entryList(QDir::Files),

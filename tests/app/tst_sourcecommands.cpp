@@ -10,6 +10,7 @@
 #include "PreviewPane.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WidgetLookup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,11 +31,7 @@ const QString kQuestion = QStringLiteral(
 
 QPushButton *browseButton(QWidget *dialog)
 {
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == QStringLiteral("Browse..."))
-            return button;
-    }
-    return nullptr;
+    return buttonNamed(dialog, QStringLiteral("Browse..."));
 }
 
 QStringList column(QTableWidget *list, int column)

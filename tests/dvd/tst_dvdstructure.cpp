@@ -1,9 +1,11 @@
 #include "DvdFixture.h"
+#include "DvdFolderFiles.h"
 #include "DvdStructureReader.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,21 @@ private slots:
         QCOMPARE(wide.audio.at(0).streamId, 0x80);
         QCOMPARE(wide.audio.at(1).language, QStringLiteral("fr"));
         QCOMPARE(wide.audio.at(1).streamId, 0x81);
+    }
+
+    void findsTheFirstCellInTheTitleFiles()
+    {
+        const DvdReadResult result = LibDvdStructureReader().read(m_dvd);
+        QVERIFY(result.ok());
+        const DvdTitle &extra = result.disc.titles.at(1);
+        const DvdFileSpan span = firstCellSpan(result.disc, extra);
+        QCOMPARE(span.path, m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        QCOMPARE(span.offset, qint64(extra.cells.first().firstSector) * 2048);
+        QCOMPARE(span.offset + span.length, QFileInfo(span.path).size());
+
+        DvdDisc image = result.disc;
+        image.source = m_image;
+        QVERIFY(firstCellSpan(image, extra).path.isEmpty());
     }
 
     // Each case damages a copy of the folder or gives a source that is no DVD; the reason names

@@ -2,6 +2,7 @@
 // converter.
 
 #include "ConvertEng.h"
+#include "OutputLines.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TickCount.h"
@@ -125,9 +126,9 @@ private slots:
         QTest::newRow("line split across chunks")
             << 100 << QList<QByteArray>{"frame=1 time=00:00:", "30.00 bitrate=1", "\n"}
             << QList<int>{7, 7, 30};
-        QTest::newRow("earlier lines in the pending text do not count")
+        QTest::newRow("each line counts as soon as it is complete")
             << 100 << QList<QByteArray>{"time=00:00:10.00 b\rtime=00:00:", "50.00 b\r"}
-            << QList<int>{7, 50};
+            << QList<int>{10, 50};
         QTest::newRow("time above the duration")
             << 10 << QList<QByteArray>{"time=00:00:25.00 bitrate=1\r"} << QList<int>{100};
         QTest::newRow("negative clock")
@@ -156,8 +157,10 @@ private slots:
         engine.m_current = 0;
         engine.m_jobs.first()->duration = duration;
         engine.setProgress(0, 7);
+        OutputLines lines;
         for (qsizetype i = 0; i < chunks.size(); ++i) {
-            engine.parseProgress(chunks.at(i));
+            lines.append(chunks.at(i),
+                         [&engine](const QByteArray &line) { engine.parseStatusLine(line); });
             QCOMPARE(engine.m_jobs.first()->percent, percents.at(i));
         }
     }
@@ -256,13 +259,11 @@ private slots:
                                                      QStringLiteral("/out/$(x) `y`;.mp4"));
         QVERIFY(!script.isEmpty());
         QVERIFY(script.endsWith(QStringLiteral(".sh")));
-        QCOMPARE(
-            QString::fromUtf8(readFile(script)),
-            QStringLiteral("#!/bin/sh\n\n"
-                           "'/opt/orvex/core/vevevevuv' -y -i '/dvd/it'\\''s 100%/VTS_01_1.VOB'"
-                           " '-f' 'mp4' '-ac' '2' '/out/$(x) `y`;.mp4'\n\n"
-                           "status=$?; rm -f -- '") +
-                script + QStringLiteral("'; exit $status"));
+        QCOMPARE(QString::fromUtf8(readFile(script)),
+                 QStringLiteral("#!/bin/sh\nrm -f -- '") + script +
+                     QStringLiteral("'\nexec '/opt/orvex/core/vevevevuv' '-y' '-i'"
+                                    " '/dvd/it'\\''s 100%/VTS_01_1.VOB'"
+                                    " '-f' 'mp4' '-ac' '2' '/out/$(x) `y`;.mp4'\n"));
         QFile::remove(script);
     }
 
@@ -273,7 +274,7 @@ private slots:
         const QString script = engine.writeBatchFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
         const QString text = QString::fromUtf8(readFile(script));
         QCOMPARE(text.section(QLatin1Char('\n'), 2, 2),
-                 QStringLiteral("'/opt/orvex/core/vevevevuv' -i '/dvd/VTS_01_1.VOB'"));
+                 QStringLiteral("exec '/opt/orvex/core/vevevevuv' '-i' '/dvd/VTS_01_1.VOB'"));
         QFile::remove(script);
     }
 
@@ -284,7 +285,7 @@ private slots:
         const QString script = engine.writeBatchFile(
             QStringLiteral("-x.VOB"), QStringLiteral("-f mp4"), QStringLiteral("http:y.mp4"));
         QCOMPARE(QString::fromUtf8(readFile(script)).section(QLatin1Char('\n'), 2, 2),
-                 QStringLiteral("'/c' -y -i 'file:-x.VOB' '-f' 'mp4' 'file:http:y.mp4'"));
+                 QStringLiteral("exec '/c' '-y' '-i' 'file:-x.VOB' '-f' 'mp4' 'file:http:y.mp4'"));
         QFile::remove(script);
     }
 

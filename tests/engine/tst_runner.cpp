@@ -1,6 +1,8 @@
 // The job runner driven through the fake converter, whose behaviour each source file sets.
 
 #include "ConvertEng.h"
+#include "ConverterProcess.h"
+#include "SignalWatcher.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -451,6 +454,86 @@ private slots:
             QCOMPARE(job->duration, 0);
         }
         verifyNoLeftovers({});
+    }
+
+    void stopEscalatesWhenTheConverterDoesNotReadItsInput_data()
+    {
+        QTest::addColumn<QByteArray>("behaviour");
+        QTest::addColumn<JobOutcome>("outcome");
+        QTest::newRow("ended by SIGTERM: the file is kept")
+            << QByteArray("duration=10 silent=1 quitafter=1000") << JobOutcome::Stopped;
+        QTest::newRow("SIGTERM ignored, killed: nothing usable")
+            << QByteArray("duration=10 silent=1 quitafter=1000 ignoreterm=1")
+            << JobOutcome::StoppedWithoutOutput;
+    }
+
+    void stopEscalatesWhenTheConverterDoesNotReadItsInput()
+    {
+        QFETCH(QByteArray, behaviour);
+        QFETCH(JobOutcome, outcome);
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", behaviour), source("b")});
+        engine.start();
+        QVERIFY(waitForConversion(engine, 0));
+        engine.requestStop();
+        waitForEnd(engine);
+
+        QCOMPARE(engine.m_jobs.first()->outcome, outcome);
+        QCOMPARE(engine.m_jobs.at(1)->outcome, JobOutcome::Pending);
+        QCOMPARE(ConverterProcess::liveCount(), 0);
+        if (outcome == JobOutcome::Stopped)
+            QVERIFY(readFile(output("a")).startsWith("arg: -y\n"));
+        verifyNoLeftovers(outcome == JobOutcome::Stopped ? QStringList{"a"} : QStringList{});
+    }
+
+    void failedJobKeepsTheConvertersLastErrorLine_data()
+    {
+        QTest::addColumn<QByteArray>("behaviour");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("plain line") << QByteArray("fail=1") << "Error while encoding";
+        QTest::newRow("cause after the file name")
+            << QByteArray("fail=1 lasterror=/out/a.mp4:_Permission_denied") << "Permission denied";
+        QTest::newRow("cause after the function")
+            << QByteArray("fail=1 lasterror=av_interleaved_write_frame():_No_space_left_on_device")
+            << "No space left on device";
+    }
+
+    void failedJobKeepsTheConvertersLastErrorLine()
+    {
+        QFETCH(QByteArray, behaviour);
+        QFETCH(QString, error);
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", "duration=4 pace=10 " + behaviour)});
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Failed);
+        QCOMPARE(engine.m_jobs.first()->error, error);
+    }
+
+    // A launcher may leave SIGCHLD ignored: the kernel then reaps children by itself and no exit
+    // status can be read.
+    void conversionSucceedsWhenSigchldIsIgnored()
+    {
+        std::signal(SIGCHLD, SIG_IGN);
+        ConvertEng ignoring;
+        setUpConversion(ignoring, {source("a")});
+        ignoring.start();
+        waitForEnd(ignoring);
+        QCOMPARE(ignoring.m_jobs.first()->outcome, JobOutcome::Succeeded);
+        QVERIFY(readFile(output("a")).endsWith("complete\n"));
+
+        resetInheritedSignals();
+        struct sigaction action
+        {
+        };
+        sigaction(SIGCHLD, nullptr, &action);
+        QVERIFY(action.sa_handler == SIG_DFL);
+        ConvertEng reset;
+        setUpConversion(reset, {source("b", "duration=4 pace=10 fail=1")});
+        reset.start();
+        waitForEnd(reset);
+        QCOMPARE(reset.m_jobs.first()->outcome, JobOutcome::Failed);
+        verifyNoLeftovers({"a"});
     }
 
     void engineCanBeStartedAgainAfterARun()

@@ -12,12 +12,15 @@
 //   silent=1        print nothing while converting and wait for "q"
 //   loud=N          print N bytes of log lines before the status lines (probe and conversion)
 //   quitafter=N     end only at the Nth "q" (default 1)
+//   ignoreterm=1    ignore SIGTERM while converting
+//   lasterror=TEXT  on fail=1, the error line printed last (underscores stand for blanks)
 //
 // The output file lists the arguments received, one "arg: <word>" line each, then one line per
 // status line, then "complete" or "stopped". "-encoders" lists encoders; libvo_aacenc only when
 // the program is called by a name that contains "old".
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -132,6 +135,8 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
         printLoud(setting(settings, "loud", 0));
     }
 
+    if (setting(settings, "ignoreterm", 0))
+        std::signal(SIGTERM, SIG_IGN);
     long quits = 0;
     for (long position = step; silent || position <= duration; position += step) {
         quits += readQuits(pace);
@@ -143,7 +148,11 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
         if (silent)
             continue;
         if (position * 2 > duration && setting(settings, "fail", 0)) {
-            std::fprintf(stderr, "\nError while encoding\n");
+            std::string error =
+                settings.count("lasterror") ? settings.at("lasterror") : "Error while encoding";
+            for (char &c : error)
+                c = c == '_' ? ' ' : c;
+            std::fprintf(stderr, "\n%s\nConversion failed!\n", error.c_str());
             return 1;
         }
         if (position * 2 > duration && setting(settings, "crash", 0))

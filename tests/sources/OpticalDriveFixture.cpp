@@ -49,6 +49,12 @@ void OpticalDriveFixture::addDevice(const QString &name, int scsiType)
     touch(path(QStringLiteral("dev/") + name));
 }
 
+void OpticalDriveFixture::setMediumSize(const QString &device, qint64 sectors)
+{
+    writeFile(path(QStringLiteral("sys/block/") + device + QStringLiteral("/size")),
+              QByteArray::number(sectors) + '\n');
+}
+
 void OpticalDriveFixture::addLabel(const QString &linkName, const QString &device)
 {
     QDir().mkpath(path(QStringLiteral("dev/disk/by-label")));

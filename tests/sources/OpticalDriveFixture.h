@@ -17,6 +17,8 @@ public:
 
     // A block device; optical drives have the SCSI type 5, hard disks 0.
     void addDevice(const QString &name, int scsiType = 5);
+    // The size sys/block gives the device's medium, in 512-byte sectors (0: no medium).
+    void setMediumSize(const QString &device, qint64 sectors);
     // A link in dev/disk/by-label, named as udev names it (blanks as \x20).
     void addLabel(const QString &linkName, const QString &device);
     // Appends a mount of device's file system folder fsRoot at mountPoint, made a folder when

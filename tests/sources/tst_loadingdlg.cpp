@@ -3,11 +3,13 @@
 
 #include "CLoadingDlg.h"
 #include "TestEnvironment.h"
+#include "WidgetLookup.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -134,23 +136,53 @@ private slots:
         QVERIFY(dialog.m_titleInfos.isEmpty());
     }
 
-    void userCannotCloseTheDialogWhileItLoads()
+    void cancelEndsTheLoadAndKeepsTheTitlesProbedSoFar_data()
     {
-        writeFolder(m_dir->path(), {{"VTS_01_1.VOB", "probedelay=1500"}});
+        QTest::addColumn<int>("way");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void cancelEndsTheLoadAndKeepsTheTitlesProbedSoFar()
+    {
+        QFETCH(int, way);
+        writeFolder(m_dir->path(), {{"VTS_01_1.VOB", "duration=7"},
+                                    {"VTS_01_2.VOB", "probedelay=60000"},
+                                    {"VTS_01_3.VOB", "duration=9"}});
         CLoadingDlg dialog;
-        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        QElapsedTimer sinceCancel;
         const int result = runLoad(dialog, m_dir->path(), [&] {
-            QTest::keyClick(&dialog, Qt::Key_Return);
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            QTest::mouseClick(&dialog, Qt::LeftButton);
-            QTest::mouseClick(dialog.m_progress, Qt::LeftButton);
-            dialog.close();
-            QVERIFY(dialog.isVisible());
-            QVERIFY(dialog.m_titles.isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.m_engine.m_titleInfos.size(), 1, kLoadTimeoutMs);
+            QTRY_VERIFY(dialog.m_engine.m_current == 1);
+            sinceCancel.start();
+            if (way == 0)
+                buttonNamed(&dialog, QStringLiteral("Cancel"))->click();
+            else if (way == 1)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.close();
+            QVERIFY(dialog.isVisible()); // until the probe under way has ended
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(dialog.m_titles.size(), 1);
+        QVERIFY(sinceCancel.elapsed() < 1000);
+        QCOMPARE(sourcePaths(dialog.m_titles), QStringList{m_dir->filePath("VTS_01_1.VOB")});
+        QCOMPARE(dialog.m_titleInfos.size(), 1);
+        QCOMPARE(dialog.m_titleInfos.first().duration, QStringLiteral(" 00:00:07"));
+    }
+
+    void probeThatDoesNotAnswerInTimeMarksItsTitleUnreadable()
+    {
+        writeFolder(m_dir->path(),
+                    {{"VTS_01_1.VOB", "probedelay=60000"}, {"VTS_01_2.VOB", "duration=9"}});
+        CLoadingDlg dialog;
+        dialog.m_engine.m_probeTimeoutMs = 300;
+        QCOMPARE(runLoad(dialog, m_dir->path()), int(QDialog::Accepted));
+        QCOMPARE(dialog.m_titles.size(), 2);
+        QVERIFY(dialog.m_titleInfos.at(0).unreadable);
+        QVERIFY(!dialog.m_titleInfos.at(1).unreadable);
+        QCOMPARE(dialog.m_titleInfos.at(1).duration, QStringLiteral(" 00:00:09"));
     }
 
     void foreignTimerChangesNothing()

@@ -4,6 +4,14 @@
 #include "CLoadingDlg.h"
 #include "DvdFixture.h"
 #include "TestEnvironment.h"
+#include "WidgetLookup.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +46,50 @@ private slots:
         QCOMPARE(dialog.m_titleInfos.at(1).duration, QStringLiteral(" 00:00:02"));
         for (const TitleInfo &info : std::as_const(dialog.m_titleInfos))
             QCOMPARE(info.format, QStringLiteral(" MPEG2"));
+    }
+
+    // A title file that never answers, as a scratched disc may: a FIFO without a writer.
+    void stalledTitleCanBeCancelledOrIsGivenUpOn_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("time limit") << false;
+    }
+
+    void stalledTitleCanBeCancelledOrIsGivenUpOn()
+    {
+        QFETCH(bool, cancel);
+        QTemporaryDir dir;
+        const QString dvd = dir.filePath(QStringLiteral("dvd"));
+        QVERIFY(authorDvdFolder(dvd, {1}, dir.path()));
+        const QString stalled = dvd + QStringLiteral("/VIDEO_TS/VTS_01_2.VOB");
+        QCOMPARE(mkfifo(QFile::encodeName(stalled).constData(), 0600), 0);
+
+        CLoadingDlg dialog;
+        if (!cancel)
+            dialog.m_engine.m_probeTimeoutMs = 1000;
+        dialog.SetSource(QStringLiteral(".VOB"), dvd);
+        QElapsedTimer sinceCancel;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_engine.m_current == 1, 20000);
+            QThread::msleep(300);
+            if (cancel) {
+                sinceCancel.start();
+                buttonNamed(&dialog, QStringLiteral("Cancel"))->click();
+            }
+        });
+        QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
+
+        if (cancel) {
+            QVERIFY(sinceCancel.elapsed() < 1000);
+            QCOMPARE(dialog.m_titles.size(), 1);
+        } else {
+            QCOMPARE(dialog.m_titles.size(), 2);
+            QCOMPARE(dialog.m_titles.at(1)->sourcePath, stalled);
+            QVERIFY(dialog.m_titleInfos.at(1).unreadable);
+        }
+        QCOMPARE(dialog.m_titleInfos.first().duration, QStringLiteral(" 00:00:01"));
+        QVERIFY(!dialog.m_titleInfos.first().unreadable);
     }
 };
 

@@ -77,6 +77,24 @@ private slots:
         QCOMPARE(listDrives().roots, QStringList{sr3});
     }
 
+    // libdvdread reads a disc that is not mounted through the drive's device node.
+    void unmountedDiscsAreListedByTheirDeviceNode()
+    {
+        OpticalDriveFixture fixture;
+        fixture.addDevice(QStringLiteral("sr0"));
+        fixture.setMediumSize(QStringLiteral("sr0"), 0); // empty
+        fixture.addDevice(QStringLiteral("sr1"));
+        fixture.setMediumSize(QStringLiteral("sr1"), 9000000);
+        fixture.addLabel(QStringLiteral("FILM"), QStringLiteral("sr1"));
+        fixture.addDevice(QStringLiteral("sr2"));
+        fixture.setMediumSize(QStringLiteral("sr2"), 9000000);
+        const QString sr2 = insertDisc(fixture, QStringLiteral("sr2"), QStringLiteral("m/two"));
+
+        const Drives drives = listDrives();
+        QCOMPARE(drives.roots, (QStringList{fixture.path(QStringLiteral("dev/sr1")), sr2}));
+        QCOMPARE(drives.names, (QStringList{"FILM", ""}));
+    }
+
     void mountPointsWithEscapedCharactersAreDecoded()
     {
         OpticalDriveFixture fixture;

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,17 +9,10 @@
 
 #include "CSelectDVDDirDlg.h"
 #include "OpticalDriveFixture.h"
+#include "TitleFiles.h"
+#include "WidgetLookup.h"
 
 namespace {
-
-QPushButton *buttonNamed(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 // Stands in for the folder picker: answers each browse with the next scripted folder ("" for a
 // cancelled picker) and records where each browse started.
@@ -49,6 +44,10 @@ private slots:
         OpticalDriveFixture::touch(m_menusOnly + QStringLiteral("/VTS_01_0.VOB"));
         m_movie = m_dir.filePath(QStringLiteral("movie"));
         OpticalDriveFixture::touch(m_movie + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        m_image = m_dir.filePath(QStringLiteral("film.ISO"));
+        OpticalDriveFixture::touch(m_image);
+        m_notes = m_dir.filePath(QStringLiteral("notes.txt"));
+        OpticalDriveFixture::touch(m_notes);
     }
 
     void opensEmptyWithOkDisabled()
@@ -74,7 +73,9 @@ private slots:
     {
         QStringList answers{m_menusOnly, m_dir.filePath(QStringLiteral("menus")),
                             m_movie,     "",
-                            m_menusOnly, m_movie};
+                            m_menusOnly, m_movie,
+                            m_image,     m_notes,
+                            m_movie};
         QStringList startFolders;
         CSelectDVDDirDlg dialog;
         dialog.m_strFolder = m_remembered;
@@ -98,6 +99,9 @@ private slots:
             {"picker cancelled: unchanged", m_movie, m_movie, true, m_movie},
             {"rejected after accepted", m_movie, m_menusOnly, false, ""},
             {"accepted again", m_menusOnly, m_movie, true, m_movie},
+            {"ISO image: accepted", m_movie, m_image, true, m_image},
+            {"other file: rejected", m_image, m_notes, false, ""},
+            {"folder after files", m_notes, m_movie, true, m_movie},
         };
         for (const auto &step : steps) {
             browse->click();
@@ -154,11 +158,62 @@ private slots:
         QCOMPARE(dialog.DoModal(), int(QDialog::Rejected));
     }
 
+    // Folders four levels deep with a fan-out of five, each leaf holding a link back to the top
+    // and a link to a folder outside that holds a title file.
+    void titleSearchOnALargeTreeWithLinkLoops_data()
+    {
+        QTest::addColumn<QString>("titleFile"); // relative to the tree, "" for none
+        QTest::addColumn<bool>("found");
+        QTest::newRow("only through links") << QString() << false;
+        QTest::newRow("in the last folder")
+            << QStringLiteral("4/4/4/4/VIDEO_TS/VTS_01_1.VOB") << true;
+        QTest::newRow("below the depth limit")
+            << QStringLiteral("4/4/4/4/a/b/c/VTS_01_1.VOB") << false;
+    }
+
+    void titleSearchOnALargeTreeWithLinkLoops()
+    {
+        QFETCH(QString, titleFile);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        const QString tree = dir.filePath(QStringLiteral("tree"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        OpticalDriveFixture::touch(outside + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        QStringList level{tree};
+        for (int depth = 0; depth < 4; ++depth) {
+            QStringList next;
+            for (const QString &folder : std::as_const(level)) {
+                for (int i = 0; i < 5; ++i)
+                    next << folder + QLatin1Char('/') + QString::number(i);
+            }
+            level = next;
+        }
+        for (const QString &leaf : std::as_const(level)) {
+            QVERIFY(QDir().mkpath(leaf));
+            QVERIFY(QFile::link(tree, leaf + QStringLiteral("/loop")));
+            QVERIFY(QFile::link(outside, leaf + QStringLiteral("/elsewhere")));
+        }
+        if (!titleFile.isEmpty())
+            OpticalDriveFixture::touch(tree + QLatin1Char('/') + titleFile);
+
+        TitleFileSearch search;
+        QList<std::pair<QString, bool>> answers;
+        connect(&search, &TitleFileSearch::done, this,
+                [&answers](const QString &folder, bool result) {
+                    answers.append({folder, result});
+                });
+        search.start(QStringLiteral(".VOB"), tree);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
+        QCOMPARE(answers.first(), std::pair(tree, found));
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_remembered;
     QString m_menusOnly;
     QString m_movie;
+    QString m_image;
+    QString m_notes;
 };
 
 QTEST_MAIN(SelectDVDDirDlgTest)

@@ -8,21 +8,13 @@
 #include "OpticalDriveFixture.h"
 #include "OpticalDrives.h"
 #include "TitleFiles.h"
+#include "WidgetLookup.h"
 
 namespace {
 
 void touch(const QString &path)
 {
     OpticalDriveFixture::touch(path);
-}
-
-QPushButton *buttonNamed(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
 }
 
 // The drives of a fixture as the Disc command lists them, and a chooser on them.
@@ -130,6 +122,23 @@ private slots:
         QTest::keyClick(&chooser.dialog, Qt::Key_Return);
         QCOMPARE(chooser.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(chooser.roots.at(chooser.dialog.m_nSelDisc), feature);
+    }
+
+    void aDiscThatIsNotMountedCanBeChosen()
+    {
+        OpticalDriveFixture fixture;
+        fixture.addDevice(QStringLiteral("sr0"));
+        fixture.setMediumSize(QStringLiteral("sr0"), 9000000);
+        fixture.addLabel(QStringLiteral("FEATURE"), QStringLiteral("sr0"));
+
+        Chooser chooser;
+        chooser.dialog.open();
+        QCOMPARE(chooser.comboTexts(), QStringList{"FEATURE"});
+        QVERIFY(chooser.dialog.m_btnOK->isEnabled());
+        QTest::keyClick(&chooser.dialog, Qt::Key_Return);
+        QCOMPARE(chooser.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(chooser.roots.at(chooser.dialog.m_nSelDisc),
+                 fixture.path(QStringLiteral("dev/sr0")));
     }
 
     void aDiscWithoutLabelIsAnEmptyLineAndCanBeChosen()

@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(storedHistory(), QStringList{"Folder0000=" + a});
     }
 
+    void acceptsAnIsoImage()
+    {
+        const QString image = m_dir.filePath(QStringLiteral("film.iso"));
+        OpticalDriveFixture::touch(image);
+        QCOMPARE(pick(image, m_dir.path()), image);
+        QCOMPARE(storedHistory().value(0), "Folder0000=" + m_dir.path());
+    }
+
     void cancelReturnsNothingAndKeepsTheHistory()
     {
         const QString a = m_dir.filePath(QStringLiteral("a"));

@@ -1,11 +1,18 @@
-// Shows the main window with a DVD folder loaded, two titles ticked and the second one previewed,
-// then saves a picture of the whole screen (window frame included when a window manager runs).
+// Shows the main window with a DVD folder loaded in the titles view, every title listed and the
+// main one previewed, and saves <output>-titles.png; then switches to the title-file view, ticks
+// two titles, previews the second one and saves a picture of the whole screen (window frame
+// included when a window manager runs).
 // Usage: screenshot_tour <DVD folder> <output PNG> [convert]
 // With "convert", it also starts a conversion and saves <output>-progress.png while it runs.
 
 #include "COrvexDVDRipperApp.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
+#include "CSourceViews.h"
+#include "CTitleList.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
 
 #include <QPushButton>
 #include <QScreen>
@@ -55,9 +62,22 @@ int main(int argc, char *argv[])
     dialog.m_pickDvdFolder = [dvd](QWidget *, const QString &) { return dvd; };
     dialog.show();
 
+    QString titlesPicture = picture;
+    titlesPicture.replace(QStringLiteral(".png"), QStringLiteral("-titles.png"));
     QTimer::singleShot(500, [&] {
         answerFolderChooser();
         dialog.OnFolder();
+        CSourceViews *views = dialog.m_sourceViews;
+        views->m_checkShortTitles->click();
+        const int main = views->m_titleList->rowOfTitle(
+            views->m_titleList->disc()
+                .titles.at(views->m_titleList->disc().mainTitleIndex())
+                .number);
+        emit views->m_titleList->cellClicked(main, 0);
+        QTimer::singleShot(1500, [&] { saveScreen(titlesPicture); });
+    });
+    QTimer::singleShot(3500, [&] {
+        dialog.m_sourceViews->m_btnTitleFiles->click();
         QTableWidget *list = dialog.m_listSources;
         for (int row = 0; row < list->rowCount(); ++row)
             list->item(row, 0)->setCheckState(Qt::Checked);

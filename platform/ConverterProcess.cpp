@@ -1,0 +1,269 @@
+#include "ConverterProcess.h"
+
+#include "UserFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <mutex>
+
+namespace {
+
+const QString kShell = QStringLiteral("/bin/sh");
+const QString kScriptPrefix = QStringLiteral("mconv");
+const QString kScriptSuffix = QStringLiteral(".sh");
+// Beside a script, the path of the temporary output its run writes.
+const QString kRecordSuffix = QStringLiteral(".partial");
+
+// The text as one word that the shell takes literally.
+QString shellQuoted(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString recordPath(const QString &script)
+{
+    return script + kRecordSuffix;
+}
+
+void removeTemporaryOutput(const QString &path)
+{
+    if (ConverterProcess::isTemporaryOutputName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
+        QFile::remove(path);
+}
+
+// The runs whose converter may still be alive, for endAll.
+struct LiveRun
+{
+    pid_t group;
+    QString script;
+    QString temporary;
+};
+
+std::mutex &registryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<const ConverterProcess *, LiveRun> &registry()
+{
+    static std::map<const ConverterProcess *, LiveRun> runs;
+    return runs;
+}
+
+} // namespace
+
+ConverterProcess::~ConverterProcess()
+{
+    unregister();
+}
+
+QString ConverterProcess::scriptFolder()
+{
+    const QString dataFolder = applicationDataFolder();
+    const QString folder = dataFolder + QStringLiteral("/Zudoz Evoridode");
+    QDir().mkpath(dataFolder);
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+QString ConverterProcess::scriptPath(const QString &unique)
+{
+    return scriptFolder() + QLatin1Char('/') + kScriptPrefix + unique;
+}
+
+bool ConverterProcess::writeScript(const QString &path, const QString &program,
+                                   const QStringList &words)
+{
+    QString command = QStringLiteral("exec ") + shellQuoted(program);
+    for (const QString &word : words)
+        command += QLatin1Char(' ') + shellQuoted(word);
+    // The shell reads the whole script before it becomes the converter.
+    const QString script = QStringLiteral("#!/bin/sh\nrm -f -- ") + shellQuoted(path) +
+                           QLatin1Char('\n') + command + QLatin1Char('\n');
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = script.toUtf8();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    file.remove();
+    return false;
+}
+
+QString ConverterProcess::temporaryOutputPath(const QString &output, const QString &unique)
+{
+    const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
+    const QString folder = output.left(slash + 1);
+    const QString name = output.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString ext = dot < 0 ? QString() : name.mid(dot);
+    return folder + QLatin1Char('.') + base + QStringLiteral(".partial-") + unique + ext;
+}
+
+bool ConverterProcess::isTemporaryOutputName(const QString &fileName)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..*\\.partial--?[0-9]+_[0-9a-f]+(\\.[^./]*)?$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void ConverterProcess::removeLeftovers(const QStringList &folders)
+{
+    const QDir scripts(scriptFolder());
+    const QStringList records = scripts.entryList(
+        {kScriptPrefix + QLatin1Char('*') + kScriptSuffix + kRecordSuffix}, QDir::Files);
+    for (const QString &name : records) {
+        QFile record(scripts.filePath(name));
+        if (record.open(QIODevice::ReadOnly))
+            removeTemporaryOutput(QString::fromUtf8(record.readAll()));
+        record.remove();
+    }
+    for (const QString &name :
+         scripts.entryList({kScriptPrefix + QLatin1Char('*') + kScriptSuffix}, QDir::Files))
+        QFile::remove(scripts.filePath(name));
+
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QDir dir(folder);
+        for (const QString &name :
+             dir.entryList({QStringLiteral(".*.partial-*")}, QDir::Files | QDir::Hidden))
+            removeTemporaryOutput(dir.filePath(name));
+    }
+}
+
+void ConverterProcess::endAll()
+{
+    std::lock_guard lock(registryLock());
+    for (const auto &[process, run] : registry()) {
+        kill(-run.group, SIGKILL);
+        QFile::remove(run.script);
+        QFile::remove(recordPath(run.script));
+        if (!run.temporary.isEmpty())
+            removeTemporaryOutput(run.temporary);
+    }
+}
+
+int ConverterProcess::liveCount()
+{
+    std::lock_guard lock(registryLock());
+    return int(registry().size());
+}
+
+void ConverterProcess::setTemporaryOutput(const QString &path)
+{
+    m_temporary = path;
+}
+
+bool ConverterProcess::start(const QString &script)
+{
+    if (script.isEmpty())
+        return false;
+    m_script = script;
+    if (!m_temporary.isEmpty()) {
+        QFile record(recordPath(script));
+        if (record.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            record.write(m_temporary.toUtf8());
+    }
+    std::lock_guard lock(registryLock());
+    if (!m_child.start(kShell, {script})) {
+        QFile::remove(recordPath(script));
+        return false;
+    }
+    registry()[this] = LiveRun{m_child.processId(), m_script, m_temporary};
+    m_registered = true;
+    return true;
+}
+
+bool ConverterProcess::poll(int timeoutMs)
+{
+    if (!m_registered)
+        return false;
+    int wait = timeoutMs;
+    if (m_stage == StopStage::Quit || m_stage == StopStage::Terminate) {
+        const int nextStep = m_stage == StopStage::Quit
+                                 ? m_stopDelays.terminateAfterMs
+                                 : m_stopDelays.terminateAfterMs + m_stopDelays.killAfterMs;
+        wait = int(std::clamp<qint64>(nextStep - m_sinceStop.elapsed(), 0, timeoutMs));
+    }
+    m_child.waitForOutputOrExit(wait);
+    const bool ended = m_child.hasExited();
+    readOutput();
+    if (ended) {
+        unregister();
+        return false;
+    }
+    advanceStop();
+    return true;
+}
+
+void ConverterProcess::requestStop()
+{
+    if (m_stage != StopStage::None)
+        return;
+    m_stage = StopStage::Quit;
+    m_sinceStop.start();
+    m_quitDelivered = m_child.writeInput(QByteArrayLiteral("q"));
+}
+
+void ConverterProcess::advanceStop()
+{
+    const qint64 elapsed = m_sinceStop.isValid() ? m_sinceStop.elapsed() : 0;
+    switch (m_stage) {
+    case StopStage::None:
+    case StopStage::Kill:
+        break;
+    case StopStage::Quit:
+        if (elapsed >= m_stopDelays.terminateAfterMs) {
+            m_child.signalGroup(SIGTERM);
+            m_stage = StopStage::Terminate;
+        } else {
+            // A converter busy elsewhere reads its input late; the "q" is repeated until then.
+            m_quitDelivered = m_child.writeInput(QByteArrayLiteral("q")) || m_quitDelivered;
+        }
+        break;
+    case StopStage::Terminate:
+        if (elapsed >= m_stopDelays.terminateAfterMs + m_stopDelays.killAfterMs) {
+            m_child.killGroup();
+            m_stage = StopStage::Kill;
+        }
+        break;
+    }
+}
+
+void ConverterProcess::readOutput()
+{
+    constexpr qsizetype kReadChunk = 4096;
+    // Bounds one read so that a converter that writes without pause cannot hold off a stop; once
+    // it has ended, the rest is read whole.
+    constexpr int kMaxChunksPerRead = 64;
+    const bool ended = m_child.hasExited();
+    for (int i = 0; ended || i < kMaxChunksPerRead; ++i) {
+        const QByteArray chunk = m_child.readAvailable(kReadChunk);
+        if (chunk.isEmpty())
+            return;
+        m_output.append(chunk, m_onLine);
+    }
+}
+
+void ConverterProcess::unregister()
+{
+    if (!m_registered)
+        return;
+    m_registered = false;
+    std::lock_guard lock(registryLock());
+    registry().erase(this);
+    QFile::remove(recordPath(m_script));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "OutputLines.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One run of the converter. The converter runs through a small shell script in the data folder,
+// which removes itself and then becomes the converter, so that the converter is the child itself
+// and ends with this process. Its output is read as lines with a bounded memory of it. A stop
+// request is passed on as "q", then, while the converter has not ended, as SIGTERM and finally
+// SIGKILL to its process group. Every run that lives is listed in a registry that can end all of
+// them at once. Hidden temporary outputs carry a name that only this class makes, so that those
+// an earlier instance left behind can be found again.
+class ConverterProcess
+{
+public:
+    // How long a stop waits for the converter before it sends SIGTERM and then SIGKILL.
+    struct StopDelays
+    {
+        int terminateAfterMs;
+        int killAfterMs;
+    };
+    static constexpr StopDelays kConversionStop{5000, 3000};
+    // A probe has nothing to keep, so it is given little time.
+    static constexpr StopDelays kProbeStop{150, 150};
+
+    enum class StopStage
+    {
+        None,
+        Quit,      // "q" sent
+        Terminate, // SIGTERM sent to the group
+        Kill,      // SIGKILL sent to the group
+    };
+
+    ConverterProcess() = default;
+    // A converter that still runs is killed together with its group.
+    ~ConverterProcess();
+    ConverterProcess(const ConverterProcess &) = delete;
+    ConverterProcess &operator=(const ConverterProcess &) = delete;
+
+    // The folder of the scripts, private to the user; made on first use.
+    static QString scriptFolder();
+    // A script path in that folder whose name ends in the unique text.
+    static QString scriptPath(const QString &unique);
+    // Writes a script that removes itself and then runs the program with the words, each passed
+    // as one word; false when it could not be written completely.
+    static bool writeScript(const QString &path, const QString &program, const QStringList &words);
+
+    // The hidden file beside output that a conversion writes first; it keeps the output's
+    // extension so that the converter picks the same container.
+    static QString temporaryOutputPath(const QString &output, const QString &unique);
+    static bool isTemporaryOutputName(const QString &fileName);
+    // Removes scripts and temporary outputs left by an instance that ended without cleaning up:
+    // those it recorded, and those in the given folders. Only call it while no other instance runs.
+    static void removeLeftovers(const QStringList &folders);
+
+    // Kills every live converter's group and removes its script and temporary output.
+    static void endAll();
+    static int liveCount();
+
+    void setStopDelays(StopDelays delays) { m_stopDelays = delays; }
+    // The output file to remove when the run must end at once; recorded until the run ends.
+    void setTemporaryOutput(const QString &path);
+    void setLineHandler(std::function<void(const QByteArray &line)> onLine)
+    {
+        m_onLine = std::move(onLine);
+    }
+
+    bool start(const QString &script);
+    // Waits at most timeoutMs for output or the end, reads what came and moves a stop on; true
+    // while the converter runs.
+    bool poll(int timeoutMs);
+    // Begins the stop; later calls change nothing.
+    void requestStop();
+
+    StopStage stopStage() const { return m_stage; }
+    // The converter read the "q" it was sent, as far as a pipe can tell.
+    bool quitDelivered() const { return m_quitDelivered; }
+    int exitCode() const { return m_child.exitCode(); }
+    bool endedBySignal() const { return m_child.endedBySignal(); }
+    bool exitStatusKnown() const { return m_child.exitStatusKnown(); }
+    // The start and the end of what the converter wrote.
+    QByteArray output() const { return m_output.text(); }
+
+private:
+    void readOutput();
+    void advanceStop();
+    void unregister();
+
+    ChildProcess m_child;
+    OutputLines m_output;
+    std::function<void(const QByteArray &line)> m_onLine;
+    StopDelays m_stopDelays = kConversionStop;
+    StopStage m_stage = StopStage::None;
+    QElapsedTimer m_sinceStop;
+    bool m_quitDelivered = false;
+    bool m_registered = false;
+    QString m_script;
+    QString m_temporary;
+};

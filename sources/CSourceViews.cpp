@@ -1,0 +1,121 @@
+#include "CSourceViews.h"
+
+#include "CTitleList.h"
+#include "Profile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolTip>
+
+namespace {
+
+const QString kTitleFileViewKey = QStringLiteral("SourceView/TitleFiles");
+
+} // namespace
+
+CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect &switchRect)
+    : QObject(window), m_reader(std::make_unique<LibDvdStructureReader>()),
+      m_titleList(new CTitleList(window)), m_fileList(fileList),
+      m_preferTitleFiles(Profile().value(kTitleFileViewKey, false).toBool())
+{
+    m_titleList->setGeometry(fileList->geometry());
+    const int width = m_titleList->width();
+    for (const auto &[column, share] : {std::pair{0, 30}, {1, 20}, {2, 16}, {3, 14}})
+        m_titleList->setColumnWidth(column, width * share / 100);
+    m_titleList->hide();
+
+    auto *bar = new QWidget(window);
+    bar->setGeometry(switchRect);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_btnTitles = new QRadioButton(QStringLiteral("Titles"), bar);
+    m_btnTitleFiles = new QRadioButton(QStringLiteral("Title files"), bar);
+    m_checkShortTitles = new QCheckBox(QStringLiteral("Short titles"), bar);
+    m_checkShortTitles->setToolTip(QStringLiteral("Also list titles under 10 seconds: menus, "
+                                                  "logos and stills"));
+    auto *group = new QButtonGroup(bar);
+    group->addButton(m_btnTitles);
+    group->addButton(m_btnTitleFiles);
+    layout->addWidget(m_btnTitles);
+    layout->addWidget(m_btnTitleFiles);
+    layout->addStretch();
+    layout->addWidget(m_checkShortTitles);
+    (m_preferTitleFiles ? m_btnTitleFiles : m_btnTitles)->setChecked(true);
+
+    // The note lies along the bottom of the list it explains.
+    m_note = new QLabel(window);
+    m_note->setWordWrap(true);
+    m_note->setAutoFillBackground(true);
+    m_note->setPalette(QToolTip::palette());
+    m_note->setMargin(3);
+    m_note->hide();
+
+    connect(group, &QButtonGroup::buttonClicked, this, &CSourceViews::OnChooseView);
+    connect(m_checkShortTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
+    connect(m_titleList, &CTitleList::titleClicked, this, &CSourceViews::titleClicked);
+    applyView();
+}
+
+CSourceViews::~CSourceViews() = default;
+
+DvdReadResult CSourceViews::readTitles(const QString &source) const
+{
+    return m_reader->read(source);
+}
+
+void CSourceViews::showSource(const DvdReadResult &titles)
+{
+    m_titleList->setDisc(titles.disc);
+    m_note->setText(titles.ok() ? QString()
+                                : titles.error + QStringLiteral(" Showing its title files."));
+    applyView();
+}
+
+void CSourceViews::clear()
+{
+    m_titleList->clearDisc();
+    m_note->clear();
+    applyView();
+}
+
+bool CSourceViews::hasTitles() const
+{
+    return m_titleList->rowCount() > 0;
+}
+
+bool CSourceViews::titlesShown() const
+{
+    return m_titleList->isVisibleTo(m_titleList->parentWidget());
+}
+
+void CSourceViews::OnChooseView()
+{
+    m_preferTitleFiles = m_btnTitleFiles->isChecked();
+    Profile().setValue(kTitleFileViewKey, m_preferTitleFiles);
+    applyView();
+}
+
+void CSourceViews::applyView()
+{
+    // Without titles the title files show, and without title files the titles.
+    const bool titles = hasTitles() && (!m_preferTitleFiles || m_fileList->rowCount() == 0);
+    m_titleList->setVisible(titles);
+    m_fileList->setVisible(!titles);
+    m_checkShortTitles->setEnabled(titles);
+    m_btnTitles->setEnabled(hasTitles() || m_fileList->rowCount() == 0);
+    m_btnTitleFiles->setEnabled(m_fileList->rowCount() > 0 || !hasTitles());
+
+    const bool noted = !titles && !m_note->text().isEmpty();
+    if (noted) {
+        const QRect list = m_fileList->geometry();
+        const int height = m_note->heightForWidth(list.width() - 2);
+        m_note->setGeometry(list.left() + 1, list.bottom() - height, list.width() - 2, height);
+    }
+    m_note->setVisible(noted);
+    m_note->raise();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DvdStructureReader.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CTitleList;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+
+// The two views of a source in the main window: its titles (read from the IFO files) and its
+// title files (the file list the window already has). A switch picks the view and remembers the
+// choice; a source without readable titles shows its title files with a note saying why.
+class CSourceViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The title list takes the file list's place; the switch goes over switchRect.
+    CSourceViews(QWidget *window, QTableWidget *fileList, const QRect &switchRect);
+    ~CSourceViews() override;
+
+    // Reads the source's titles with m_reader (the disc's IFO files: no converter involved).
+    DvdReadResult readTitles(const QString &source) const;
+    // Shows a loaded source: its titles where it has any (unless the user prefers title files),
+    // else its title files with the reason as a note.
+    void showSource(const DvdReadResult &titles);
+    void clear();
+
+    bool hasTitles() const;
+    bool titlesShown() const;
+
+    std::unique_ptr<DvdStructureReader> m_reader;
+    CTitleList *m_titleList = nullptr;
+    QTableWidget *m_fileList = nullptr;
+    QRadioButton *m_btnTitles = nullptr;
+    QRadioButton *m_btnTitleFiles = nullptr;
+    QCheckBox *m_checkShortTitles = nullptr;
+    QLabel *m_note = nullptr;
+
+signals:
+    void titleClicked(const DvdTitle &title);
+
+private:
+    void OnChooseView();
+    void applyView();
+
+    bool m_preferTitleFiles = false;
+};

@@ -1,0 +1,112 @@
+#include "CTitleList.h"
+
+#include <QHeaderView>
+
+namespace {
+
+enum Column
+{
+    kColumnTitle,
+    kColumnDuration,
+    kColumnChapters,
+    kColumnAspect,
+    kColumnAudio,
+    kColumnCount
+};
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
+{
+    setHorizontalHeaderLabels({QStringLiteral("Title"), QStringLiteral("Duration"),
+                               QStringLiteral("Chapters"), QStringLiteral("Aspect"),
+                               QStringLiteral("Audio")});
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
+        selectRow(row);
+        if (row >= 0 && row < m_disc.titles.size())
+            emit titleClicked(m_disc.titles.at(row));
+    });
+}
+
+void CTitleList::setDisc(const DvdDisc &disc)
+{
+    clearDisc();
+    m_disc = disc;
+    const qsizetype main = disc.mainTitleIndex();
+    for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+        const DvdTitle &title = disc.titles.at(i);
+        const int row = rowCount();
+        insertRow(row);
+        QString name = QStringLiteral("Title %1").arg(title.number, 2, 10, QLatin1Char('0'));
+        if (i == main)
+            name += QStringLiteral(" (main)");
+        auto *titleItem = new QTableWidgetItem(name);
+        titleItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        titleItem->setCheckState(i == main ? Qt::Checked : Qt::Unchecked);
+        titleItem->setData(Qt::UserRole, title.number);
+        if (i == main) {
+            QFont bold = titleItem->font();
+            bold.setBold(true);
+            titleItem->setFont(bold);
+        }
+        setItem(row, kColumnTitle, titleItem);
+        setItem(row, kColumnDuration, readOnlyItem(clockTime(title.seconds)));
+        setItem(row, kColumnChapters, readOnlyItem(QString::number(title.chapterStarts.size())));
+        setItem(row, kColumnAspect, readOnlyItem(title.aspect));
+        setItem(row, kColumnAudio, readOnlyItem(audioLanguages(title)));
+    }
+    applyRowVisibility();
+}
+
+void CTitleList::clearDisc()
+{
+    setRowCount(0);
+    m_disc = DvdDisc();
+}
+
+void CTitleList::setMinorTitlesShown(bool shown)
+{
+    m_minorTitlesShown = shown;
+    applyRowVisibility();
+}
+
+QList<int> CTitleList::tickedTitleNumbers() const
+{
+    QList<int> numbers;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (item(row, kColumnTitle)->checkState() == Qt::Checked)
+            numbers << item(row, kColumnTitle)->data(Qt::UserRole).toInt();
+    }
+    return numbers;
+}
+
+int CTitleList::rowOfTitle(int number) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (item(row, kColumnTitle)->data(Qt::UserRole).toInt() == number)
+            return row;
+    }
+    return -1;
+}
+
+void CTitleList::applyRowVisibility()
+{
+    for (int row = 0; row < rowCount() && row < m_disc.titles.size(); ++row)
+        setRowHidden(row, !m_minorTitlesShown && m_disc.isMinorTitle(row));
+}

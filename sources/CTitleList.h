@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DvdDisc.h"
+
+#include <QTableWidget>
+
+// The titles of a DVD, one row each with its duration, chapter count, aspect and audio
+// languages. The main title is marked and ticked; minor titles (under 10 seconds) are hidden
+// until the user asks for every title.
+class CTitleList : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CTitleList(QWidget *parent = nullptr);
+
+    void setDisc(const DvdDisc &disc);
+    void clearDisc();
+    const DvdDisc &disc() const { return m_disc; }
+    void setMinorTitlesShown(bool shown);
+    // Numbers of the ticked titles, in disc order.
+    QList<int> tickedTitleNumbers() const;
+    // The row that shows the title with this number; -1 when there is none.
+    int rowOfTitle(int number) const;
+
+signals:
+    void titleClicked(const DvdTitle &title);
+
+private:
+    void applyRowVisibility();
+
+    DvdDisc m_disc;
+    bool m_minorTitlesShown = false;
+};

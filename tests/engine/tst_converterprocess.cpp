@@ -1,0 +1,227 @@
+// The converter's runs through ConverterProcess: bounded output, the registry of live runs, the
+// end of a child whose starter is gone, and the removal of what an earlier instance left.
+
+#include "ConverterProcess.h"
+#include "InstanceLock.h"
+#include "OutputLines.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr int kEndTimeoutMs = 10000;
+
+// A script that runs a shell command through ConverterProcess's script format.
+QString shellScript(const QString &command)
+{
+    const QString path =
+        ConverterProcess::scriptPath(QStringLiteral("1_test")) + QStringLiteral(".sh");
+    if (!ConverterProcess::writeScript(path, QStringLiteral("/bin/sh"),
+                                       {QStringLiteral("-c"), command}))
+        return QString();
+    return path;
+}
+
+bool runToEnd(ConverterProcess &process)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (process.poll(50)) {
+        if (elapsed.elapsed() > kEndTimeoutMs)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class ConverterProcessTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outputKeepsItsStartItsEndAndEveryLine()
+    {
+        OutputLines lines;
+        QList<QByteArray> seen;
+        const auto onLine = [&seen](const QByteArray &line) { seen << line; };
+        lines.append("first\rsecond\npart", onLine);
+        lines.append("ial\n", onLine);
+        QCOMPARE(seen, (QList<QByteArray>{"first", "second", "partial"}));
+
+        const QByteArray filler(1000, 'x');
+        qsizetype count = 0;
+        for (int i = 0; i < 2000; ++i)
+            lines.append(filler + '\n', [&count](const QByteArray &) { ++count; });
+        lines.append("the last words\n");
+        QCOMPARE(count, 2000);
+        const QByteArray text = lines.text();
+        QVERIFY(text.size() <= 2 * OutputLines::kKeptBytes + 1);
+        QVERIFY(text.startsWith("first\rsecond\npartial\n"));
+        QVERIFY(text.endsWith("the last words\n"));
+
+        // A line without an end does not grow without bound either.
+        OutputLines endless;
+        for (int i = 0; i < 2000; ++i)
+            endless.append(filler);
+        QVERIFY(endless.text().size() <= 2 * OutputLines::kKeptBytes + 1);
+    }
+
+    void scriptRemovesItselfAndIsTheConvertersOwnProcess()
+    {
+        const QString script = shellScript(QStringLiteral("echo $$ ok; exit 3"));
+        ConverterProcess process;
+        QVERIFY(process.start(script));
+        QVERIFY(runToEnd(process));
+        QCOMPARE(process.exitCode(), 3);
+        QVERIFY(process.output().endsWith(" ok\n"));
+        QVERIFY(!QFile::exists(script));
+    }
+
+    void scriptThatCannotBeFlushedIsNotKept()
+    {
+        // Writes past the size limit fail; the failure shows only when the buffer is flushed.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit tiny = previous;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const QString path =
+            ConverterProcess::scriptPath(QStringLiteral("2_test")) + QStringLiteral(".sh");
+        const bool written = ConverterProcess::writeScript(
+            path, QStringLiteral("/bin/true"), {QStringLiteral("a long enough argument")});
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(!written);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void endAllKillsEveryLiveRunAndRemovesItsFiles()
+    {
+        QTemporaryDir dir;
+        const QString temporary = dir.filePath(QStringLiteral(".a.partial-12_ab.mp4"));
+        writeFile(temporary, "partial");
+        ConverterProcess first;
+        first.setTemporaryOutput(temporary);
+        QVERIFY(first.start(shellScript(QStringLiteral("exec sleep 60"))));
+        ConverterProcess second;
+        QVERIFY(second.start(shellScript(QStringLiteral("trap '' TERM; sleep 60 & wait"))));
+        QCOMPARE(ConverterProcess::liveCount(), 2);
+
+        ConverterProcess::endAll();
+        QVERIFY(runToEnd(first));
+        QVERIFY(runToEnd(second));
+        QVERIFY(first.endedBySignal());
+        QVERIFY(second.endedBySignal());
+        QCOMPARE(ConverterProcess::liveCount(), 0);
+        QVERIFY(!QFile::exists(temporary));
+    }
+
+    void stopSendsQThenTermThenKill()
+    {
+        ConverterProcess process;
+        process.setStopDelays({200, 200});
+        QVERIFY(
+            process.start(shellScript(QStringLiteral("trap '' TERM; while :; do sleep 1; done"))));
+        QVERIFY(process.poll(50));
+        process.requestStop();
+        QCOMPARE(process.stopStage(), ConverterProcess::StopStage::Quit);
+        QVERIFY(runToEnd(process));
+        QCOMPARE(process.stopStage(), ConverterProcess::StopStage::Kill);
+        QVERIFY(process.endedBySignal());
+    }
+
+    // The kernel ends a child once the thread that started it is gone, as when the application
+    // is killed.
+    void childEndsWithTheThreadThatStartedIt()
+    {
+        pid_t pid = -1;
+        std::thread starter([&pid] {
+            auto *child = new ChildProcess; // left behind on purpose, as by a killed process
+            if (!child->start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}))
+                return;
+            pid = child->processId();
+            // The child asks for the signal just before it becomes the program.
+            const QString exe = QStringLiteral("/proc/%1/exe").arg(pid);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            while (!QFile::symLinkTarget(exe).endsWith(QLatin1String("/sleep")) &&
+                   elapsed.elapsed() < kEndTimeoutMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        starter.join();
+        QVERIFY(pid > 0);
+        int status = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        bool ended = false;
+        while (!(ended = waitpid(pid, &status, WNOHANG) == pid) &&
+               elapsed.elapsed() < kEndTimeoutMs)
+            QThread::msleep(5);
+        QVERIFY(ended);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGKILL);
+    }
+
+    void leftoversOfAnEarlierInstanceAreRemovedByName()
+    {
+        QTemporaryDir output;
+        QTemporaryDir elsewhere;
+        const QString partial = output.filePath(QStringLiteral(".VTS_01_1.partial-123_7f3a.mp4"));
+        const QString negativeTick = output.filePath(QStringLiteral(".b.partial--5_1.mkv"));
+        const QString recorded = elsewhere.filePath(QStringLiteral(".c.partial-9_ff.mp4"));
+        const QString recordedButForeign = elsewhere.filePath(QStringLiteral("c.mp4"));
+        const QStringList kept = {output.filePath(QStringLiteral("VTS_01_1.mp4")),
+                                  output.filePath(QStringLiteral(".notes.partial-x.mp4")),
+                                  output.filePath(QStringLiteral(".a.partial-12_xyz.mp4")),
+                                  recordedButForeign};
+        for (const QString &path : QStringList{partial, negativeTick, recorded} + kept)
+            writeFile(path, "x");
+        const QString scripts = ConverterProcess::scriptFolder();
+        writeFile(scripts + QStringLiteral("/mconv1_a.sh"), "#!/bin/sh\n");
+        writeFile(scripts + QStringLiteral("/mconv1_a.sh.partial"), recorded.toUtf8());
+        writeFile(scripts + QStringLiteral("/mconv2_b.sh.partial"), recordedButForeign.toUtf8());
+        writeFile(scripts + QStringLiteral("/notes.txt"), "x");
+
+        ConverterProcess::removeLeftovers({output.path()});
+        for (const QString &path : {partial, negativeTick, recorded})
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(QDir(scripts).entryList(QDir::Files), QStringList{"notes.txt"});
+        QFile::remove(scripts + QStringLiteral("/notes.txt"));
+    }
+
+    void onlyTheFirstInstanceHoldsTheLockAlone()
+    {
+        const QString path = ConverterProcess::scriptFolder() + QStringLiteral("/test.lock");
+        {
+            InstanceLock first(path);
+            QVERIFY(first.isOnlyInstance());
+            first.share();
+            InstanceLock second(path);
+            QVERIFY(!second.isOnlyInstance());
+        }
+        InstanceLock later(path);
+        QVERIFY(later.isOnlyInstance());
+        QFile::remove(path);
+    }
+};
+
+QTEST_GUILESS_MAIN(ConverterProcessTest)
+#include "tst_converterprocess.moc"
