@@ -14,6 +14,8 @@
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "Player.h"
+#include "PollingDialog.h"
+#include "TemplateLabel.h"
 #include "TitleFiles.h"
 #include "WindowPosition.h"
 
@@ -25,7 +27,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -46,6 +47,7 @@ constexpr int kCommandAbout = 16;
 
 // How long the work under way may take to end after the application was asked to end.
 constexpr int kSignalGraceMs = 2500;
+constexpr int kMaxNestedWindows = 8;
 
 // Client size of the window below the toolbar, in dialog units.
 constexpr int kClientWidth = 626;
@@ -61,15 +63,6 @@ QString browseWithFileDialog(QWidget *owner)
 void openInFileBrowser(const QString &folder)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &rect)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    // The template's label boxes are widened where the font needs more room.
-    label->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(label->sizeHint())));
-    return label;
 }
 
 QLineEdit *addReadOnlyEdit(QWidget *parent, const QRect &rect)
@@ -123,11 +116,11 @@ void COrvexDVDRipperDlg::createControls()
 
     m_listSources = new QTableWidget(0, 3, this);
     m_listSources->setGeometry(du.rect(7, 7, 368, 186));
-    addLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8));
+    addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8));
     m_comboCategory = addDropDownList(this, du.rect(6, 209, 368, 30));
-    addLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8));
+    addTemplateLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8));
     m_comboPreset = addDropDownList(this, du.rect(6, 240, 368, 30));
-    addLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8));
+    addTemplateLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8));
     m_btnBrowseOutput = addButton(this, QStringLiteral("..."), du.rect(312, 270, 23, 14));
     m_btnOpenOutput = addButton(this, QStringLiteral("Open"), du.rect(340, 270, 34, 14));
     m_editOutputFolder = addReadOnlyEdit(this, du.rect(7, 270, 301, 14));
@@ -137,7 +130,7 @@ void COrvexDVDRipperDlg::createControls()
     m_previewFrame->hide();
     m_btnBrowseSnapshot = addButton(this, QStringLiteral("..."), du.rect(583, 227, 25, 14));
     m_editSnapshotFolder = addReadOnlyEdit(this, du.rect(392, 227, 178, 14));
-    addLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
+    addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8));
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
     m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
@@ -356,24 +349,19 @@ void COrvexDVDRipperDlg::endOnSignal()
         endAtOnce();
     m_endingOnSignal = true;
     QTimer::singleShot(kSignalGraceMs, this, &COrvexDVDRipperDlg::endAtOnce);
-    if (m_busy == 0) {
-        close();
-        return;
-    }
-    // The window closes once the work has ended; open questions would hold it, so they are
-    // answered No.
     if (m_stopBusyWork)
         m_stopBusyWork();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        if (!box || !box->isVisible())
-            continue;
-        QAbstractButton *answer = box->button(QMessageBox::No);
-        if (!answer)
-            answer = box->button(QMessageBox::Ok);
-        if (answer)
-            answer->click();
+    // Questions and choosers open over the window would hold its end: they close as No or Cancel
+    // would close them. The window of the work under way closes by itself once the work ends,
+    // and this window after it.
+    for (int open = 0; open < kMaxNestedWindows; ++open) {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!window || window == this || qobject_cast<PollingDialog *>(window))
+            break;
+        window->reject();
     }
+    if (m_busy == 0)
+        QTimer::singleShot(0, this, &COrvexDVDRipperDlg::close);
 }
 
 void COrvexDVDRipperDlg::endAtOnce()

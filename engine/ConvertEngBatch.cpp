@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+
 namespace {
 
 // How often a run looks for a stop request.
@@ -23,11 +25,26 @@ QString converterFileArgument(const QString &path)
     return QStringLiteral("file:") + path;
 }
 
+// The tick count, made unique within the process: runs that start within one millisecond (probes
+// side by side) take the numbers that follow.
+qint32 uniqueTick()
+{
+    static std::atomic<qint32> last{tickCount() - 1};
+    qint32 previous = last.load();
+    qint32 next;
+    do {
+        next = tickCount();
+        if (qint32(quint32(next) - quint32(previous)) <= 0)
+            next = qint32(quint32(previous) + 1);
+    } while (!last.compare_exchange_weak(previous, next));
+    return next;
+}
+
 } // namespace
 
 QString ConvertEng::makeUniqueName() const
 {
-    return QString::number(tickCount()) + QLatin1Char('_') + QString::number(quintptr(this), 16);
+    return QString::number(uniqueTick()) + QLatin1Char('_') + QString::number(quintptr(this), 16);
 }
 
 QString ConvertEng::makeBatchPath() const

@@ -3,6 +3,15 @@
 # application without a disc. Usage: make-sample-dvd.sh <folder>
 set -euo pipefail
 out=${1:?usage: make-sample-dvd.sh <folder>}
+# The folder is replaced: only when it is empty or an earlier run of this script made it.
+mark=.orvex-sample-dvd
+if [ -e "$out" ] || [ -L "$out" ]; then
+  if [ -L "$out" ] || [ ! -d "$out" ] ||
+     { [ -n "$(ls -A "$out")" ] && [ ! -f "$out/$mark" ]; }; then
+    echo "make-sample-dvd.sh: $out is not empty and was not made by this script" >&2
+    exit 1
+  fi
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,3 +29,4 @@ export VIDEO_FORMAT=NTSC
 dvdauthor -o "$out" -t -a ac3+en "$work/t1.mpg" >/dev/null 2>&1
 dvdauthor -o "$out" -t -a ac3+en "$work/t2.mpg" >/dev/null 2>&1
 dvdauthor -o "$out" -T >/dev/null 2>&1
+touch "$out/$mark"

@@ -24,8 +24,8 @@ bool searchFolder(const QString &ext, const QString &folder, int depth,
                   const std::atomic<bool> *cancel)
 {
     QStringList subfolders;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                     QDir::System);
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         if (cancelled(cancel))
             return false;

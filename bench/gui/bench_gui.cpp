@@ -10,6 +10,7 @@
 #include "CSelectDVDDirDlg.h"
 #include "DialogDriver.h"
 #include "DvdFixture.h"
+#include "ProcessFigures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,18 +41,6 @@ double ownCpuSeconds()
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // utime, stime
     return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 double median(QList<double> values)
@@ -133,6 +122,10 @@ int main(int argc, char *argv[])
                 for (QPushButton *button : dlg->findChildren<QPushButton *>())
                     button->click();
             });
+        });
+        DialogDriver<QMessageBox> summary([](QMessageBox *box) {
+            if (box->text().startsWith(QStringLiteral("The conversion has ended")))
+                box->button(QMessageBox::Ok)->click();
         });
         window.OnConvert();
         // A run that ended before the Stop says nothing about stopping.

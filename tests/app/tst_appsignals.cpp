@@ -1,12 +1,14 @@
 // The application process ended from outside: by the signals of a logout, a Ctrl+C or a closed
 // terminal, twice in a row, or by SIGKILL; and what a later instance tidies up after it.
 
+#include "ProcessFigures.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,21 +32,6 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QThread::msleep(10);
     }
     return true;
-}
-
-// Processes whose command line mentions text.
-QList<int> processesNaming(const QString &text)
-{
-    QList<int> found;
-    const QByteArray needle = text.toUtf8();
-    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isNumber = false;
-        const int pid = name.toInt(&isNumber);
-        if (isNumber && pid != QCoreApplication::applicationPid() &&
-            readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(needle))
-            found << pid;
-    }
-    return found;
 }
 
 QStringList hiddenFiles(const QString &folder)
@@ -139,12 +126,28 @@ private slots:
 
         kill(pid_t(app->processId()), signal);
         QVERIFY(app->waitForFinished(3000));
+        QCOMPARE(app->exitCode(), 0); // ended the ordinary way, not at once
         QVERIFY(!converterRuns());
         QCOMPARE(hiddenFiles(m_output), QStringList());
         QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
         QCOMPARE(scripts(), QStringList());
         QVERIFY2(settings().contains(QStringLiteral("OutputPath=") + m_output),
                  qPrintable(settings()));
+    }
+
+    void signalClosesTheMessageAtTheEndOfARun()
+    {
+        writeFile(m_title, "duration=1 pace=10");
+        const auto app = startApp(m_title);
+        QVERIFY(app);
+        QVERIFY(waitFor(
+            [this] { return QFile::exists(m_output + QStringLiteral("/VTS_01_1.mp4")); }, kWaitMs));
+        QThread::msleep(300);
+
+        kill(pid_t(app->processId()), SIGTERM);
+        QVERIFY(app->waitForFinished(2000));
+        QCOMPARE(app->exitCode(), 0);
+        QVERIFY(settings().contains(QStringLiteral("OutputPath=") + m_output));
     }
 
     void secondSignalEndsAConverterThatDoesNotStop()

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -93,6 +95,13 @@ int main(int argc, char *argv[])
                 progress.replace(QStringLiteral(".png"), QStringLiteral("-progress.png"));
                 saveScreen(progress);
             });
+            // The message at the end of the run is closed as soon as it shows.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            closer.start(50);
             dialog.OnConvert();
             dialog.close();
         });
