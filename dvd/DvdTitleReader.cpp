@@ -15,6 +15,19 @@ DvdTitleReader::DvdTitleReader(SectorSource &source, const DvdTitle &title, int 
         m_next = m_spans.first().first;
 }
 
+void DvdTitleReader::startAt(qint64 offset)
+{
+    for (m_span = 0; m_span < m_spans.size(); ++m_span) {
+        const Span &span = m_spans.at(m_span);
+        const qint64 length = qint64(span.last) - span.first + 1;
+        if (offset < length) {
+            m_next = span.first + uint32_t(std::max<qint64>(offset, 0));
+            return;
+        }
+        offset -= length;
+    }
+}
+
 QByteArray DvdTitleReader::next()
 {
     while (m_span < m_spans.size()) {

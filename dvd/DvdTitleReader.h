@@ -31,6 +31,9 @@ public:
 
     DvdTitleReader(SectorSource &source, const DvdTitle &title, int angle = 1);
 
+    // Moves on to the sector that lies offset sectors into the title (its cells of the angle).
+    void startAt(qint64 offset);
+
     // The next part of the title, at most kChunkSectors sectors; empty at the title's end.
     QByteArray next();
 

@@ -24,6 +24,10 @@ struct ConvertJob
     int reachedPercent = 0; // how far the converter got, kept when percent jumps to the end
     JobOutcome outcome = JobOutcome::Pending;
     QString error; // why the converter failed, as it said
+    // For a DVD title: how its pictures were found to be made ("" before the check or without
+    // one), and the sectors of the disc that could not be read and were left out.
+    QString scanDecision;
+    qint64 skippedSectors = 0;
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.

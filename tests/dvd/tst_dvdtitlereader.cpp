@@ -104,6 +104,25 @@ private slots:
         QCOMPARE(sectorsOf(second), range(0, 9) + range(20, 39));
     }
 
+    void readingCanStartInsideTheTitle_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QList<uint32_t>>("sectors");
+        QTest::newRow("first cell") << qint64(95) << range(295, 299) + range(0, 9);
+        QTest::newRow("second cell") << qint64(104) << range(4, 9);
+        QTest::newRow("past the end") << qint64(200) << QList<uint32_t>{};
+    }
+
+    void readingCanStartInsideTheTitle()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(QList<uint32_t>, sectors);
+        NumberedSectors disc;
+        DvdTitleReader reader(disc, titleOf({{1, 200, 299, 3, 0}, {1, 0, 9, 1, 0}}));
+        reader.startAt(offset);
+        QCOMPARE(sectorsOf(reader), sectors);
+    }
+
     void sectorsThatFailAFewTimesAreReadInTheEnd()
     {
         NumberedSectors disc;
