@@ -16,6 +16,7 @@
 #include "Player.h"
 #include "PollingDialog.h"
 #include "TemplateLabel.h"
+#include "TitleArguments.h"
 #include "TitleFiles.h"
 #include "WindowPosition.h"
 
@@ -556,15 +557,31 @@ void COrvexDVDRipperDlg::OnClear()
     clearSource();
 }
 
+namespace {
+
+// Each ticked title with the default choices: its first audio track, no subtitles, angle 1.
+bool addTickedTitles(const CTitleList &list, ConvertEng &engine)
+{
+    const DvdDisc &disc = list.disc();
+    bool any = false;
+    for (int number : list.tickedTitleNumbers()) {
+        for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+            if (disc.titles.at(i).number != number)
+                continue;
+            TitleChoices choices;
+            choices.audioTracks = defaultAudioTracks(disc.titles.at(i), QString());
+            any = engine.addTitle(disc, i, choices) || any;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
 void COrvexDVDRipperDlg::OnConvert()
 {
     if (!hasSource())
         return;
-    if (m_sourceViews->titlesShown()) {
-        showMessage(this, QStringLiteral("Titles are converted from their title files: choose "
-                                         "\"Title files\" and tick the files to convert."));
-        return;
-    }
     UpdateData(true);
     const QFileInfo folder(m_strOutputFolder);
     if (m_strOutputFolder.isEmpty() || !folder.exists() || !folder.isDir() ||
@@ -575,11 +592,15 @@ void COrvexDVDRipperDlg::OnConvert()
 
     CConvertDlg progress(this);
     bool anyTicked = false;
-    for (int i = 0; i < m_listSources->rowCount(); ++i) {
-        QTableWidgetItem *item = m_listSources->item(i, 0);
-        if (item && item->checkState() == Qt::Checked) {
-            progress.m_engine.addFile(item->text());
-            anyTicked = true;
+    if (m_sourceViews->titlesShown()) {
+        anyTicked = addTickedTitles(*m_sourceViews->m_titleList, progress.m_engine);
+    } else {
+        for (int i = 0; i < m_listSources->rowCount(); ++i) {
+            QTableWidgetItem *item = m_listSources->item(i, 0);
+            if (item && item->checkState() == Qt::Checked) {
+                progress.m_engine.addFile(item->text());
+                anyTicked = true;
+            }
         }
     }
     if (!anyTicked) {
