@@ -69,6 +69,9 @@ void closeBoth(int fds[2])
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
+    // The data pipe takes descriptor 3, which must not be the one that reports a failed exec.
+    if (data >= 0 && execError == kDataDescriptor)
+        execError = fcntl(execError, F_DUPFD_CLOEXEC, kDataDescriptor + 1);
     if (data == kDataDescriptor)
         fcntl(data, F_SETFD, 0);
     else if (data >= 0)
