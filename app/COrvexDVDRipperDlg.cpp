@@ -17,6 +17,7 @@
 #include "Player.h"
 #include "PollingDialog.h"
 #include "TemplateLabel.h"
+#include "TitleArguments.h"
 #include "TitleFiles.h"
 #include "WindowPosition.h"
 
@@ -118,6 +119,27 @@ QComboBox *addDropDownList(QWidget *parent, const QRect &rect)
     combo->setEditable(false);
     combo->setGeometry(rect.x(), rect.y(), rect.width(), combo->sizeHint().height());
     return combo;
+}
+
+// Each ticked title with the default choices (its first audio track, no subtitles, angle 1),
+// and its length, which weighs it in the run's progress.
+bool addTickedTitles(const CTitleList &list, ConvertEng &engine, QList<int> &seconds)
+{
+    const DvdDisc &disc = list.disc();
+    bool any = false;
+    for (int number : list.tickedTitleNumbers()) {
+        for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+            if (disc.titles.at(i).number != number)
+                continue;
+            TitleChoices choices;
+            choices.audioTracks = defaultAudioTracks(disc.titles.at(i), QString());
+            if (engine.addTitle(disc, i, choices)) {
+                seconds << qRound(disc.titles.at(i).seconds);
+                any = true;
+            }
+        }
+    }
+    return any;
 }
 
 } // namespace
@@ -762,27 +784,27 @@ void COrvexDVDRipperDlg::OnConvert()
                                          "Folder first."));
         return;
     }
-    if (m_sourceViews->titlesShown()) {
-        showMessage(this, QStringLiteral("Titles are converted from their title files: choose "
-                                         "\"Title files\" and tick the files to convert."));
-        return;
-    }
     UpdateData(true);
     if (!ensureOutputFolder())
         return;
 
     CConvertDlg progress(this);
     bool anyTicked = false;
-    for (int i = 0; i < m_listSources->rowCount(); ++i) {
-        QTableWidgetItem *item = m_listSources->item(i, 0);
-        if (item && item->checkState() == Qt::Checked) {
-            // The probed duration weighs the title in the run's progress.
-            const QTableWidgetItem *duration = m_listSources->item(i, 1);
-            if (progress.m_engine.addFile(item->text()))
-                progress.m_titleSeconds
-                    << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1())
-                                 : 0);
-            anyTicked = true;
+    if (m_sourceViews->titlesShown()) {
+        anyTicked = addTickedTitles(*m_sourceViews->m_titleList, progress.m_engine,
+                                    progress.m_titleSeconds);
+    } else {
+        for (int i = 0; i < m_listSources->rowCount(); ++i) {
+            QTableWidgetItem *item = m_listSources->item(i, 0);
+            if (item && item->checkState() == Qt::Checked) {
+                // The probed duration weighs the title in the run's progress.
+                const QTableWidgetItem *duration = m_listSources->item(i, 1);
+                if (progress.m_engine.addFile(item->text()))
+                    progress.m_titleSeconds
+                        << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1())
+                                     : 0);
+                anyTicked = true;
+            }
         }
     }
     if (!anyTicked) {

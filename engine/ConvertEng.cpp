@@ -41,6 +41,17 @@ bool ConvertEng::addFile(const QString &path)
     return true;
 }
 
+bool ConvertEng::addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices)
+{
+    const DvdTitle &title = disc.titles.at(titleIndex);
+    const QString name = disc.source + QStringLiteral(" (title %1)").arg(title.number);
+    if (!addFile(name))
+        return false;
+    std::lock_guard lock(m_hLock);
+    m_titleJobs[int(m_jobs.size()) - 1] = TitleJob{disc.source, disc.label, title, choices};
+    return true;
+}
+
 bool ConvertEng::hasFile(const QString &path) const
 {
     std::lock_guard lock(m_hLock);
@@ -53,6 +64,7 @@ bool ConvertEng::clearJobs()
     qDeleteAll(m_jobs);
     m_jobs.clear();
     m_jobsByPath.clear();
+    m_titleJobs.clear();
     m_titleInfos.clear();
     m_current = -1;
     return true;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "ConvertJob.h"
+#include "DvdDisc.h"
+#include "DvdTitleReader.h"
+#include "PictureScan.h"
+#include "TitleArguments.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +13,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -29,6 +35,15 @@ public:
     virtual void onFinished();
 
     bool addFile(const QString &path);
+    // A title of a DVD, converted into one file "<label> - Title NN.<ext>" from its cells read
+    // through a pipe; false when it is listed already.
+    bool addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices);
+
+    // Opens the sectors of a title set of a DVD source; null, with the reason, when it cannot.
+    using SectorSourceFactory = std::function<std::unique_ptr<SectorSource>(
+        const QString &source, int titleSet, QString *error)>;
+    static std::unique_ptr<SectorSource> openDiscSectors(const QString &source, int titleSet,
+                                                         QString *error);
     bool hasFile(const QString &path) const;
     void scanFolder(const QString &ext, const QString &folder);
     // Whether the scan takes the file at path as a title file: the extension, but no menu.
@@ -63,8 +78,10 @@ public:
                            const QString &output = QString()) const;
     // Runs a script to its end, passing a stop request on; temporaryOutput is the file that the
     // run writes, removed should the application have to end at once.
+    // With feed, the converter reads its input on descriptor 3 from what feed gives.
     bool runProcess(const QString &commandLine, QByteArray *output = nullptr,
-                    ProcessEnd *end = nullptr, const QString &temporaryOutput = QString());
+                    ProcessEnd *end = nullptr, const QString &temporaryOutput = QString(),
+                    const std::function<QByteArray()> &feed = {});
 
     // Reading the converter's output.
     static int parseTime(const QByteArray &text);
@@ -98,6 +115,8 @@ public:
     std::atomic<int> m_mode{0};
     int m_probeTimeoutMs = 30000; // a title file that does not answer in time counts as unreadable
     int m_probesAtOnce = QThread::idealThreadCount(); // title files probed side by side
+    bool m_autoDeinterlace = true; // check each DVD title's pictures and make them progressive
+    SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteCallback m_overwriteCallback = nullptr;
     void *m_callbackContext = nullptr;
 
@@ -108,11 +127,28 @@ private:
     void convertJobs();
     void probeJobs();
     void probeJob(int index);
+
+    struct TitleJob
+    {
+        QString source;
+        QString label;
+        DvdTitle title;
+        TitleChoices choices;
+    };
+
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;
     JobOutcome convertInto(const QString &source, const QString &output);
+    JobOutcome finishConversion(const QString &batch, const QString &temporary,
+                                const QString &output, const std::function<QByteArray()> &feed);
+    JobOutcome convertTitle(const TitleJob &job, const QString &output);
+    PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
+    QString writeTitleBatchFile(const QString &path, const QStringList &words,
+                                const QString &output) const;
+    void setCurrentError(const QString &error);
     void setCurrentOutcome(JobOutcome outcome);
     JobOutcome outcomeOf(int index) const;
 
+    std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep
 };

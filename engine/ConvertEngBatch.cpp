@@ -67,14 +67,24 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
     return ConverterProcess::writeScript(path, m_converterPath, words) ? path : QString();
 }
 
+QString ConvertEng::writeTitleBatchFile(const QString &path, const QStringList &words,
+                                        const QString &output) const
+{
+    const QStringList all =
+        QStringList{QStringLiteral("-y")} + words + QStringList{converterFileArgument(output)};
+    return ConverterProcess::writeScript(path, m_converterPath, all) ? path : QString();
+}
+
 bool ConvertEng::runProcess(const QString &commandLine, QByteArray *output, ProcessEnd *end,
-                            const QString &temporaryOutput)
+                            const QString &temporaryOutput, const std::function<QByteArray()> &feed)
 {
     const bool probe = m_mode == kModeProbe;
     ConverterProcess converter;
     converter.setStopDelays(probe ? ConverterProcess::kProbeStop
                                   : ConverterProcess::kConversionStop);
     converter.setTemporaryOutput(temporaryOutput);
+    if (feed)
+        converter.setDataFeed(feed);
     if (m_parseProgress)
         converter.setLineHandler([this](const QByteArray &line) { parseStatusLine(line); });
     if (!converter.start(commandLine)) {

@@ -4,12 +4,14 @@
 
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "TitleOutput.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -92,6 +94,7 @@ void ConvertEng::convertJobs()
     for (int i = 0; m_state == kStateRunning; ++i) {
         QString source;
         QString output;
+        std::optional<TitleJob> title;
         {
             std::lock_guard lock(m_hLock);
             if (i >= m_jobs.size())
@@ -99,7 +102,15 @@ void ConvertEng::convertJobs()
             qCDebug(lcEngine, "----- runProc : %ld -----", long(i));
             ConvertJob *job = m_jobs.at(i);
             source = job->sourcePath;
-            output = m_mode == kModeConvert ? makeFreeOutputPath(source) : makeOutputPath(source);
+            const auto found = m_titleJobs.find(i);
+            if (found != m_titleJobs.end()) {
+                title = found->second;
+                output = makeFreeOutputPath(
+                    titleOutputName(title->label, title->title.number, m_outputExt));
+            } else {
+                output =
+                    m_mode == kModeConvert ? makeFreeOutputPath(source) : makeOutputPath(source);
+            }
             job->outputPath = output;
             job->outcome = JobOutcome::Pending;
             m_current = i;
@@ -118,7 +129,9 @@ void ConvertEng::convertJobs()
             if (!run)
                 setCurrentOutcome(JobOutcome::Skipped);
         }
-        if (run) {
+        if (run && title) {
+            setCurrentOutcome(convertTitle(*title, output));
+        } else if (run) {
             qCDebug(lcEngine, "runProc : convert");
             convert(source, output);
         }
@@ -154,10 +167,17 @@ bool ConvertEng::convert(const QString &source, const QString &output)
 JobOutcome ConvertEng::convertInto(const QString &source, const QString &output)
 {
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QString batch = writeBatchFile(source, m_converterArgs, temporary);
+    return finishConversion(writeBatchFile(source, m_converterArgs, temporary), temporary, output,
+                            {});
+}
+
+JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &temporary,
+                                        const QString &output,
+                                        const std::function<QByteArray()> &feed)
+{
     m_parseProgress = true;
     ProcessEnd end;
-    const bool started = runProcess(batch, nullptr, &end, temporary);
+    const bool started = runProcess(batch, nullptr, &end, temporary, feed);
     m_parseProgress = false;
     QFile::remove(batch);
     {

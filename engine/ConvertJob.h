@@ -26,6 +26,10 @@ struct ConvertJob
     QString error;    // why the converter failed, as it said
     double speed = 0; // the converter's pace as a multiple of real time; 0 while not reported
     double fps = 0;   // frames per second the converter reports; 0 while not reported
+    // For a DVD title: how its pictures were found to be made ("" before the check or without
+    // one), and the sectors of the disc that could not be read and were left out.
+    QString scanDecision;
+    qint64 skippedSectors = 0;
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.

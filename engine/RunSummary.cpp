@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-QString describeOutcome(const ConvertJob &job)
+namespace {
+
+QString describeEnd(const ConvertJob &job)
 {
     switch (job.outcome) {
     case JobOutcome::Succeeded:
@@ -20,6 +22,16 @@ QString describeOutcome(const ConvertJob &job)
         break;
     }
     return QStringLiteral("not converted");
+}
+
+} // namespace
+
+QString describeOutcome(const ConvertJob &job)
+{
+    QString text = describeEnd(job);
+    if (job.skippedSectors > 0)
+        text += QStringLiteral(", %1 damaged blocks skipped").arg(job.skippedSectors);
+    return text;
 }
 
 QString runHeadline(const QList<ConvertJob> &jobs)

@@ -21,6 +21,7 @@ extern char **environ;
 namespace {
 
 constexpr int kExitPollMs = 2;
+constexpr int kDataDescriptor = 3;
 
 void setNonBlocking(int fd)
 {
@@ -62,12 +63,19 @@ void closeBoth(int fds[2])
 }
 
 // The child's side of start, between fork and exec: async-signal-safe calls only.
-[[noreturn]] void runChild(char **argv, int input, int output, int execError, const sigset_t &reset,
-                           pid_t parent)
+[[noreturn]] void runChild(char **argv, int input, int output, int data, int execError,
+                           const sigset_t &reset, pid_t parent)
 {
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
+    // The data pipe takes descriptor 3, which must not be the one that reports a failed exec.
+    if (data >= 0 && execError == kDataDescriptor)
+        execError = fcntl(execError, F_DUPFD_CLOEXEC, kDataDescriptor + 1);
+    if (data == kDataDescriptor)
+        fcntl(data, F_SETFD, 0);
+    else if (data >= 0)
+        dup2(data, kDataDescriptor);
     setsid();
     struct sigaction byDefault
     {
@@ -104,10 +112,11 @@ ChildProcess::~ChildProcess()
     closeDescriptors();
 }
 
-bool ChildProcess::start(const QString &program, const QStringList &arguments)
+bool ChildProcess::start(const QString &program, const QStringList &arguments, bool dataInput)
 {
     int input[2];
     int output[2];
+    int data[2] = {-1, -1};
     int execError[2]; // carries errno from a child whose exec failed, closed by a good exec
     if (pipe2(input, O_CLOEXEC) != 0)
         return false;
@@ -115,9 +124,16 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
         closeBoth(input);
         return false;
     }
+    if (dataInput && pipe2(data, O_CLOEXEC) != 0) {
+        closeBoth(input);
+        closeBoth(output);
+        return false;
+    }
     if (pipe2(execError, O_CLOEXEC) != 0) {
         closeBoth(input);
         closeBoth(output);
+        if (dataInput)
+            closeBoth(data);
         return false;
     }
 
@@ -135,12 +151,15 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
 
     m_pid = fork();
     if (m_pid == 0)
-        runChild(argv.data(), input[0], output[1], execError[1], reset, parent);
+        runChild(argv.data(), input[0], output[1], data[0], execError[1], reset, parent);
     close(input[0]);
     close(output[1]);
     close(execError[1]);
+    if (dataInput)
+        close(data[0]);
     m_input = input[1];
     m_output = output[0];
+    m_dataInput = data[1];
 
     int childError = 0;
     ssize_t count;
@@ -162,6 +181,13 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
     setNonBlocking(m_output);
     m_processFd = openProcessFd(m_pid);
     return true;
+}
+
+int ChildProcess::takeDataInput()
+{
+    const int fd = m_dataInput;
+    m_dataInput = -1;
+    return fd;
 }
 
 void ChildProcess::waitForOutputOrExit(int timeoutMs)
@@ -271,5 +297,6 @@ void ChildProcess::closeDescriptors()
 {
     closeFd(m_input);
     closeFd(m_output);
+    closeFd(m_dataInput);
     closeFd(m_processFd);
 }

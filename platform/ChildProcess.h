@@ -20,8 +20,12 @@ public:
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
-    // Starts the program (a full path) with the given arguments, each passed as one word.
-    bool start(const QString &program, const QStringList &arguments);
+    // Starts the program (a full path) with the given arguments, each passed as one word. With
+    // dataInput, a third pipe reaches the child as descriptor 3; see takeDataInput.
+    bool start(const QString &program, const QStringList &arguments, bool dataInput = false);
+    // The writing end of the pipe on the child's descriptor 3, blocking, now the caller's to
+    // close; -1 without one.
+    int takeDataInput();
 
     // Waits at most timeoutMs until output is waiting to be read or the child has ended.
     void waitForOutputOrExit(int timeoutMs);
@@ -50,6 +54,7 @@ private:
     pid_t m_pid = -1;
     int m_input = -1;
     int m_output = -1;
+    int m_dataInput = -1;
     int m_processFd = -1; // readable once the child has ended
     bool m_outputAtEnd = false;
     bool m_exited = false;

@@ -7,9 +7,14 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <map>
 #include <mutex>
+#include <system_error>
+
+#include <pthread.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +67,11 @@ std::map<const ConverterProcess *, LiveRun> &registry()
 
 ConverterProcess::~ConverterProcess()
 {
+    if (m_pump.joinable() && !m_child.hasExited()) {
+        m_child.killGroup();
+        m_child.waitForExit(m_stopDelays.killAfterMs);
+    }
+    endPump();
     unregister();
 }
 
@@ -178,13 +188,51 @@ bool ConverterProcess::start(const QString &script)
             record.write(m_temporary.toUtf8());
     }
     std::lock_guard lock(registryLock());
-    if (!m_child.start(kShell, {script})) {
+    if (!m_child.start(kShell, {script}, bool(m_feed))) {
         QFile::remove(recordPath(script));
         return false;
     }
     registry()[this] = LiveRun{m_child.processId(), m_script, m_temporary};
     m_registered = true;
+    if (m_feed) {
+        const int fd = m_child.takeDataInput();
+        try {
+            m_pump = std::thread([this, fd] { pump(fd); });
+        } catch (const std::system_error &) {
+            close(fd); // the converter sees its input end at once
+        }
+    }
     return true;
+}
+
+void ConverterProcess::pump(int fd)
+{
+    // A converter that stops reading closes the pipe: the write fails with EPIPE instead.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    bool open = true;
+    while (open && !m_pumpStop) {
+        const QByteArray part = m_feed();
+        if (part.isEmpty())
+            break;
+        for (qsizetype done = 0; open && done < part.size();) {
+            const ssize_t count = write(fd, part.constData() + done, size_t(part.size() - done));
+            if (count > 0)
+                done += count;
+            else
+                open = count < 0 && errno == EINTR;
+        }
+    }
+    close(fd);
+}
+
+void ConverterProcess::endPump()
+{
+    m_pumpStop = true;
+    if (m_pump.joinable())
+        m_pump.join();
 }
 
 bool ConverterProcess::poll(int timeoutMs)
@@ -202,6 +250,7 @@ bool ConverterProcess::poll(int timeoutMs)
     const bool ended = m_child.hasExited();
     readOutput();
     if (ended) {
+        endPump();
         unregister();
         return false;
     }

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 // One run of the converter. The converter runs through a small shell script in the data folder,
 // which removes itself and then becomes the converter, so that the converter is the child itself
@@ -72,6 +74,10 @@ public:
         m_onLine = std::move(onLine);
     }
 
+    // The data the converter reads on its descriptor 3 ("pipe:3"), in parts, an empty part at its
+    // end; a thread of the run's own pumps it. Set before start.
+    void setDataFeed(std::function<QByteArray()> next) { m_feed = std::move(next); }
+
     bool start(const QString &script);
     // Waits at most timeoutMs for output or the end, reads what came and moves a stop on; true
     // while the converter runs.
@@ -92,10 +98,15 @@ private:
     void readOutput();
     void advanceStop();
     void unregister();
+    void pump(int fd);
+    void endPump();
 
     ChildProcess m_child;
     OutputLines m_output;
     std::function<void(const QByteArray &line)> m_onLine;
+    std::function<QByteArray()> m_feed;
+    std::thread m_pump;
+    std::atomic<bool> m_pumpStop{false};
     StopDelays m_stopDelays = kConversionStop;
     StopStage m_stage = StopStage::None;
     QElapsedTimer m_sinceStop;

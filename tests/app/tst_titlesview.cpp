@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -117,6 +119,26 @@ private slots:
         m_views->m_checkShortTitles->click();
         QCOMPARE(shownRows(m_views->m_titleList).size(), 1);
         QCOMPARE(m_views->m_titleList->tickedTitleNumbers(), QList<int>{1});
+    }
+
+    void convertMakesOneFilePerTickedTitle()
+    {
+        load(m_image);
+        m_views->m_checkShortTitles->click();
+        CTitleList *list = m_views->m_titleList;
+        list->item(list->rowOfTitle(1), 0)->setCheckState(Qt::Unchecked);
+        list->item(list->rowOfTitle(3), 0)->setCheckState(Qt::Checked);
+        const QString out = m_work.path() + QStringLiteral("/converted");
+        QDir().mkpath(out);
+        m_dlg->m_editOutputFolder->setText(out);
+        MessageBoxAnswerer answerer;
+        m_dlg->OnConvert();
+
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("The conversion has ended:\n") +
+                                               m_image + QStringLiteral(" (title 3): converted")});
+        const QString mp4 = out + QStringLiteral("/MIXED - Title 03.mp4");
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{QFileInfo(mp4).fileName()});
+        QVERIFY(qAbs(probeMedia(mp4).duration - 3) <= 0.5);
     }
 
     // The title files load with the titles, so the switch is immediate; the choice outlives the

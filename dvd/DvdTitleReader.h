@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DvdDisc.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdint>
+
+// Where a title set's sectors come from: the disc through libdvdread, or a stand-in in tests.
+class SectorSource
+{
+public:
+    virtual ~SectorSource() = default;
+    // Reads count sectors of the title set's title files, from sector on, into buffer (count
+    // times kDvdSectorSize bytes); false when they cannot be read.
+    virtual bool read(uint32_t sector, int count, unsigned char *buffer) = 0;
+};
+
+constexpr int kDvdSectorSize = 2048;
+
+// Reads one title's cells of one angle in program-chain order, as the converter takes them in:
+// a single MPEG program stream. A sector that stays unreadable after a few tries is skipped,
+// with ever longer skips while the damage goes on, so that a scratch costs seconds, not hours.
+class DvdTitleReader
+{
+public:
+    static constexpr int kChunkSectors = 64;
+    static constexpr int kTries = 3;
+    static constexpr int kLongestSkip = 1024;
+
+    DvdTitleReader(SectorSource &source, const DvdTitle &title, int angle = 1);
+
+    // Moves on to the sector that lies offset sectors into the title (its cells of the angle).
+    void startAt(qint64 offset);
+
+    // The next part of the title, at most kChunkSectors sectors; empty at the title's end.
+    QByteArray next();
+
+    qint64 totalSectors() const { return m_total; }
+    qint64 sectorsRead() const { return m_read; }
+    qint64 sectorsSkipped() const { return m_skipped; }
+
+private:
+    struct Span
+    {
+        uint32_t first;
+        uint32_t last; // inclusive
+    };
+
+    bool readWithTries(uint32_t sector, int count, unsigned char *buffer);
+    void skipDamage();
+
+    SectorSource &m_source;
+    QList<Span> m_spans;
+    qsizetype m_span = 0;
+    uint32_t m_next = 0; // the next sector of the current span
+    int m_skip = 1;      // how far the next failure skips
+    qint64 m_total = 0;
+    qint64 m_read = 0;
+    qint64 m_skipped = 0;
+};

@@ -1,0 +1,127 @@
+// Converting a DVD title: its cells read through libdvdread and piped into the converter.
+
+#include "ConvertEng.h"
+
+#include "ConverterDialect.h"
+#include "ConverterProcess.h"
+#include "EngineLog.h"
+#include "LibDvdSectorSource.h"
+#include "TitleOutput.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+// The converter reads the title on descriptor 3; its standard input stays free for "q". Named as
+// a file: FFmpeg stops reading its keyboard when any input is a "pipe:".
+const QString kTitleInput = QStringLiteral("/dev/fd/3");
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+std::unique_ptr<SectorSource> ConvertEng::openDiscSectors(const QString &source, int titleSet,
+                                                          QString *error)
+{
+    auto sectors = std::make_unique<LibDvdSectorSource>(source, titleSet);
+    if (!sectors->error().isEmpty()) {
+        *error = sectors->error();
+        return nullptr;
+    }
+    return sectors;
+}
+
+void ConvertEng::setCurrentError(const QString &error)
+{
+    std::lock_guard lock(m_hLock);
+    if (m_current >= 0)
+        m_jobs.at(m_current)->error = error;
+}
+
+JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
+{
+    const DvdTitle &title = job.title;
+    {
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0) {
+            m_jobs.at(m_current)->duration = int(std::lround(title.seconds));
+            m_jobs.at(m_current)->skippedSectors = 0;
+        }
+    }
+    QString error;
+    const std::unique_ptr<SectorSource> sectors =
+        m_sectorSources(job.source, title.titleSet, &error);
+    if (!sectors) {
+        setCurrentError(error);
+        return JobOutcome::Failed;
+    }
+
+    PictureScan scan = PictureScan::Progressive;
+    if (m_autoDeinterlace) {
+        scan = checkScan(*sectors, job);
+        if (m_state != kStateRunning)
+            return JobOutcome::StoppedWithoutOutput;
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->scanDecision = scanName(scan);
+    }
+
+    const QString base = makeBatchPath();
+    const QString chapters = base + QStringLiteral(".chapters");
+    if (!writeFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
+        QFile::remove(chapters);
+        setCurrentError(QStringLiteral("The chapter list could not be written"));
+        return JobOutcome::Failed;
+    }
+    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
+    const QStringList words =
+        titleConverterWords(title, job.choices, kTitleInput, chapters,
+                            converterArgumentWords(m_converterPath, m_converterArgs), scan);
+    DvdTitleReader reader(*sectors, title, job.choices.angle);
+    JobOutcome outcome =
+        finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
+                         temporary, output, [&reader] { return reader.next(); });
+    QFile::remove(chapters);
+
+    const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
+    {
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0) {
+            ConvertJob *current = m_jobs.at(m_current);
+            current->skippedSectors = reader.sectorsSkipped();
+            if (nothingRead)
+                current->error = QStringLiteral("No part of title %1 could be read from the disc")
+                                     .arg(title.number);
+        }
+    }
+    if (nothingRead && outcome == JobOutcome::Succeeded) {
+        QFile::remove(output);
+        outcome = JobOutcome::Failed;
+    }
+    return outcome;
+}
+
+// Looks at a sample from the middle of the title, fed to the check as the conversion is fed.
+PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
+{
+    DvdTitleReader reader(sectors, job.title, job.choices.angle);
+    reader.startAt(reader.totalSectors() / 2);
+    QStringList words = scanCheckArguments(kTitleInput, 0);
+    const qsizetype input = words.indexOf(QLatin1String("-i"));
+    words.insert(input, QStringLiteral("mpeg"));
+    words.insert(input, QStringLiteral("-f"));
+    const QString script = makeBatchPath() + QStringLiteral(".sh");
+    if (!ConverterProcess::writeScript(script, m_converterPath, words))
+        return PictureScan::Progressive;
+    QByteArray log;
+    runProcess(script, &log, nullptr, QString(), [&reader] { return reader.next(); });
+    QFile::remove(script);
+    return classifyScan(parseFieldCounts(log));
+}

@@ -1,0 +1,138 @@
+#include "PictureScan.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList kDeinterlacers = {QStringLiteral("yadif"),     QStringLiteral("bwdif"),
+                                    QStringLiteral("w3fdif"),    QStringLiteral("estdif"),
+                                    QStringLiteral("kerndeint"), QStringLiteral("nnedi"),
+                                    QStringLiteral("fieldmatch")};
+
+// The numbers of the last match of pattern in log; empty when there is none.
+QList<int> lastNumbers(const QByteArray &log, const QRegularExpression &pattern)
+{
+    QList<int> numbers;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(QString::fromUtf8(log))) {
+        numbers.clear();
+        for (int i = 1; i <= pattern.captureCount(); ++i)
+            numbers.append(match.captured(i).toInt());
+    }
+    return numbers;
+}
+
+bool deinterlacesAlready(const QStringList &words)
+{
+    if (words.contains(QLatin1String("-deinterlace")))
+        return true;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (words.at(i) != QLatin1String("-vf"))
+            continue;
+        for (const QString &filter : words.at(i + 1).split(QLatin1Char(','))) {
+            if (kDeinterlacers.contains(filter.section(QLatin1Char('='), 0, 0)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList scanCheckArguments(const QString &source, double startSeconds)
+{
+    return {QStringLiteral("-hide_banner"),
+            QStringLiteral("-nostdin"),
+            QStringLiteral("-nostats"),
+            QStringLiteral("-ss"),
+            QString::number(startSeconds, 'f', 3),
+            QStringLiteral("-i"),
+            source,
+            QStringLiteral("-an"),
+            QStringLiteral("-sn"),
+            QStringLiteral("-vf"),
+            QStringLiteral("extractplanes=y,idet"),
+            QStringLiteral("-frames:v"),
+            QString::number(kScanSampleFrames),
+            QStringLiteral("-f"),
+            QStringLiteral("null"),
+            QStringLiteral("-")};
+}
+
+FieldCounts parseFieldCounts(const QByteArray &log)
+{
+    static const QRegularExpression multiFrame(
+        QStringLiteral("Multi frame detection: TFF:\\s*(\\d+)\\s+BFF:\\s*(\\d+)\\s+"
+                       "Progressive:\\s*(\\d+)\\s+Undetermined:\\s*(\\d+)"));
+    static const QRegularExpression repeated(QStringLiteral(
+        "Repeated Fields: Neither:\\s*(\\d+)\\s+Top:\\s*(\\d+)\\s+Bottom:\\s*(\\d+)"));
+
+    FieldCounts counts;
+    if (const QList<int> n = lastNumbers(log, multiFrame); n.size() == 4) {
+        counts.topFieldFirst = n.at(0);
+        counts.bottomFieldFirst = n.at(1);
+        counts.progressive = n.at(2);
+        counts.undetermined = n.at(3);
+    }
+    if (const QList<int> n = lastNumbers(log, repeated); n.size() == 3) {
+        counts.repeatedNeither = n.at(0);
+        counts.repeatedTop = n.at(1);
+        counts.repeatedBottom = n.at(2);
+    }
+    return counts;
+}
+
+PictureScan classifyScan(const FieldCounts &counts)
+{
+    const int repeated = counts.repeatedTop + counts.repeatedBottom;
+    const int frames = counts.repeatedNeither + repeated;
+    // 3:2 pulldown repeats a field in 40% of the frames; half of that still tells it apart from
+    // the odd repeated field of video.
+    if (frames > 0 && repeated * 5 >= frames)
+        return PictureScan::Telecined;
+    const int interlaced = counts.topFieldFirst + counts.bottomFieldFirst;
+    if (interlaced > counts.progressive)
+        return PictureScan::Interlaced;
+    return PictureScan::Progressive;
+}
+
+QString scanFilter(PictureScan scan)
+{
+    switch (scan) {
+    case PictureScan::Interlaced:
+        return QStringLiteral("yadif");
+    case PictureScan::Telecined:
+        // Matches the fields back into film frames, deinterlaces what could not be matched, and
+        // drops the duplicate frame of every five.
+        return QStringLiteral("fieldmatch,yadif=deint=interlaced,decimate");
+    case PictureScan::Progressive:
+        break;
+    }
+    return QString();
+}
+
+QStringList withScanFilter(const QStringList &words, PictureScan scan)
+{
+    const QString filter = scanFilter(scan);
+    if (filter.isEmpty() || deinterlacesAlready(words))
+        return words;
+    QStringList result = words;
+    const qsizetype chain = result.indexOf(QLatin1String("-vf"));
+    if (chain >= 0 && chain + 1 < result.size())
+        result[chain + 1] = filter + QLatin1Char(',') + result.at(chain + 1);
+    else
+        result << QStringLiteral("-vf") << filter;
+    return result;
+}
+
+QString scanName(PictureScan scan)
+{
+    switch (scan) {
+    case PictureScan::Interlaced:
+        return QStringLiteral("interlaced");
+    case PictureScan::Telecined:
+        return QStringLiteral("telecined film");
+    case PictureScan::Progressive:
+        break;
+    }
+    return QStringLiteral("progressive");
+}

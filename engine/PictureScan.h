@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// How a title's pictures were made, as FFmpeg's idet filter sees a sample of them: progressive
+// frames, interlaced fields, or film turned into interlaced video by 3:2 pulldown (telecine).
+enum class PictureScan
+{
+    Progressive,
+    Interlaced,
+    Telecined
+};
+
+// The totals that idet prints at its end.
+struct FieldCounts
+{
+    int topFieldFirst = 0;
+    int bottomFieldFirst = 0;
+    int progressive = 0;
+    int undetermined = 0;
+    int repeatedNeither = 0;
+    int repeatedTop = 0;
+    int repeatedBottom = 0;
+};
+
+// Frames that the check looks at, from the middle of a title where the opening logos are past.
+constexpr int kScanSampleFrames = 300;
+
+// The converter's arguments that run idet over the sample of source starting at startSeconds and
+// print the totals; nothing is written. Only the brightness is looked at: the colour of MPEG-2
+// coded as fields looks combed to idet even where the picture is not.
+QStringList scanCheckArguments(const QString &source, double startSeconds);
+
+// The last totals in the converter's log; all zero when it printed none.
+FieldCounts parseFieldCounts(const QByteArray &log);
+
+// Telecine repeats a field in two of every five frames; interlaced video has most of its frames
+// combed; anything else, including a sample too short to tell, counts as progressive.
+PictureScan classifyScan(const FieldCounts &counts);
+
+// The video filter that gives progressive pictures at the source's own frame rate (film back at
+// 23.976 fps); empty for progressive pictures.
+QString scanFilter(PictureScan scan);
+
+// The converter's argument words with the scan filter ahead of the preset's own filters. Words
+// that already deinterlace are left as they are.
+QStringList withScanFilter(const QStringList &words, PictureScan scan);
+
+// "progressive", "interlaced" or "telecined film", for showing the decision.
+QString scanName(PictureScan scan);

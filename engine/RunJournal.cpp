@@ -1,0 +1,202 @@
+#include "RunJournal.h"
+
+#include "UserFolders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QList<std::pair<JobOutcome, QString>> kOutcomeNames = {
+    {JobOutcome::Pending, QStringLiteral("pending")},
+    {JobOutcome::Succeeded, QStringLiteral("converted")},
+    {JobOutcome::Failed, QStringLiteral("failed")},
+    {JobOutcome::Stopped, QStringLiteral("stopped")},
+    {JobOutcome::Skipped, QStringLiteral("skipped")},
+};
+
+const QList<std::pair<SubtitleMode, QString>> kSubtitleNames = {
+    {SubtitleMode::None, QStringLiteral("none")},
+    {SubtitleMode::Burn, QStringLiteral("burn")},
+    {SubtitleMode::Keep, QStringLiteral("keep")},
+};
+
+template <typename T> QString nameOf(const QList<std::pair<T, QString>> &names, T value)
+{
+    for (const auto &[known, name] : names) {
+        if (known == value)
+            return name;
+    }
+    return QString();
+}
+
+template <typename T>
+bool valueOf(const QList<std::pair<T, QString>> &names, const QString &name, T *value)
+{
+    for (const auto &[known, knownName] : names) {
+        if (knownName == name) {
+            *value = known;
+            return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject entryToJson(const JournalEntry &entry)
+{
+    QJsonArray audio;
+    for (int track : entry.choices.audioTracks)
+        audio.append(track);
+    QJsonObject object = {
+        {QStringLiteral("preset"), entry.preset},
+        {QStringLiteral("angle"), entry.choices.angle},
+        {QStringLiteral("audio"), audio},
+        {QStringLiteral("subtitles"), nameOf(kSubtitleNames, entry.choices.subtitles)},
+        {QStringLiteral("burnTrack"), entry.choices.burnTrack},
+        {QStringLiteral("deinterlace"), entry.deinterlace},
+        {QStringLiteral("outcome"), nameOf(kOutcomeNames, entry.outcome)},
+    };
+    if (entry.file.isEmpty())
+        object.insert(QStringLiteral("title"), entry.title);
+    else
+        object.insert(QStringLiteral("file"), entry.file);
+    return object;
+}
+
+bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
+{
+    entry->title = object.value(QStringLiteral("title")).toInt();
+    entry->file = object.value(QStringLiteral("file")).toString();
+    entry->preset = object.value(QStringLiteral("preset")).toString();
+    entry->choices.angle = object.value(QStringLiteral("angle")).toInt(1);
+    entry->choices.burnTrack = object.value(QStringLiteral("burnTrack")).toInt();
+    entry->deinterlace = object.value(QStringLiteral("deinterlace")).toBool(true);
+    for (const QJsonValue &track : object.value(QStringLiteral("audio")).toArray())
+        entry->choices.audioTracks.append(track.toInt());
+    return (entry->title > 0) != !entry->file.isEmpty() && !entry->preset.isEmpty() &&
+           valueOf(kSubtitleNames, object.value(QStringLiteral("subtitles")).toString(),
+                   &entry->choices.subtitles) &&
+           valueOf(kOutcomeNames, object.value(QStringLiteral("outcome")).toString(),
+                   &entry->outcome);
+}
+
+} // namespace
+
+int RunJournal::doneCount() const
+{
+    return int(std::count_if(entries.begin(), entries.end(), [](const JournalEntry &entry) {
+        return entry.outcome != JobOutcome::Pending;
+    }));
+}
+
+QByteArray RunJournal::toJson() const
+{
+    QJsonArray items;
+    for (const JournalEntry &entry : entries)
+        items.append(entryToJson(entry));
+    const QJsonObject object = {
+        {QStringLiteral("version"), kVersion},
+        {QStringLiteral("source"), sourcePath},
+        {QStringLiteral("label"), label},
+        {QStringLiteral("view"), titlesView ? QStringLiteral("titles") : QStringLiteral("files")},
+        {QStringLiteral("outputFolder"), outputFolder},
+        {QStringLiteral("entries"), items},
+    };
+    return QJsonDocument(object).toJson();
+}
+
+bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    const QJsonObject object = document.object();
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = QStringLiteral("is damaged");
+        return false;
+    }
+    const int version = object.value(QStringLiteral("version")).toInt();
+    if (version > kVersion) {
+        *error = QStringLiteral("was written by a newer version of the program");
+        return false;
+    }
+    RunJournal read;
+    read.sourcePath = object.value(QStringLiteral("source")).toString();
+    read.label = object.value(QStringLiteral("label")).toString();
+    const QString view = object.value(QStringLiteral("view")).toString();
+    read.titlesView = view == QLatin1String("titles");
+    read.outputFolder = object.value(QStringLiteral("outputFolder")).toString();
+    bool whole = version == kVersion && !read.sourcePath.isEmpty() &&
+                 !read.outputFolder.isEmpty() &&
+                 (read.titlesView || view == QLatin1String("files"));
+    const QJsonArray items = object.value(QStringLiteral("entries")).toArray();
+    for (qsizetype i = 0; whole && i < items.size(); ++i) {
+        JournalEntry entry;
+        whole = items.at(i).isObject() && entryFromJson(items.at(i).toObject(), &entry);
+        read.entries.append(entry);
+    }
+    if (!whole || read.entries.isEmpty()) {
+        *error = QStringLiteral("is damaged");
+        return false;
+    }
+    *journal = read;
+    return true;
+}
+
+QString RunJournalFile::defaultPath()
+{
+    return applicationDataFolder() + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
+}
+
+bool RunJournalFile::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+bool RunJournalFile::save(const RunJournal &journal, QString *error) const
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    const QByteArray json = journal.toJson();
+    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
+        return true;
+    *error = QStringLiteral("The journal \"%1\" cannot be written: %2.")
+                 .arg(QDir::toNativeSeparators(m_path), file.errorString());
+    return false;
+}
+
+bool RunJournalFile::load(RunJournal *journal, QString *error) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The journal \"%1\" cannot be read: %2.")
+                     .arg(QDir::toNativeSeparators(m_path), file.errorString());
+        return false;
+    }
+    QString cause;
+    if (RunJournal::fromJson(file.readAll(), journal, &cause))
+        return true;
+    *error = QStringLiteral("The journal \"%1\" %2.").arg(QDir::toNativeSeparators(m_path), cause);
+    return false;
+}
+
+bool RunJournalFile::remove() const
+{
+    return QFile::remove(m_path) || !exists();
+}
+
+QString RunJournalFile::setAside() const
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = m_path + QStringLiteral(".") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + QStringLiteral(".%1-%2").arg(stamp).arg(n);
+    return QFile::rename(m_path, aside) ? aside : QString();
+}

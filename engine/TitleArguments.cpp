@@ -1,0 +1,82 @@
+#include "TitleArguments.h"
+
+#include "LanguageCodes.h"
+
+namespace {
+
+QString streamById(int streamId)
+{
+    return QStringLiteral("0:i:0x%1").arg(streamId, 0, 16);
+}
+
+// The preset's words without its -vf option, and that option's filter chain.
+QStringList takeFilterChain(QStringList words, QString *chain)
+{
+    const qsizetype at = words.indexOf(QLatin1String("-vf"));
+    if (at >= 0 && at + 1 < words.size()) {
+        *chain = words.at(at + 1);
+        words.remove(at, 2);
+    }
+    return words;
+}
+
+} // namespace
+
+QList<int> defaultAudioTracks(const DvdTitle &title, const QString &language)
+{
+    if (title.audio.isEmpty())
+        return {};
+    for (qsizetype i = 0; i < title.audio.size(); ++i) {
+        if (!language.isEmpty() && title.audio.at(i).language == language)
+            return {int(i)};
+    }
+    return {0};
+}
+
+QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
+                                const QString &input, const QString &chapterFile,
+                                const QStringList &presetWords, PictureScan scan)
+{
+    QStringList words = {
+        QStringLiteral("-f"), QStringLiteral("mpeg"),       QStringLiteral("-i"), input,
+        QStringLiteral("-f"), QStringLiteral("ffmetadata"), QStringLiteral("-i"), chapterFile};
+
+    QStringList preset = withScanFilter(presetWords, scan);
+    const bool burn = choices.subtitles == SubtitleMode::Burn && choices.burnTrack >= 0 &&
+                      choices.burnTrack < title.subtitles.size();
+    if (burn) {
+        // The subtitle is drawn onto the picture before the preset's filters scale it.
+        QString chain;
+        preset = takeFilterChain(preset, &chain);
+        QString graph = QStringLiteral("[0:v:0][%1]overlay")
+                            .arg(streamById(title.subtitles.at(choices.burnTrack).streamId));
+        if (!chain.isEmpty())
+            graph += QLatin1Char(',') + chain;
+        words << QStringLiteral("-filter_complex") << graph + QStringLiteral("[video]")
+              << QStringLiteral("-map") << QStringLiteral("[video]");
+    } else {
+        words << QStringLiteral("-map") << QStringLiteral("0:v:0");
+    }
+
+    int audio = 0;
+    for (int index : choices.audioTracks) {
+        if (index < 0 || index >= title.audio.size())
+            continue;
+        const DvdAudioTrack &track = title.audio.at(index);
+        words << QStringLiteral("-map") << streamById(track.streamId) + QLatin1Char('?')
+              << QStringLiteral("-metadata:s:a:%1").arg(audio++)
+              << QStringLiteral("language=") + mp4LanguageCode(track.language);
+    }
+    if (choices.subtitles == SubtitleMode::Keep) {
+        int subtitle = 0;
+        for (const DvdSubtitleTrack &track : title.subtitles) {
+            words << QStringLiteral("-map") << streamById(track.streamId) + QLatin1Char('?')
+                  << QStringLiteral("-metadata:s:s:%1").arg(subtitle++)
+                  << QStringLiteral("language=") + mp4LanguageCode(track.language);
+        }
+        if (subtitle > 0)
+            words << QStringLiteral("-c:s") << QStringLiteral("copy");
+    }
+    words << QStringLiteral("-map_chapters") << QStringLiteral("1");
+    return words + preset;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DvdDisc.h"
+#include "PictureScan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+enum class SubtitleMode
+{
+    None,
+    Burn,
+    Keep
+};
+
+// What the user picked for one title.
+struct TitleChoices
+{
+    int angle = 1;
+    QList<int> audioTracks; // indexes into the title's audio tracks, in the MP4's order
+    SubtitleMode subtitles = SubtitleMode::None;
+    int burnTrack = 0; // index into the title's subtitle tracks, with SubtitleMode::Burn
+};
+
+// The title's first audio track in language (two letters, as the disc stores it), else its
+// first track; none for a title without audio.
+QList<int> defaultAudioTracks(const DvdTitle &title, const QString &language);
+
+// The converter's words, up to the output path, that convert the title read as one program
+// stream from input: chapter marks from chapterFile (see chapterMetadata), the chosen audio tracks
+// with their languages, the subtitles burned in or kept as tracks, the scan filter and the
+// preset's own words. A stream that the disc lists but that never shows up is left out rather
+// than failing the title.
+QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
+                                const QString &input, const QString &chapterFile,
+                                const QStringList &presetWords, PictureScan scan);

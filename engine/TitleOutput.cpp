@@ -1,0 +1,53 @@
+#include "TitleOutput.h"
+
+#include <cmath>
+
+namespace {
+
+bool canStandInFileName(QChar c)
+{
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    return c.unicode() >= 0x20 && c.unicode() != 0x7f && !reserved.contains(c);
+}
+
+qint64 milliseconds(double seconds)
+{
+    return qint64(std::llround(seconds * 1000));
+}
+
+} // namespace
+
+QString titleOutputName(const QString &label, int titleNumber, const QString &extension)
+{
+    QString base;
+    for (const QChar c : label)
+        base += canStandInFileName(c) ? c : QLatin1Char('_');
+    // Leading dots would hide the file; trailing dots and blanks do not survive on every system.
+    while (base.startsWith(QLatin1Char('.')) || base.startsWith(QLatin1Char(' ')))
+        base.remove(0, 1);
+    while (base.endsWith(QLatin1Char('.')) || base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    if (base.isEmpty())
+        base = QStringLiteral("DVD");
+    QString name =
+        QStringLiteral("%1 - Title %2").arg(base).arg(titleNumber, 2, 10, QLatin1Char('0'));
+    if (!extension.isEmpty())
+        name += QLatin1Char('.') + extension;
+    return name;
+}
+
+QByteArray chapterMetadata(const QList<double> &startSeconds, double titleSeconds)
+{
+    QByteArray text = ";FFMETADATA1\n";
+    for (qsizetype i = 0; i < startSeconds.size(); ++i) {
+        const qint64 start = milliseconds(startSeconds.at(i));
+        const qint64 end =
+            milliseconds(i + 1 < startSeconds.size() ? startSeconds.at(i + 1) : titleSeconds);
+        if (end <= start)
+            continue;
+        text += "[CHAPTER]\nTIMEBASE=1/1000\nSTART=" + QByteArray::number(start) +
+                "\nEND=" + QByteArray::number(end) + "\ntitle=Chapter " +
+                QByteArray::number(i + 1) + '\n';
+    }
+    return text;
+}

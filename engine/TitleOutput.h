@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The MP4 made from one DVD title: "<label> - Title 01.mp4". Characters that cannot stand in a
+// file name on the common file systems (also those of phones and media servers) become "_";
+// a label with nothing left in it gives "DVD".
+QString titleOutputName(const QString &label, int titleNumber, const QString &extension);
+
+// An FFmpeg metadata file with one chapter "Chapter N" at each start (seconds), each running to
+// the next start and the last to the title's end. Chapters that would be empty are left out; the
+// others keep their numbers.
+QByteArray chapterMetadata(const QList<double> &startSeconds, double titleSeconds);

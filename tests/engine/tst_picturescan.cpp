@@ -1,0 +1,216 @@
+// Telling progressive, interlaced and telecined pictures apart with the converter's idet filter,
+// and the filter that makes each progressive.
+
+#include "DvdFixture.h"
+#include "PictureScan.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The converter's log of a run; empty when it did not end well.
+QByteArray runConverter(const QStringList &arguments)
+{
+    QProcess converter;
+    converter.setProcessChannelMode(QProcess::MergedChannels);
+    converter.start(ffmpegProgram(), arguments);
+    if (!converter.waitForFinished(120000) || converter.exitStatus() != QProcess::NormalExit ||
+        converter.exitCode() != 0)
+        return {};
+    return converter.readAll();
+}
+
+// Four seconds of MPEG-2 as a DVD stores it, made from a progressive test picture at rate and
+// passed through filter.
+bool makeClip(const QString &path, const QString &rate, const QString &filter)
+{
+    QStringList arguments = {
+        QStringLiteral("-nostdin"), QStringLiteral("-y"),
+        QStringLiteral("-f"),       QStringLiteral("lavfi"),
+        QStringLiteral("-i"),       QStringLiteral("testsrc=duration=4:size=720x480:rate=") + rate};
+    if (!filter.isEmpty())
+        arguments << QStringLiteral("-vf") << filter << QStringLiteral("-flags")
+                  << QStringLiteral("+ilme+ildct") << QStringLiteral("-top") << QStringLiteral("1");
+    arguments << QStringLiteral("-c:v") << QStringLiteral("mpeg2video") << QStringLiteral("-b:v")
+              << QStringLiteral("6M") << path;
+    return !runConverter(arguments).isEmpty() || QFile::exists(path);
+}
+
+FieldCounts countFields(const QString &path, double start)
+{
+    return parseFieldCounts(runConverter(scanCheckArguments(path, start)));
+}
+
+} // namespace
+
+class PictureScanTest final : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString clipPath(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(makeClip(clipPath("progressive.mpg"), QStringLiteral("30000/1001"), QString()));
+        QVERIFY(makeClip(clipPath("interlaced.mpg"), QStringLiteral("60000/1001"),
+                         QStringLiteral("tinterlace=interleave_top")));
+        QVERIFY(makeClip(clipPath("telecined.mpg"), QStringLiteral("24000/1001"),
+                         QStringLiteral("telecine")));
+    }
+
+    void theLastTotalsOfTheLogCount()
+    {
+        const QByteArray log =
+            "[Parsed_idet_1 @ 0x1] Repeated Fields: Neither:     3 Top:     1 Bottom:     0\n"
+            "[Parsed_idet_1 @ 0x1] Multi frame detection: TFF:     1 BFF:     0 Progressive: "
+            "    2 Undetermined:     1\n"
+            "[Parsed_idet_1 @ 0x1] Repeated Fields: Neither:    63 Top:    21 Bottom:    20\n"
+            "[Parsed_idet_1 @ 0x1] Single frame detection: TFF:    98 BFF:     6 Progressive: "
+            "    1 Undetermined:     0\n"
+            "[Parsed_idet_1 @ 0x1] Multi frame detection: TFF:   104 BFF:     2 Progressive: "
+            "    7 Undetermined:     1\n";
+        const FieldCounts counts = parseFieldCounts(log);
+        QCOMPARE(counts.topFieldFirst, 104);
+        QCOMPARE(counts.bottomFieldFirst, 2);
+        QCOMPARE(counts.progressive, 7);
+        QCOMPARE(counts.undetermined, 1);
+        QCOMPARE(counts.repeatedNeither, 63);
+        QCOMPARE(counts.repeatedTop, 21);
+        QCOMPARE(counts.repeatedBottom, 20);
+        QCOMPARE(classifyScan(parseFieldCounts("Output #0, null\n")), PictureScan::Progressive);
+    }
+
+    void countsAreClassified_data()
+    {
+        QTest::addColumn<QList<int>>("multi");    // TFF, BFF, progressive, undetermined
+        QTest::addColumn<QList<int>>("repeated"); // neither, top, bottom
+        QTest::addColumn<PictureScan>("scan");
+        QTest::newRow("progressive")
+            << QList{0, 0, 91, 14} << QList{105, 0, 0} << PictureScan::Progressive;
+        QTest::newRow("top first")
+            << QList{105, 0, 0, 0} << QList{105, 0, 0} << PictureScan::Interlaced;
+        QTest::newRow("bottom first")
+            << QList{2, 80, 10, 8} << QList{100, 0, 0} << PictureScan::Interlaced;
+        QTest::newRow("pulldown") << QList{104, 0, 0, 1} << QList{63, 21, 21}
+                                  << PictureScan::Telecined;
+        QTest::newRow("odd repeated fields")
+            << QList{0, 0, 95, 0} << QList{92, 2, 1} << PictureScan::Progressive;
+        QTest::newRow("mostly progressive")
+            << QList{30, 0, 70, 0} << QList{100, 0, 0} << PictureScan::Progressive;
+        QTest::newRow("undetermined")
+            << QList{0, 0, 0, 300} << QList{300, 0, 0} << PictureScan::Progressive;
+    }
+
+    void countsAreClassified()
+    {
+        QFETCH(QList<int>, multi);
+        QFETCH(QList<int>, repeated);
+        QFETCH(PictureScan, scan);
+        FieldCounts counts;
+        counts.topFieldFirst = multi.at(0);
+        counts.bottomFieldFirst = multi.at(1);
+        counts.progressive = multi.at(2);
+        counts.undetermined = multi.at(3);
+        counts.repeatedNeither = repeated.at(0);
+        counts.repeatedTop = repeated.at(1);
+        counts.repeatedBottom = repeated.at(2);
+        QCOMPARE(classifyScan(counts), scan);
+    }
+
+    void theFilterGoesAheadOfThePresetsOwn_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<PictureScan>("scan");
+        QTest::addColumn<QStringList>("result");
+        const QStringList x264 = {"-c:v", "libx264"};
+        QTest::newRow("progressive") << x264 << PictureScan::Progressive << x264;
+        QTest::newRow("no chain") << x264 << PictureScan::Interlaced
+                                  << (x264 + QStringList{"-vf", "yadif"});
+        QTest::newRow("chain") << QStringList{"-vf", "scale=320:240", "-an"}
+                               << PictureScan::Telecined
+                               << QStringList{"-vf",
+                                              "fieldmatch,yadif=deint=interlaced,decimate,"
+                                              "scale=320:240",
+                                              "-an"};
+        QTest::newRow("deinterlacing preset")
+            << QStringList{"-vf", "yadif,scale=320:240"} << PictureScan::Interlaced
+            << QStringList{"-vf", "yadif,scale=320:240"};
+        QTest::newRow("deinterlace option")
+            << QStringList{"-deinterlace", "-b:v", "1M"} << PictureScan::Telecined
+            << QStringList{"-deinterlace", "-b:v", "1M"};
+        QTest::newRow("deinterlacer with options")
+            << QStringList{"-vf", "scale=320:240,bwdif=mode=1"} << PictureScan::Interlaced
+            << QStringList{"-vf", "scale=320:240,bwdif=mode=1"};
+    }
+
+    void theFilterGoesAheadOfThePresetsOwn()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(PictureScan, scan);
+        QFETCH(QStringList, result);
+        QCOMPARE(withScanFilter(words, scan), result);
+    }
+
+    void theConverterSeesHowEachClipWasMade_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<PictureScan>("scan");
+        QTest::newRow("progressive") << "progressive.mpg" << PictureScan::Progressive;
+        QTest::newRow("interlaced") << "interlaced.mpg" << PictureScan::Interlaced;
+        QTest::newRow("telecined") << "telecined.mpg" << PictureScan::Telecined;
+    }
+
+    void theConverterSeesHowEachClipWasMade()
+    {
+        QFETCH(QString, clip);
+        QFETCH(PictureScan, scan);
+        QCOMPARE(classifyScan(countFields(m_dir.filePath(clip), 0.5)), scan);
+    }
+
+    // Converted with the filter, interlaced and telecined clips come out progressive, and film
+    // at its own 23.976 frames a second.
+    void theFilterGivesProgressivePictures_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<PictureScan>("scan");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("interlaced") << "interlaced.mpg" << PictureScan::Interlaced << "30000/1001";
+        QTest::newRow("telecined") << "telecined.mpg" << PictureScan::Telecined << "24000/1001";
+    }
+
+    void theFilterGivesProgressivePictures()
+    {
+        QFETCH(QString, clip);
+        QFETCH(PictureScan, scan);
+        QFETCH(QString, rate);
+        const QString output = m_dir.filePath(clip + QStringLiteral(".mp4"));
+        const QStringList preset = {"-c:v", "libx264", "-preset", "ultrafast", "-an"};
+        QVERIFY(!runConverter(QStringList{"-nostdin", "-y", "-i", m_dir.filePath(clip)} +
+                              withScanFilter(preset, scan) + QStringList{output})
+                     .isEmpty());
+
+        const FieldCounts counts = countFields(output, 0);
+        QVERIFY2(counts.progressive > 4 * (counts.topFieldFirst + counts.bottomFieldFirst),
+                 qPrintable(QStringLiteral("%1 progressive, %2 interlaced")
+                                .arg(counts.progressive)
+                                .arg(counts.topFieldFirst + counts.bottomFieldFirst)));
+        QCOMPARE(classifyScan(counts), PictureScan::Progressive);
+
+        QString ffprobe = ffmpegProgram();
+        ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+        QProcess probe;
+        probe.start(ffprobe, {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=avg_frame_rate", "-of", "csv=p=0", output});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), rate);
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureScanTest)
+#include "tst_picturescan.moc"

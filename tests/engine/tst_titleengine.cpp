@@ -1,0 +1,299 @@
+// DVD titles converted by the engine with the system's FFmpeg, read through libdvdread and fed to
+// the converter through a pipe: one file per title with its length, chapters and audio languages;
+// Stop keeps a playable part; damaged spans are skipped and reported.
+
+#include "ConvertEng.h"
+#include "ConverterProcess.h"
+#include "DvdFixture.h"
+#include "DvdStructureReader.h"
+#include "LibDvdSectorSource.h"
+#include "PresetCatalogue.h"
+#include "RunSummary.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr int kRunTimeoutMs = 120000;
+
+QJsonObject probe(const QString &path)
+{
+    QString ffprobe = ffmpegProgram();
+    ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+    QProcess process;
+    process.start(ffprobe, {"-v", "error", "-count_frames", "-show_streams", "-show_chapters",
+                            "-show_format", "-of", "json", QStringLiteral("file:") + path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+double durationOf(const QJsonObject &info)
+{
+    return info.value("format").toObject().value("duration").toString().toDouble();
+}
+
+int videoFramesOf(const QJsonObject &info)
+{
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject object = stream.toObject();
+        if (object.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+            return object.value(QStringLiteral("nb_read_frames")).toString().toInt();
+    }
+    return 0;
+}
+
+QStringList languagesOf(const QJsonObject &info, const QString &type)
+{
+    QStringList languages;
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject object = stream.toObject();
+        if (object.value(QStringLiteral("codec_type")).toString() == type)
+            languages << object.value("tags").toObject().value("language").toString();
+    }
+    return languages;
+}
+
+// The disc's sectors with a span that never reads, and each read made slow where asked.
+class DamagedSectors final : public SectorSource
+{
+public:
+    DamagedSectors(std::unique_ptr<SectorSource> disc, uint32_t first, uint32_t last, int delayMs)
+        : m_disc(std::move(disc)), m_first(first), m_last(last), m_delayMs(delayMs)
+    {
+    }
+
+    bool read(uint32_t sector, int count, unsigned char *buffer) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
+        if (sector <= m_last && sector + uint32_t(count) > m_first)
+            return false;
+        return m_disc->read(sector, count, buffer);
+    }
+
+private:
+    std::unique_ptr<SectorSource> m_disc;
+    uint32_t m_first;
+    uint32_t m_last;
+    int m_delayMs;
+};
+
+void useDamagedSectors(ConvertEng &engine, uint32_t first, uint32_t last, int delayMs = 0)
+{
+    engine.m_sectorSources = [=](const QString &source, int titleSet,
+                                 QString *error) -> std::unique_ptr<SectorSource> {
+        std::unique_ptr<SectorSource> disc = ConvertEng::openDiscSectors(source, titleSet, error);
+        if (!disc)
+            return nullptr;
+        return std::make_unique<DamagedSectors>(std::move(disc), first, last, delayMs);
+    };
+}
+
+void waitForEnd(const ConvertEng &engine)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+}
+
+} // namespace
+
+class TitleEngineTest final : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    DvdDisc m_disc;  // read from the folder
+    DvdDisc m_image; // the same disc as an ISO image
+
+    QString path(const QString &name) const { return m_work.filePath(name); }
+
+    QString makeFolder(const QString &name) const
+    {
+        QDir(path(name)).removeRecursively();
+        QDir().mkpath(path(name));
+        return path(name);
+    }
+
+    void setUp(ConvertEng &engine, const QString &out) const
+    {
+        PresetCatalogue catalogue;
+        BuildPresetCatalogue(catalogue);
+        engine.m_outputFolder = out;
+        engine.m_outputExt = QStringLiteral("mp4");
+        engine.m_converterArgs = GetPresetArgs(catalogue, kDefaultCategory, 0);
+        engine.m_mode = kModeConvert;
+    }
+
+    TitleChoices firstTrack(const DvdTitle &title) const
+    {
+        TitleChoices choices;
+        choices.audioTracks = defaultAudioTracks(title, QString());
+        return choices;
+    }
+
+    const DvdCell &firstCell() const { return m_disc.titles.at(0).cells.first(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        TitleSpec film;
+        film.chapterSeconds = {2, 2, 2};
+        TitleSpec wide;
+        wide.chapterSeconds = {3};
+        wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
+        wide.aspect = QStringLiteral("16:9");
+        // Long enough to outlast what the converter reads ahead before it starts converting.
+        TitleSpec longer;
+        longer.chapterSeconds = {16};
+        QVERIFY(authorDvd(path(QStringLiteral("DVD")), {{film}, {wide}, {longer}}, m_work.path()));
+        DvdReadResult read = LibDvdStructureReader().read(path(QStringLiteral("DVD")));
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        m_disc = read.disc;
+        QCOMPARE(m_disc.titles.size(), 3);
+        QVERIFY(makeIsoImage(path(QStringLiteral("disc.iso")), path(QStringLiteral("DVD")),
+                             QStringLiteral("SHELF_DISC")));
+        read = LibDvdStructureReader().read(path(QStringLiteral("disc.iso")));
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        m_image = read.disc;
+    }
+
+    void eachTitleBecomesOneFileWithItsChaptersAndLanguages()
+    {
+        const QString out = makeFolder(QStringLiteral("titles"));
+        ConvertEng engine;
+        setUp(engine, out);
+        const DvdTitle &film = m_disc.titles.at(0);
+        QVERIFY(engine.addTitle(m_disc, 0, firstTrack(film)));
+        QVERIFY(!engine.addTitle(m_disc, 0, firstTrack(film)));
+        TitleChoices all;
+        all.audioTracks = {0, 1};
+        QVERIFY(engine.addTitle(m_image, 1, all));
+        engine.start();
+        waitForEnd(engine);
+
+        QCOMPARE(engine.m_state.load(), kStateFinished);
+        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
+            QCOMPARE(job->outcome, JobOutcome::Succeeded);
+            QCOMPARE(job->percent, 100);
+            QCOMPARE(job->scanDecision, QStringLiteral("progressive"));
+        }
+        const QString filmFile = out + QLatin1Char('/') + m_disc.label + " - Title 01.mp4";
+        QCOMPARE(engine.m_jobs.at(0)->outputPath, filmFile);
+        const QJsonObject info = probe(filmFile);
+        QVERIFY2(qAbs(durationOf(info) - film.seconds) <= 0.5,
+                 qPrintable(QString::number(durationOf(info))));
+        const QJsonArray chapters = info.value(QStringLiteral("chapters")).toArray();
+        QCOMPARE(chapters.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject chapter = chapters.at(i).toObject();
+            QVERIFY(qAbs(chapter.value("start_time").toString().toDouble() -
+                         film.chapterStarts.at(i)) < 0.01);
+            QCOMPARE(chapter.value("tags").toObject().value("title").toString(),
+                     QStringLiteral("Chapter %1").arg(i + 1));
+        }
+        QCOMPARE(languagesOf(info, QStringLiteral("audio")), QStringList{"eng"});
+
+        const QJsonObject wide = probe(out + "/SHELF_DISC - Title 02.mp4");
+        QVERIFY(qAbs(durationOf(wide) - m_image.titles.at(1).seconds) <= 0.5);
+        QCOMPARE(languagesOf(wide, QStringLiteral("audio")), (QStringList{"deu", "fra"}));
+        // No scripts or chapter lists stay behind.
+        QCOMPARE(QDir(ConverterProcess::scriptFolder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void stopKeepsAPlayablePart()
+    {
+        const QString out = makeFolder(QStringLiteral("stopped"));
+        ConvertEng engine;
+        setUp(engine, out);
+        engine.m_autoDeinterlace = false;
+        // Nothing damaged; reads slow enough that the title takes about 10 s to come in.
+        const DvdTitle &title = m_disc.titles.at(2);
+        qint64 sectors = 0;
+        for (const DvdCell &cell : title.cells)
+            sectors += cell.lastSector - cell.firstSector + 1;
+        const qint64 reads = sectors / DvdTitleReader::kChunkSectors + 1;
+        useDamagedSectors(engine, 1, 0, int(10000 / reads));
+        QVERIFY(engine.addTitle(m_disc, 2, firstTrack(title)));
+        engine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.m_jobs.at(0)->percent >= 40, kRunTimeoutMs);
+        QElapsedTimer stopping;
+        stopping.start();
+        QVERIFY(engine.requestStop());
+        waitForEnd(engine);
+        qInfo("stopped in %lld ms", stopping.elapsed());
+
+        const ConvertJob *job = engine.m_jobs.at(0);
+        QCOMPARE(job->outcome, JobOutcome::Stopped);
+        // The chapter marks still reach the title's end; the pictures stop where the run did.
+        const int frames = videoFramesOf(probe(job->outputPath));
+        QVERIFY2(frames > 30 && frames < 420, qPrintable(QString::number(frames)));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void anUnreadableSpanIsSkippedAndReported()
+    {
+        const QString out = makeFolder(QStringLiteral("damaged"));
+        ConvertEng engine;
+        setUp(engine, out);
+        const uint32_t first = firstCell().firstSector + 200;
+        useDamagedSectors(engine, first, first + 39);
+        QVERIFY(engine.addTitle(m_disc, 0, firstTrack(m_disc.titles.at(0))));
+        engine.start();
+        waitForEnd(engine);
+
+        const ConvertJob *job = engine.m_jobs.at(0);
+        QCOMPARE(job->outcome, JobOutcome::Succeeded);
+        QVERIFY2(job->skippedSectors >= 40 && job->skippedSectors < 80,
+                 qPrintable(QString::number(job->skippedSectors)));
+        QVERIFY(durationOf(probe(job->outputPath)) > 4);
+        QVERIFY(runSummary({*job}).endsWith(
+            QStringLiteral("converted, %1 damaged blocks skipped").arg(job->skippedSectors)));
+    }
+
+    void aTitleWithNothingReadableFailsWithItsCause()
+    {
+        const QString out = makeFolder(QStringLiteral("unreadable"));
+        ConvertEng engine;
+        setUp(engine, out);
+        useDamagedSectors(engine, 0, UINT32_MAX);
+        QVERIFY(engine.addTitle(m_disc, 0, firstTrack(m_disc.titles.at(0))));
+        engine.start();
+        waitForEnd(engine);
+
+        const ConvertJob *job = engine.m_jobs.at(0);
+        QCOMPARE(job->outcome, JobOutcome::Failed);
+        QCOMPARE(job->error, QStringLiteral("No part of title 1 could be read from the disc"));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void aSourceThatIsNotADvdFails()
+    {
+        ConvertEng engine;
+        setUp(engine, makeFolder(QStringLiteral("gone")));
+        DvdDisc gone = m_disc;
+        gone.source = path(QStringLiteral("no such disc"));
+        QVERIFY(engine.addTitle(gone, 0, firstTrack(gone.titles.at(0))));
+        engine.start();
+        waitForEnd(engine);
+        QCOMPARE(engine.m_jobs.at(0)->outcome, JobOutcome::Failed);
+        QVERIFY2(engine.m_jobs.at(0)->error.contains(QStringLiteral("cannot be opened")),
+                 qPrintable(engine.m_jobs.at(0)->error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TitleEngineTest)
+#include "tst_titleengine.moc"

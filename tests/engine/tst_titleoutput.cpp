@@ -1,0 +1,95 @@
+// What an MP4 made from a DVD title is called and carries: its name, its chapter marks and the
+// language tags of its audio tracks.
+
+#include "LanguageCodes.h"
+#include "TitleOutput.h"
+
+#include <QTest>
+
+class TitleOutputTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesComeFromTheLabelAndTheTitle_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "MY_FILM" << 1 << "MY_FILM - Title 01.mp4";
+        QTest::newRow("two digits") << "Series" << 12 << "Series - Title 12.mp4";
+        QTest::newRow("three digits") << "Box" << 104 << "Box - Title 104.mp4";
+        QTest::newRow("separators") << "AC/DC: Live?" << 3 << "AC_DC_ Live_ - Title 03.mp4";
+        QTest::newRow("reserved") << "a\\b*c\"d<e>f|g" << 1 << "a_b_c_d_e_f_g - Title 01.mp4";
+        QTest::newRow("control characters")
+            << "line\none\ttab" << 1 << "line_one_tab - Title 01.mp4";
+        QTest::newRow("hidden") << "..secret" << 1 << "secret - Title 01.mp4";
+        QTest::newRow("trailing dots and blanks") << " Film. . " << 1 << "Film - Title 01.mp4";
+        QTest::newRow("not ASCII") << "Amélie 東京" << 2 << "Amélie 東京 - Title 02.mp4";
+        QTest::newRow("empty") << "" << 1 << "DVD - Title 01.mp4";
+        QTest::newRow("nothing usable") << " .. " << 5 << "DVD - Title 05.mp4";
+    }
+
+    void namesComeFromTheLabelAndTheTitle()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, title);
+        QFETCH(QString, name);
+        QCOMPARE(titleOutputName(label, title, QStringLiteral("mp4")), name);
+    }
+
+    void chaptersRunToTheNextStartAndTheLastToTheEnd()
+    {
+        QCOMPARE(chapterMetadata({0.0, 5.0, 10.005}, 15.0),
+                 QByteArray(";FFMETADATA1\n"
+                            "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=5000\ntitle=Chapter 1\n"
+                            "[CHAPTER]\nTIMEBASE=1/1000\nSTART=5000\nEND=10005\ntitle=Chapter 2\n"
+                            "[CHAPTER]\nTIMEBASE=1/1000\nSTART=10005\nEND=15000\n"
+                            "title=Chapter 3\n"));
+    }
+
+    void emptyChaptersAreLeftOutAndTheOthersKeepTheirNumbers()
+    {
+        const QByteArray text = chapterMetadata({0.0, 0.0, 4.0, 9.0}, 9.0);
+        QCOMPARE(text.count("[CHAPTER]"), 2);
+        QVERIFY(text.contains("START=0\nEND=4000\ntitle=Chapter 2\n"));
+        QVERIFY(text.contains("START=4000\nEND=9000\ntitle=Chapter 3\n"));
+        QCOMPARE(chapterMetadata({}, 10.0), QByteArray(";FFMETADATA1\n"));
+    }
+
+    void languageCodesBecomeThreeLetterTags_data()
+    {
+        QTest::addColumn<QString>("dvd");
+        QTest::addColumn<QString>("mp4");
+        QTest::newRow("English") << "en"
+                                 << "eng";
+        QTest::newRow("French") << "fr"
+                                << "fra";
+        QTest::newRow("German") << "de"
+                                << "deu";
+        QTest::newRow("Chinese") << "zh"
+                                 << "zho";
+        QTest::newRow("Dutch") << "nl"
+                               << "nld";
+        QTest::newRow("upper case") << "ES"
+                                    << "spa";
+        QTest::newRow("old Hebrew code") << "iw"
+                                         << "heb";
+        QTest::newRow("blank padded") << "it "
+                                      << "ita";
+        QTest::newRow("unknown") << "xx"
+                                 << "und";
+        QTest::newRow("missing") << ""
+                                 << "und";
+    }
+
+    void languageCodesBecomeThreeLetterTags()
+    {
+        QFETCH(QString, dvd);
+        QFETCH(QString, mp4);
+        QCOMPARE(mp4LanguageCode(dvd), mp4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TitleOutputTest)
+#include "tst_titleoutput.moc"
