@@ -134,13 +134,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        TitleSpec film;
-        film.chapterSeconds = {2, 2, 2};
-        TitleSpec wide;
-        wide.chapterSeconds = {3};
-        wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
-        wide.aspect = QStringLiteral("16:9");
-        QVERIFY(authorDvd(path(QStringLiteral("DVD")), {{film}, {wide}}, m_work.path()));
+        QVERIFY(authorDvd(path(QStringLiteral("DVD")), chapteredDiscSpec(), m_work.path()));
         const DvdReadResult read = LibDvdStructureReader().read(path(QStringLiteral("DVD")));
         QVERIFY2(read.ok(), qPrintable(read.error));
         m_disc = read.disc;

@@ -149,16 +149,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        TitleSpec film;
-        film.chapterSeconds = {2, 2, 2};
-        TitleSpec wide;
-        wide.chapterSeconds = {3};
-        wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
-        wide.aspect = QStringLiteral("16:9");
         // Long enough to outlast what the converter reads ahead before it starts converting.
         TitleSpec longer;
         longer.chapterSeconds = {16};
-        QVERIFY(authorDvd(path(QStringLiteral("DVD")), {{film}, {wide}, {longer}}, m_work.path()));
+        QVERIFY(authorDvd(path(QStringLiteral("DVD")), chapteredDiscSpec() << TitleSetSpec{longer},
+                          m_work.path()));
         DvdReadResult read = LibDvdStructureReader().read(path(QStringLiteral("DVD")));
         QVERIFY2(read.ok(), qPrintable(read.error));
         m_disc = read.disc;

@@ -108,6 +108,17 @@ QList<TitleSetSpec> mixedDiscSpec()
     return {{film, extra}, {wide}};
 }
 
+QList<TitleSetSpec> chapteredDiscSpec()
+{
+    TitleSpec film;
+    film.chapterSeconds = {2, 2, 2};
+    TitleSpec wide;
+    wide.chapterSeconds = {3};
+    wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
+    wide.aspect = QStringLiteral("16:9");
+    return {{film}, {wide}};
+}
+
 bool makeIsoImage(const QString &image, const QString &folder, const QString &label)
 {
     QStringList arguments = {

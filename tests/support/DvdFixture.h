@@ -37,6 +37,10 @@ bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, cons
 // and title 2 (2 s); title set 2 holds title 3 (3 s, 16:9, German and French audio).
 QList<TitleSetSpec> mixedDiscSpec();
 
+// A disc for converting titles: title set 1 holds title 1 (three chapters of 2 s, English), title
+// set 2 holds title 2 (3 s, 16:9, German and French audio).
+QList<TitleSetSpec> chapteredDiscSpec();
+
 // Makes an ISO image of a folder with the volume label, a DVD-Video image where the folder holds
 // VIDEO_TS; false when genisoimage failed.
 bool makeIsoImage(const QString &image, const QString &folder, const QString &label);
