@@ -7,6 +7,7 @@
 #include "SignalWatcher.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <clocale>
 
@@ -35,6 +36,9 @@ void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog)
 
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::received, &dialog, &COrvexDVDRipperDlg::endOnSignal);
+    // An interrupted run is taken up only by the instance that cleaned up after it.
+    if (instance.isOnlyInstance())
+        QTimer::singleShot(0, &dialog, &COrvexDVDRipperDlg::offerToResume);
     dialog.DoModal();
 }
 

@@ -16,6 +16,8 @@
 #include "Options.h"
 #include "Player.h"
 #include "PollingDialog.h"
+#include "RunJournal.h"
+#include "RunRecorder.h"
 #include "TemplateLabel.h"
 #include "TitleArguments.h"
 #include "TitleFiles.h"
@@ -46,6 +48,8 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -121,25 +125,23 @@ QComboBox *addDropDownList(QWidget *parent, const QRect &rect)
     return combo;
 }
 
-// Each ticked title with the default choices (its first audio track, no subtitles, angle 1),
-// and its length, which weighs it in the run's progress.
-bool addTickedTitles(const CTitleList &list, ConvertEng &engine, QList<int> &seconds)
+// Index in the disc's titles of the title with that number; -1 when it has none.
+qsizetype titleIndex(const DvdDisc &disc, int number)
 {
-    const DvdDisc &disc = list.disc();
-    bool any = false;
-    for (int number : list.tickedTitleNumbers()) {
-        for (qsizetype i = 0; i < disc.titles.size(); ++i) {
-            if (disc.titles.at(i).number != number)
-                continue;
-            TitleChoices choices;
-            choices.audioTracks = defaultAudioTracks(disc.titles.at(i), QString());
-            if (engine.addTitle(disc, i, choices)) {
-                seconds << qRound(disc.titles.at(i).seconds);
-                any = true;
-            }
-        }
+    for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+        if (disc.titles.at(i).number == number)
+            return i;
     }
-    return any;
+    return -1;
+}
+
+QString interruptedRunQuestion(const RunJournal &run)
+{
+    return QStringLiteral("The last conversion was interrupted: %1 of %2 titles of %3 are done. "
+                          "Convert the remaining titles?")
+        .arg(run.doneCount())
+        .arg(run.entries.size())
+        .arg(run.label);
 }
 
 } // namespace
@@ -625,6 +627,7 @@ bool COrvexDVDRipperDlg::mayReplaceSource()
 
 void COrvexDVDRipperDlg::clearSource()
 {
+    m_strSource.clear();
     libmp_reset(m_pPlayer);
     m_listSources->setRowCount(0);
     m_pLoadingDlg->ClearResults();
@@ -700,7 +703,7 @@ void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, path] { openDroppedSource(path); });
 }
 
-void COrvexDVDRipperDlg::loadTitles(const QString &source)
+bool COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
     const DvdReadResult titles = m_sourceViews->readTitles(source);
     const bool titleFiles =
@@ -709,11 +712,12 @@ void COrvexDVDRipperDlg::loadTitles(const QString &source)
         m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
         if (runBusy([this] { return m_pLoadingDlg->DoModal(); },
                     [this] { m_pLoadingDlg->reject(); }) != QDialog::Accepted)
-            return;
+            return false;
     } else if (!titles.ok()) {
         showMessage(this, titles.error);
-        return;
+        return false;
     }
+    m_strSource = source;
     libmp_reset(m_pPlayer);
     m_listSources->setRowCount(0);
     if (titleFiles)
@@ -721,6 +725,7 @@ void COrvexDVDRipperDlg::loadTitles(const QString &source)
     else
         m_pLoadingDlg->ClearResults();
     m_sourceViews->showSource(titles);
+    return true;
 }
 
 void COrvexDVDRipperDlg::AddTitleRows()
@@ -787,27 +792,72 @@ void COrvexDVDRipperDlg::OnConvert()
     UpdateData(true);
     if (!ensureOutputFolder())
         return;
+    const RunJournal run = tickedRun();
+    QList<int> entries(run.entries.size());
+    std::iota(entries.begin(), entries.end(), 0);
+    convertEntries(run, entries);
+}
 
-    CConvertDlg progress(this);
-    bool anyTicked = false;
-    if (m_sourceViews->titlesShown()) {
-        anyTicked = addTickedTitles(*m_sourceViews->m_titleList, progress.m_engine,
-                                    progress.m_titleSeconds);
-    } else {
-        for (int i = 0; i < m_listSources->rowCount(); ++i) {
-            QTableWidgetItem *item = m_listSources->item(i, 0);
-            if (item && item->checkState() == Qt::Checked) {
-                // The probed duration weighs the title in the run's progress.
-                const QTableWidgetItem *duration = m_listSources->item(i, 1);
-                if (progress.m_engine.addFile(item->text()))
-                    progress.m_titleSeconds
-                        << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1())
-                                     : 0);
-                anyTicked = true;
-            }
+RunJournal COrvexDVDRipperDlg::tickedRun() const
+{
+    RunJournal run;
+    run.sourcePath = m_strSource;
+    run.titlesView = m_sourceViews->titlesShown();
+    run.outputFolder = m_strOutputFolder;
+    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
+    run.label = m_sourceViews->hasTitles() ? disc.label : QFileInfo(m_strSource).fileName();
+    JournalEntry entry;
+    entry.preset = m_comboPreset->currentText();
+    if (run.titlesView) {
+        // Each ticked title with the default choices: its first audio track, no subtitles,
+        // angle 1.
+        for (int number : m_sourceViews->m_titleList->tickedTitleNumbers()) {
+            const qsizetype index = titleIndex(disc, number);
+            if (index < 0)
+                continue;
+            entry.title = number;
+            entry.choices.audioTracks = defaultAudioTracks(disc.titles.at(index), QString());
+            run.entries << entry;
+        }
+        return run;
+    }
+    for (int i = 0; i < m_listSources->rowCount(); ++i) {
+        const QTableWidgetItem *item = m_listSources->item(i, 0);
+        if (item && item->checkState() == Qt::Checked) {
+            entry.file = item->text();
+            run.entries << entry;
         }
     }
-    if (!anyTicked) {
+    return run;
+}
+
+void COrvexDVDRipperDlg::convertEntries(const RunJournal &run, const QList<int> &entries)
+{
+    CConvertDlg progress(this);
+    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
+    QList<int> jobEntries;
+    for (int e : entries) {
+        const JournalEntry &entry = run.entries.at(e);
+        if (entry.file.isEmpty()) {
+            const qsizetype index = titleIndex(disc, entry.title);
+            if (index < 0 || !progress.m_engine.addTitle(disc, index, entry.choices))
+                continue;
+            progress.m_titleSeconds << qRound(disc.titles.at(index).seconds);
+        } else {
+            if (!progress.m_engine.addFile(entry.file))
+                continue;
+            // The probed duration weighs the title in the run's progress.
+            const QList<QTableWidgetItem *> rows =
+                m_listSources->findItems(entry.file, Qt::MatchExactly);
+            const QTableWidgetItem *duration =
+                rows.isEmpty() ? nullptr : m_listSources->item(rows.first()->row(), 1);
+            progress.m_titleSeconds
+                << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1()) : 0);
+        }
+        jobEntries << e;
+        progress.m_engine.m_autoDeinterlace = entry.deinterlace;
+    }
+    if (jobEntries.isEmpty()) {
         showMessage(this, QStringLiteral("No items were selected!\n"));
         return;
     }
@@ -818,15 +868,109 @@ void COrvexDVDRipperDlg::OnConvert()
     progress.m_engine.m_overwriteCallback = ConfirmOverwrite;
     progress.m_engine.m_callbackContext = &progress;
     progress.m_engine.m_outputFolder = m_strOutputFolder;
+    // A run of a known source keeps its journal, so that it can be taken up again should it be
+    // cut short.
+    std::optional<RunRecorder> recorder;
+    if (!run.sourcePath.isEmpty()) {
+        recorder.emplace(RunJournalFile(RunJournalFile::defaultPath()), run);
+        recorder->setJobEntries(jobEntries);
+        QString error;
+        if (!recorder->begin(&error))
+            qWarning("%s", qPrintable(error));
+        progress.m_engine.m_jobEnded = [&recorder](int job, JobOutcome outcome) {
+            recorder->jobEnded(job, outcome);
+        };
+    }
     QElapsedTimer runTime;
     runTime.start();
     runBusy([&progress] { return progress.DoModal(); },
             [&progress] { progress.m_engine.requestStop(); });
+    // A run stopped by a signal keeps its journal: the user did not stop it.
     if (m_endingOnSignal)
         return;
+    if (recorder)
+        recorder->finish();
     if (runTime.elapsed() >= kNotifyAfterMs && !isActiveWindow())
         notifyRunEnd(progress.headline());
     showRunSummary(progress.summary());
+}
+
+void COrvexDVDRipperDlg::offerToResume()
+{
+    const RunJournalFile file(RunJournalFile::defaultPath());
+    if (!file.exists())
+        return;
+    RunJournal run;
+    QString error;
+    if (!file.load(&run, &error)) {
+        const QString aside = file.setAside();
+        showMessage(this, aside.isEmpty() ? error
+                                          : error + QStringLiteral("\nIt was set aside as \"%1\".")
+                                                        .arg(QDir::toNativeSeparators(aside)));
+        return;
+    }
+    QList<int> pending;
+    for (int e = 0; e < run.entries.size(); ++e) {
+        if (run.entries.at(e).outcome == JobOutcome::Pending)
+            pending << e;
+    }
+    // A run killed after its last title but before it removed its journal left nothing to do.
+    if (pending.isEmpty()) {
+        file.remove();
+        return;
+    }
+    const bool resume = askYesNo(this, interruptedRunQuestion(run));
+    if (m_endingOnSignal)
+        return;
+    if (!resume) {
+        file.remove();
+        return;
+    }
+    const bool readable = run.titlesView ? m_sourceViews->readTitles(run.sourcePath).ok()
+                                         : HasTitleFiles(QStringLiteral(".VOB"), run.sourcePath);
+    if (!readable) {
+        showMessage(this, QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
+                                         "cannot be read. Insert the disc, or put the ISO image "
+                                         "or folder back in its place, and start the program "
+                                         "again: the remaining titles are kept for later.")
+                              .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+        return;
+    }
+    if (!loadTitles(run.sourcePath))
+        return;
+    restoreChoices(run, pending);
+    if (ensureOutputFolder())
+        convertEntries(run, pending);
+}
+
+// Shows the run's choices in the window: its view, preset and output folder, and its remaining
+// titles ticked.
+void COrvexDVDRipperDlg::restoreChoices(const RunJournal &run, const QList<int> &entries)
+{
+    (run.titlesView ? m_sourceViews->m_btnTitles : m_sourceViews->m_btnTitleFiles)->click();
+    const int preset = m_comboPreset->findText(run.entries.at(entries.first()).preset);
+    if (preset >= 0) {
+        m_comboPreset->setCurrentIndex(preset);
+        OnSelchangePreset();
+    }
+    m_strOutputFolder = run.outputFolder;
+    UpdateData(false);
+
+    CTitleList &titles = *m_sourceViews->m_titleList;
+    for (int row = 0; row < titles.rowCount(); ++row)
+        titles.item(row, 0)->setCheckState(Qt::Unchecked);
+    for (int row = 0; row < m_listSources->rowCount(); ++row)
+        m_listSources->item(row, 0)->setCheckState(Qt::Unchecked);
+    for (int e : entries) {
+        const JournalEntry &entry = run.entries.at(e);
+        const QList<QTableWidgetItem *> files =
+            m_listSources->findItems(entry.file, Qt::MatchExactly);
+        QTableWidgetItem *item = entry.file.isEmpty()
+                                     ? titles.item(titles.rowOfTitle(entry.title), 0)
+                                     : (files.isEmpty() ? nullptr : files.first());
+        if (item)
+            item->setCheckState(Qt::Checked);
+    }
 }
 
 void COrvexDVDRipperDlg::showRunSummary(const QString &summary)

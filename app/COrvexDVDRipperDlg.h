@@ -13,6 +13,7 @@
 class CLoadingDlg;
 class CSourceViews;
 struct DvdTitle;
+struct RunJournal;
 class DesktopNotification;
 class QComboBox;
 class QFrame;
@@ -32,6 +33,12 @@ public:
 
     int DoModal();
     void UpdateData(bool saveAndValidate);
+
+    // Loads a DVD source into the list, replacing the one shown; false when it could not be read
+    // (after saying why) or its load was cancelled.
+    bool loadTitles(const QString &source);
+    // At start-up: offers to convert the titles that an interrupted run left, as its journal says.
+    void offerToResume();
 
     // Widths of the columns "FileName", "Duration" and "Format" for a list client width.
     static std::array<int, 3> sourceColumnWidths(int clientWidth);
@@ -102,12 +109,16 @@ private:
     void fitColumns();
     bool mayReplaceSource();
     void clearSource();
-    void loadTitles(const QString &source);
     bool hasSource() const;
     void openDvdFolder(const QString &folder);
     void openDroppedSource(const QString &path);
     bool ensureOutputFolder();
     void notifyRunEnd(const QString &headline);
+    // The run that Convert starts: the ticked titles or title files with the present choices.
+    RunJournal tickedRun() const;
+    // Converts the entries of the run, keeping its journal on disk while it goes.
+    void convertEntries(const RunJournal &run, const QList<int> &entries);
+    void restoreChoices(const RunJournal &run, const QList<int> &entries);
     void AddTitleRows();
     void previewTitle(const DvdTitle &title);
     // Runs a modal window that works on an engine; the main window cannot close meanwhile.
@@ -118,6 +129,7 @@ private:
     [[noreturn]] void endAtOnce();
 
     GrowingLayout m_layout;
+    QString m_strSource; // the DVD source in the list
     DesktopNotification *m_notification = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
