@@ -9,6 +9,7 @@
 #include "ConverterDialect.h"
 #include "DvdFixture.h"
 #include "PresetCatalogue.h"
+#include "ProcessFigures.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -43,16 +42,6 @@ QString firstMpeg4PresetArgs()
     PresetCatalogue catalogue;
     BuildPresetCatalogue(catalogue);
     return GetPresetArgs(catalogue, kDefaultCategory, 0);
-}
-
-// Processor time of the children that have ended and been collected, in seconds: less disturbed
-// than the wall clock by other work on the machine.
-double childProcessorSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval &time) { return time.tv_sec + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 struct Timing

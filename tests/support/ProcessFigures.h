@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/resource.h>
+
 // Figures of this process and of others, read from /proc.
 
 inline double residentMegabytes()
@@ -39,4 +41,14 @@ inline QList<qint64> processesNaming(const QString &text)
             found << pid;
     }
     return found;
+}
+
+// Processor time of the children that have ended and been collected, in seconds: less disturbed
+// than the wall clock by other work on the machine.
+inline double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }

@@ -1,0 +1,138 @@
+// Measures what the check of a converted file adds to its conversion: a title of one minute is
+// converted through the engine with the default preset, and the check (one probe of the output
+// and the reading of its description) is timed on its own.
+// Usage: bench_outputcheck [repetitions]   (default 3; the figures are printed, not judged)
+
+#include "ConvertEng.h"
+#include "DvdFixture.h"
+#include "OutputCheck.h"
+#include "PresetCatalogue.h"
+#include "ProcessFigures.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr double kTitleSeconds = 60;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+// Converts source with the default preset through the engine, the check included; the seconds
+// it took, or -1 when the conversion did not pass.
+double convert(const QString &source, const QString &outputFolder)
+{
+    PresetCatalogue catalogue;
+    BuildPresetCatalogue(catalogue);
+    ConvertEng engine;
+    engine.m_outputFolder = outputFolder;
+    engine.m_outputExt = GetPresetExtension(catalogue, kDefaultCategory, 0);
+    engine.m_converterArgs = GetPresetArgs(catalogue, kDefaultCategory, 0);
+    engine.m_mode = kModeConvert;
+    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    engine.addFile(source);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    engine.start();
+    while (engine.m_state <= kStateStopping)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const ConvertJob &job = *engine.m_jobs.first();
+    if (job.outcome != JobOutcome::Succeeded) {
+        std::printf("  the conversion did not pass: %s\n", qPrintable(job.error));
+        return -1;
+    }
+    return elapsed.nsecsElapsed() / 1e9;
+}
+
+// The check as the engine makes it: one probe of the output, then its description read.
+double check(const QString &output)
+{
+    ConvertEng engine;
+    engine.m_mode = kModeConvert; // an engine that is not running keeps the output in this mode
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QString batch = engine.writeBatchFile(output);
+    QByteArray description;
+    engine.runProcess(batch, &description);
+    QFile::remove(batch);
+    const QString problem = outputProblem(description, kTitleSeconds, true);
+    const double seconds = elapsed.nsecsElapsed() / 1e9;
+    if (!problem.isEmpty())
+        std::printf("  the check found: %s\n", qPrintable(problem));
+    return seconds;
+}
+
+// A bare "ffmpeg -i" of the output, for comparison: what starting the converter costs here.
+double bareProbe(const QString &output)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QProcess converter;
+    converter.start(ConvertEng::makeConverterPath(), {QStringLiteral("-i"), output});
+    converter.waitForFinished();
+    return elapsed.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QTemporaryDir dir;
+    const QString source = dir.path() + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    const QString out = dir.path() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    std::printf("Making a DVD title of %.0f s...\n", kTitleSeconds);
+    if (!makeDvdTitle(source, kTitleSeconds)) {
+        std::printf("FFmpeg could not make the title.\n");
+        return 1;
+    }
+    const QString output = out + QStringLiteral("/VTS_01_1.mp4");
+
+    std::printf("\nOutput check against the conversion of the title, default preset (%d runs)\n",
+                repetitions);
+    QList<double> shares;
+    QList<double> checks;
+    QList<double> bare;
+    QList<double> processorShares;
+    for (int i = 0; i < repetitions; ++i) {
+        const double convertingProcessor = childProcessorSeconds();
+        const double conversion = convert(source, out);
+        if (conversion < 0)
+            return 1;
+        const double checkingProcessor = childProcessorSeconds();
+        checks << check(output);
+        const double checkProcessor = childProcessorSeconds() - checkingProcessor;
+        processorShares << checkProcessor / (checkingProcessor - convertingProcessor) * 100;
+        bare << bareProbe(output);
+        shares << checks.last() / conversion * 100;
+        std::printf("  conversion %.2f s, check %.3f s (a bare ffmpeg -i: %.3f s): %.2f %%; "
+                    "processor time %.3f s: %.2f %%\n",
+                    conversion, checks.last(), bare.last(), shares.last(), checkProcessor,
+                    processorShares.last());
+    }
+    std::printf("  median check: %.3f s per title, %.2f %% of the conversion (target under 1 %%)\n",
+                median(checks), median(shares));
+    std::printf("  median bare ffmpeg -i of the output: %.3f s\n", median(bare));
+    std::printf("  median processor time of the check against the conversion's: %.2f %%\n",
+                median(processorShares));
+    return 0;
+}
