@@ -64,8 +64,9 @@ struct Timing
 {
     double wall = 0;
     double processor = 0;
-    double scan = 0;         // seconds until the title's interlace check was decided
-    double peakResident = 0; // megabytes of this process
+    double scan = 0;          // seconds until the title's interlace check was decided
+    double scanProcessor = 0; // processor seconds of the check's converter run
+    double peakResident = 0;  // megabytes of this process
 };
 
 // The highest resident size of this process while it lives, sampled every few milliseconds.
@@ -135,8 +136,10 @@ Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool 
     engine.start();
     while (engine.m_state <= kStateStopping) {
         ConvertJob job;
-        if (check && timing.scan == 0 && engine.getCurrentJob(job) && !job.scanDecision.isEmpty())
+        if (check && timing.scan == 0 && engine.getCurrentJob(job) && !job.scanDecision.isEmpty()) {
             timing.scan = elapsed.nsecsElapsed() / 1e9;
+            timing.scanProcessor = childProcessorSeconds() - processor;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     timing.wall = elapsed.nsecsElapsed() / 1e9;
@@ -193,10 +196,9 @@ int main(int argc, char **argv)
     TitleChoices choices;
     choices.audioTracks = defaultAudioTracks(dvdTitle, QString());
     QStringList direct{QStringLiteral("-y")};
-    direct += titleConverterWords(dvdTitle, choices, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"),
-                                  chapters,
-                                  converterArgumentWords(converter, defaultPresetArgs()),
-                                  PictureScan::Progressive);
+    direct += titleConverterWords(
+        dvdTitle, choices, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), chapters,
+        converterArgumentWords(converter, defaultPresetArgs()), PictureScan::Progressive);
     direct << out + QStringLiteral("/direct.mp4");
 
     std::printf("\n1. Conversion, engine (libdvdread and pipe) against the converter reading the "
@@ -235,20 +237,43 @@ int main(int argc, char **argv)
     std::printf("\n3. Interlace check per title, against the conversion without it (%d runs)\n",
                 repetitions);
     QList<double> scans;
+    QList<double> scanProcessors;
     QList<double> added;
+    QList<double> processors;
     for (int i = 0; i < repetitions; ++i) {
         const Timing checked = convertWithEngine(disc, out, true);
         const Timing plain = convertWithEngine(disc, out, false);
         scans << checked.scan;
+        scanProcessors << checked.scanProcessor;
         added << checked.wall - plain.wall;
         conversions << plain.wall;
-        std::printf("  check %.2f s; conversion with it %.2f s, without %.2f s\n", checked.scan,
-                    checked.wall, plain.wall);
+        processors << plain.processor;
+        std::printf("  check %.2f s (processor %.2f s); conversion with it %.2f s, without %.2f s "
+                    "(processor %.2f s)\n",
+                    checked.scan, checked.scanProcessor, checked.wall, plain.wall, plain.processor);
     }
     const double conversion = median(conversions);
     std::printf("  median check %.2f s = %.1f%% of the %.2f s conversion (target under 3%%)\n",
                 median(scans), 100 * median(scans) / conversion, conversion);
+    std::printf("  median processor time of the check %.2f s = %.1f%% of the conversion's %.2f s\n",
+                median(scanProcessors), 100 * median(scanProcessors) / median(processors),
+                median(processors));
     std::printf("  median wall time added %.2f s = %.1f%%\n", median(added),
                 100 * median(added) / conversion);
+
+    // What the check costs at the least: the converter's own start, and the same check reading
+    // the title file from its middle.
+    QList<double> starts;
+    QList<double> bareScans;
+    const QString file = folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    for (int i = 0; i < repetitions; ++i) {
+        starts << runDirectly(converter,
+                              {QStringLiteral("-hide_banner"), QStringLiteral("-version")})
+                      .wall;
+        bareScans << runDirectly(converter, scanCheckArguments(file, dvdTitle.seconds / 2)).wall;
+    }
+    std::printf("  for comparison: the converter starting and ending %.2f s; the check run on "
+                "the title file directly %.2f s\n",
+                median(starts), median(bareScans));
     return 0;
 }
