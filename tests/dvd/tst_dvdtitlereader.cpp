@@ -290,14 +290,7 @@ private slots:
     void anAuthoredTitleReadsBackWhole()
     {
         QFETCH(QString, source);
-        if (!QFile::exists(m_work.filePath(QStringLiteral("film.iso")))) {
-            QVERIFY(m_work.isValid());
-            TitleSpec film;
-            film.chapterSeconds = {2, 2, 2};
-            QVERIFY(authorDvd(m_work.filePath(QStringLiteral("Film")), {{film}}, m_work.path()));
-            QVERIFY(makeIsoImage(m_work.filePath(QStringLiteral("film.iso")),
-                                 m_work.filePath(QStringLiteral("Film")), QStringLiteral("FILM")));
-        }
+        authorFilm();
         const DvdReadResult structure = LibDvdStructureReader().read(m_work.filePath(source));
         QVERIFY2(structure.ok(), qPrintable(structure.error));
         const DvdTitle &title = structure.disc.titles.first();
@@ -329,6 +322,33 @@ private slots:
         QVERIFY2(qAbs(last.captured(1).toInt() - 180) <= 3, qPrintable(last.captured(0)));
     }
 
+    // The navigation packs that dvdauthor writes, followed from VOBU to VOBU with the VOB and
+    // cell numbers of the disc's cell table, lead through each cell whole.
+    void theNavigationPacksOfAnAuthoredTitleLeadThroughIt()
+    {
+        authorFilm();
+        const QString folder = m_work.filePath(QStringLiteral("Film"));
+        const DvdReadResult structure = LibDvdStructureReader().read(folder);
+        QVERIFY2(structure.ok(), qPrintable(structure.error));
+        const DvdTitle &title = structure.disc.titles.first();
+        DvdTitle followed = title;
+        for (DvdCell &cell : followed.cells)
+            cell.interleaved = true;
+
+        LibDvdSectorSource sectors(folder, title.titleSet);
+        DvdTitleReader whole(sectors, title);
+        DvdTitleReader alongPacks(sectors, followed);
+        QByteArray expected;
+        for (QByteArray chunk; !(chunk = whole.next()).isEmpty();)
+            expected += chunk;
+        QByteArray read;
+        for (QByteArray chunk; !(chunk = alongPacks.next()).isEmpty();)
+            read += chunk;
+        QCOMPARE(alongPacks.sectorsSkipped(), 0);
+        QCOMPARE(read.size(), expected.size());
+        QVERIFY(read == expected);
+    }
+
     void aSourceThatIsNotADvdSaysSo()
     {
         LibDvdSectorSource sectors(m_work.filePath(QStringLiteral("missing")), 1);
@@ -338,6 +358,19 @@ private slots:
     }
 
 private:
+    // A title of three separately encoded chapters of 2 s, as a folder and as an ISO image.
+    void authorFilm()
+    {
+        if (QFile::exists(m_work.filePath(QStringLiteral("film.iso"))))
+            return;
+        QVERIFY(m_work.isValid());
+        TitleSpec film;
+        film.chapterSeconds = {2, 2, 2};
+        QVERIFY(authorDvd(m_work.filePath(QStringLiteral("Film")), {{film}}, m_work.path()));
+        QVERIFY(makeIsoImage(m_work.filePath(QStringLiteral("film.iso")),
+                             m_work.filePath(QStringLiteral("Film")), QStringLiteral("FILM")));
+    }
+
     QTemporaryDir m_work;
 };
 
