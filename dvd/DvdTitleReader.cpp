@@ -127,11 +127,9 @@ bool DvdTitleReader::enterUnit(const Span &span)
         skipDamage();
         return false;
     }
-    dsi_t dsi;
+    dsi_t dsi{}; // VOB number 0, which no cell has, unless a navigation pack says otherwise
     if (isNavigationPack(sector))
         navRead_DSI(&dsi, sector + DSI_START_BYTE);
-    else
-        dsi.dsi_gi.vobu_vob_idn = 0; // no cell has VOB number 0
     if (dsi.dsi_gi.vobu_vob_idn != span.vobId || dsi.dsi_gi.vobu_c_idn != span.cellId) {
         ++m_next; // data of a unit whose navigation pack was lost, or another cell's
         return false;
