@@ -29,6 +29,11 @@ struct DvdCell
     uint32_t lastSector = 0; // inclusive
     double seconds = 0;
     int angle = 0; // 0: every angle plays it; n: only angle n does
+    // Set where the cell's units lie between those of other cells (the angles of an interleaved
+    // block); its navigation packs carry its VOB and cell numbers.
+    bool interleaved = false;
+    int vobId = 0;
+    int cellId = 0;
 };
 
 struct DvdTitle

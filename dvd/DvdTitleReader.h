@@ -22,6 +22,8 @@ constexpr int kDvdSectorSize = 2048;
 // Reads one title's cells of one angle in program-chain order, as the converter takes them in:
 // a single MPEG program stream. A sector that stays unreadable after a few tries is skipped,
 // with ever longer skips while the damage goes on, so that a scratch costs seconds, not hours.
+// An interleaved cell is read unit by unit as its navigation packs lead from one of its
+// interleaved units to the next, passing over the units of the other angles between them.
 class DvdTitleReader
 {
 public:
@@ -31,7 +33,8 @@ public:
 
     DvdTitleReader(SectorSource &source, const DvdTitle &title, int angle = 1);
 
-    // Moves on to the sector that lies offset sectors into the title (its cells of the angle).
+    // Moves on to the sector that lies offset sectors into the title (its cells of the angle,
+    // an interleaved cell counted from its first sector to its last).
     void startAt(qint64 offset);
 
     // The next part of the title, at most kChunkSectors sectors; empty at the title's end.
@@ -46,16 +49,29 @@ private:
     {
         uint32_t first;
         uint32_t last; // inclusive
+        bool interleaved;
+        int vobId;
+        int cellId;
     };
 
     bool readWithTries(uint32_t sector, int count, unsigned char *buffer);
+    // The last sector that the next read may take in: the span's, or the current unit's.
+    uint32_t readLimit() const;
+    void advance(uint32_t count);
     void skipDamage();
+    // At a sector of an interleaved span outside any unit: reads it, and when it is the
+    // navigation pack of one of the cell's units, takes that unit as the one to read; otherwise
+    // moves past it.
+    bool enterUnit(const Span &span);
 
     SectorSource &m_source;
     QList<Span> m_spans;
     qsizetype m_span = 0;
     uint32_t m_next = 0; // the next sector of the current span
     int m_skip = 1;      // how far the next failure skips
+    bool m_inUnit = false;
+    uint32_t m_unitLast = 0; // the current unit's last sector, inside the span
+    qint64 m_nextUnit = 0;   // where the cell's next unit starts
     qint64 m_total = 0;
     qint64 m_read = 0;
     qint64 m_skipped = 0;

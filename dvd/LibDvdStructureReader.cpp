@@ -172,7 +172,7 @@ bool readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title
         if (chainStart.count(pgcn))
             continue;
         const pgc_t *pgc = programChain(vts, pgcn);
-        if (!pgc || !pgc->cell_playback)
+        if (!pgc || !pgc->cell_playback || !pgc->cell_position)
             return false;
         chainStart[pgcn] = total;
         int angle = 0;
@@ -182,8 +182,10 @@ bool readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title
                 angle = cell.block_mode == BLOCK_MODE_FIRST_CELL ? 1 : angle + 1;
             else
                 angle = 0;
-            title.cells.append(
-                {pgcn, cell.first_sector, cell.last_sector, toSeconds(cell.playback_time), angle});
+            const cell_position_t &position = pgc->cell_position[c];
+            title.cells.append({pgcn, cell.first_sector, cell.last_sector,
+                                toSeconds(cell.playback_time), angle, bool(cell.interleaved),
+                                position.vob_id_nr, position.cell_nr});
         }
         total += toSeconds(pgc->playback_time);
     }

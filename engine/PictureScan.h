@@ -25,8 +25,10 @@ struct FieldCounts
     int repeatedBottom = 0;
 };
 
-// Frames that the check looks at, from the middle of a title where the opening logos are past.
-constexpr int kScanSampleFrames = 300;
+// Frames that the check looks at, from the middle of a title where the opening logos are past:
+// enough for the pattern of telecine to show, few enough that the converter's own start stays
+// the larger part of the check's cost.
+constexpr int kScanSampleFrames = 200;
 
 // The converter's arguments that run idet over the sample of source starting at startSeconds and
 // print the totals; nothing is written. Only the brightness is looked at: the colour of MPEG-2

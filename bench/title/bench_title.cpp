@@ -1,0 +1,279 @@
+// Measures converting a DVD title through the engine, on a one-title DVD of one minute authored
+// here, with the window's default preset:
+//   1. the title read through libdvdread and piped to the converter, against the same converter
+//      command reading the title file itself;
+//   2. the resident memory of this process, which drives the engine, while it converts;
+//   3. the time the interlace check adds to the title's conversion.
+// Usage: bench_title [repetitions]   (default 3; the figures are printed, not judged)
+
+#include "ChildProcess.h"
+#include "ConvertEng.h"
+#include "ConverterDialect.h"
+#include "DvdFixture.h"
+#include "DvdStructureReader.h"
+#include "PresetCatalogue.h"
+#include "ProcessFigures.h"
+#include "TestEnvironment.h"
+#include "TitleOutput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <sys/resource.h>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr double kTitleSeconds = 60;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+QString defaultPresetArgs()
+{
+    PresetCatalogue catalogue;
+    BuildPresetCatalogue(catalogue);
+    return GetPresetArgs(catalogue, kDefaultCategory, 0);
+}
+
+// Processor time of the children that have ended and been collected, in seconds: less disturbed
+// than the wall clock by other work on the machine.
+double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Timing
+{
+    double wall = 0;
+    double processor = 0;
+    double scan = 0;          // seconds until the title's interlace check was decided
+    double scanProcessor = 0; // processor seconds of the check's converter run
+    double peakResident = 0;  // megabytes of this process
+};
+
+// The highest resident size of this process while it lives, sampled every few milliseconds.
+class ResidentSampler
+{
+public:
+    ResidentSampler()
+        : m_thread([this] {
+              while (!m_done) {
+                  m_peak = std::max(m_peak.load(), residentMegabytes());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~ResidentSampler() { stop(); }
+    double stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_peak;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<double> m_peak{0};
+    std::thread m_thread;
+};
+
+// Runs the converter without the engine, reading its output as it comes.
+Timing runDirectly(const QString &converter, const QStringList &arguments)
+{
+    const double processor = childProcessorSeconds();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ChildProcess child;
+    if (!child.start(converter, arguments))
+        return {};
+    for (bool ended = false; !ended;) {
+        child.waitForOutputOrExit(300);
+        ended = child.hasExited();
+        while (!child.readAvailable(4096).isEmpty()) {
+        }
+    }
+    return {elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
+}
+
+Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool check)
+{
+    ConvertEng engine;
+    engine.m_outputFolder = outputFolder;
+    engine.m_outputExt = QStringLiteral("mp4");
+    engine.m_converterArgs = defaultPresetArgs();
+    engine.m_mode = kModeConvert;
+    engine.m_autoDeinterlace = check;
+    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    TitleChoices choices;
+    choices.audioTracks = defaultAudioTracks(disc.titles.first(), QString());
+    engine.addTitle(disc, 0, choices);
+
+    ResidentSampler sampler;
+    const double processor = childProcessorSeconds();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Timing timing;
+    engine.start();
+    while (engine.m_state <= kStateStopping) {
+        ConvertJob job;
+        if (check && timing.scan == 0 && engine.getCurrentJob(job) && !job.scanDecision.isEmpty()) {
+            timing.scan = elapsed.nsecsElapsed() / 1e9;
+            timing.scanProcessor = childProcessorSeconds() - processor;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    timing.wall = elapsed.nsecsElapsed() / 1e9;
+    timing.processor = childProcessorSeconds() - processor;
+    timing.peakResident = sampler.stop();
+    if (engine.m_jobs.first()->outcome != JobOutcome::Succeeded)
+        std::printf("  (the engine's conversion failed: %s)\n",
+                    qPrintable(engine.m_jobs.first()->error));
+    return timing;
+}
+
+double converterPeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/dvd");
+    const QString out = dir.path() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    std::printf("Authoring a one-title DVD of %.0f s...\n", kTitleSeconds);
+    TitleSpec title;
+    title.chapterSeconds = {kTitleSeconds};
+    if (!authorDvd(folder, {{title}}, dir.path())) {
+        std::printf("The DVD could not be authored.\n");
+        return 1;
+    }
+    const DvdReadResult read = LibDvdStructureReader().read(folder);
+    if (!read.ok() || read.disc.titles.isEmpty()) {
+        std::printf("The DVD could not be read: %s\n", qPrintable(read.error));
+        return 1;
+    }
+    const DvdDisc &disc = read.disc;
+    const DvdTitle &dvdTitle = disc.titles.first();
+    std::printf("Title 1: %.2f s, %lld cells\n", dvdTitle.seconds,
+                static_cast<long long>(dvdTitle.cells.size()));
+
+    // The engine's own words for the title, given the title file instead of descriptor 3.
+    const QString converter = ConvertEng::makeConverterPath();
+    const QString chapters = dir.path() + QStringLiteral("/chapters.txt");
+    QFile chapterFile(chapters);
+    if (!chapterFile.open(QIODevice::WriteOnly) ||
+        chapterFile.write(chapterMetadata(dvdTitle.chapterStarts, dvdTitle.seconds)) < 0)
+        return 1;
+    chapterFile.close();
+    TitleChoices choices;
+    choices.audioTracks = defaultAudioTracks(dvdTitle, QString());
+    QStringList direct{QStringLiteral("-y")};
+    direct += titleConverterWords(
+        dvdTitle, choices, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), chapters,
+        converterArgumentWords(converter, defaultPresetArgs()), PictureScan::Progressive);
+    direct << out + QStringLiteral("/direct.mp4");
+
+    std::printf("\n1. Conversion, engine (libdvdread and pipe) against the converter reading the "
+                "title file (%d pairs)\n",
+                repetitions);
+    QList<double> ratios;
+    QList<double> processorRatios;
+    QList<double> conversions;
+    QList<double> residents;
+    for (int i = 0; i < repetitions; ++i) {
+        // Alternating which goes first keeps slow drifts of the machine out of the ratio.
+        Timing bare;
+        Timing engine;
+        if (i % 2) {
+            engine = convertWithEngine(disc, out, false);
+            bare = runDirectly(converter, direct);
+        } else {
+            bare = runDirectly(converter, direct);
+            engine = convertWithEngine(disc, out, false);
+        }
+        ratios << engine.wall / bare.wall;
+        processorRatios << engine.processor / bare.processor;
+        conversions << engine.wall;
+        residents << engine.peakResident;
+        std::printf("  direct %.2f s, engine %.2f s, ratio %.3f; processor time ratio %.3f\n",
+                    bare.wall, engine.wall, ratios.last(), processorRatios.last());
+    }
+    std::printf("  median ratio engine/direct: %.3f (target at most 1.03)\n", median(ratios));
+    std::printf("  median processor time ratio engine/direct: %.3f\n", median(processorRatios));
+
+    std::printf("\n2. Resident memory of the process driving the engine while it converts\n");
+    std::printf("  peak %.1f MB over the runs (target under 150 MB)\n",
+                *std::max_element(residents.begin(), residents.end()));
+    std::printf("  (the converter process itself peaked at %.1f MB)\n", converterPeakMegabytes());
+
+    std::printf("\n3. Interlace check per title, against the conversion without it (%d runs)\n",
+                repetitions);
+    QList<double> scans;
+    QList<double> scanProcessors;
+    QList<double> added;
+    QList<double> processors;
+    for (int i = 0; i < repetitions; ++i) {
+        const Timing checked = convertWithEngine(disc, out, true);
+        const Timing plain = convertWithEngine(disc, out, false);
+        scans << checked.scan;
+        scanProcessors << checked.scanProcessor;
+        added << checked.wall - plain.wall;
+        conversions << plain.wall;
+        processors << plain.processor;
+        std::printf("  check %.2f s (processor %.2f s); conversion with it %.2f s, without %.2f s "
+                    "(processor %.2f s)\n",
+                    checked.scan, checked.scanProcessor, checked.wall, plain.wall, plain.processor);
+    }
+    const double conversion = median(conversions);
+    std::printf("  median check %.2f s = %.1f%% of the %.2f s conversion (target under 3%%)\n",
+                median(scans), 100 * median(scans) / conversion, conversion);
+    std::printf("  median processor time of the check %.2f s = %.1f%% of the conversion's %.2f s\n",
+                median(scanProcessors), 100 * median(scanProcessors) / median(processors),
+                median(processors));
+    std::printf("  median wall time added %.2f s = %.1f%%\n", median(added),
+                100 * median(added) / conversion);
+
+    // What the check costs at the least: the converter's own start, and the same check reading
+    // the title file from its middle.
+    QList<double> starts;
+    QList<double> bareScans;
+    const QString file = folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    for (int i = 0; i < repetitions; ++i) {
+        starts << runDirectly(converter,
+                              {QStringLiteral("-hide_banner"), QStringLiteral("-version")})
+                      .wall;
+        bareScans << runDirectly(converter, scanCheckArguments(file, dvdTitle.seconds / 2)).wall;
+    }
+    std::printf("  for comparison: the converter starting and ending %.2f s; the check run on "
+                "the title file directly %.2f s\n",
+                median(starts), median(bareScans));
+    return 0;
+}
