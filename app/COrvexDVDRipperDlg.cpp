@@ -3,9 +3,11 @@
 #include "CAboutDlg.h"
 #include "CConvertDlg.h"
 #include "CLoadingDlg.h"
+#include "COptionsDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
 #include "CSourceViews.h"
+#include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "ConverterProcess.h"
 #include "DesktopNotification.h"
@@ -17,7 +19,6 @@
 #include "Player.h"
 #include "PollingDialog.h"
 #include "TemplateLabel.h"
-#include "TitleArguments.h"
 #include "TitleFiles.h"
 #include "WindowPosition.h"
 
@@ -121,9 +122,10 @@ QComboBox *addDropDownList(QWidget *parent, const QRect &rect)
     return combo;
 }
 
-// Each ticked title with the default choices (its first audio track, no subtitles, angle 1),
-// and its length, which weighs it in the run's progress.
-bool addTickedTitles(const CTitleList &list, ConvertEng &engine, QList<int> &seconds)
+// Each ticked title with the user's choices for it, and its length, which weighs it in the run's
+// progress.
+bool addTickedTitles(const CTitleList &list, const CTitleChoices &choices, ConvertEng &engine,
+                     QList<int> &seconds)
 {
     const DvdDisc &disc = list.disc();
     bool any = false;
@@ -131,9 +133,7 @@ bool addTickedTitles(const CTitleList &list, ConvertEng &engine, QList<int> &sec
         for (qsizetype i = 0; i < disc.titles.size(); ++i) {
             if (disc.titles.at(i).number != number)
                 continue;
-            TitleChoices choices;
-            choices.audioTracks = defaultAudioTracks(disc.titles.at(i), QString());
-            if (engine.addTitle(disc, i, choices)) {
+            if (engine.addTitle(disc, i, choices.choicesFor(disc.titles.at(i)))) {
                 seconds << qRound(disc.titles.at(i).seconds);
                 any = true;
             }
@@ -210,9 +210,11 @@ void COrvexDVDRipperDlg::createControls()
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
     m_layout.add(m_editCategory, underList);
-    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
+    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12),
+                                     du.rect(392, 252, 216, 32));
     m_layout.add(m_sourceViews->m_titleList, {0, kListShare, 0, 1});
     m_layout.add(m_sourceViews->m_switchBar, underPreview);
+    m_layout.add(m_sourceViews->m_titleChoices, underPreview);
 
     resize(du.x(kClientWidth), du.y(kClientHeight));
 
@@ -229,6 +231,8 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
     connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
+    connect(m_sourceViews->m_titleChoices, &CTitleChoices::optionsRequested, this,
+            &COrvexDVDRipperDlg::OnOptions);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -262,6 +266,7 @@ void COrvexDVDRipperDlg::OnInitDialog()
 
     g_pOptions = new COptions;
     LoadOptions();
+    m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
     // Without a stored position, or with one at the origin, the window opens centred.
     const bool moved = LoadWindowPosition(this);
     setAttribute(Qt::WA_Moved, moved && pos() != QPoint(0, 0));
@@ -346,7 +351,11 @@ void COrvexDVDRipperDlg::setupTabOrder()
         }
     }
     order << m_sourceViews->m_btnTitles << m_sourceViews->m_btnTitleFiles
-          << m_sourceViews->m_checkShortTitles << m_editSnapshotFolder << m_btnBrowseSnapshot;
+          << m_sourceViews->m_checkShortTitles << m_editSnapshotFolder << m_btnBrowseSnapshot
+          << m_sourceViews->m_titleChoices->m_comboAudio
+          << m_sourceViews->m_titleChoices->m_comboAngle
+          << m_sourceViews->m_titleChoices->m_comboSubtitles
+          << m_sourceViews->m_titleChoices->m_btnOptions;
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     order.first()->setFocus();
@@ -441,9 +450,17 @@ void COrvexDVDRipperDlg::OnSysCommand(int id)
     }
 }
 
+void COrvexDVDRipperDlg::OnOptions()
+{
+    COptionsDlg options(*g_pOptions, this);
+    if (options.exec() == QDialog::Accepted)
+        m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
+}
+
 void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
+    menu.addAction(QStringLiteral("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
     menu.addAction(QStringLiteral("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
     menu.exec(event->globalPos());
 }
@@ -791,8 +808,8 @@ void COrvexDVDRipperDlg::OnConvert()
     CConvertDlg progress(this);
     bool anyTicked = false;
     if (m_sourceViews->titlesShown()) {
-        anyTicked = addTickedTitles(*m_sourceViews->m_titleList, progress.m_engine,
-                                    progress.m_titleSeconds);
+        anyTicked = addTickedTitles(*m_sourceViews->m_titleList, *m_sourceViews->m_titleChoices,
+                                    progress.m_engine, progress.m_titleSeconds);
     } else {
         for (int i = 0; i < m_listSources->rowCount(); ++i) {
             QTableWidgetItem *item = m_listSources->item(i, 0);
@@ -818,6 +835,8 @@ void COrvexDVDRipperDlg::OnConvert()
     progress.m_engine.m_overwriteCallback = ConfirmOverwrite;
     progress.m_engine.m_callbackContext = &progress;
     progress.m_engine.m_outputFolder = m_strOutputFolder;
+    // Title files are converted as they are; only DVD titles have their pictures checked.
+    progress.m_engine.m_autoDeinterlace = g_pOptions->m_bAutoDeinterlace;
     QElapsedTimer runTime;
     runTime.start();
     runBusy([&progress] { return progress.DoModal(); },
