@@ -56,7 +56,6 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
 
     auto *note =
         new QLabel(QStringLiteral("These apply to titles converted from the titles view."), this);
-    note->setWordWrap(true);
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
