@@ -3,9 +3,11 @@
 #include "CAboutDlg.h"
 #include "CConvertDlg.h"
 #include "CLoadingDlg.h"
+#include "COptionsDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
 #include "CSourceViews.h"
+#include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "ConverterProcess.h"
 #include "DesktopNotification.h"
@@ -19,7 +21,6 @@
 #include "RunJournal.h"
 #include "RunRecorder.h"
 #include "TemplateLabel.h"
-#include "TitleArguments.h"
 #include "TitleFiles.h"
 #include "WindowPosition.h"
 
@@ -212,9 +213,11 @@ void COrvexDVDRipperDlg::createControls()
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
     m_editCategory->hide();
     m_layout.add(m_editCategory, underList);
-    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12));
+    m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12),
+                                     du.rect(392, 252, 216, 32));
     m_layout.add(m_sourceViews->m_titleList, {0, kListShare, 0, 1});
     m_layout.add(m_sourceViews->m_switchBar, underPreview);
+    m_layout.add(m_sourceViews->m_titleChoices, underPreview);
 
     resize(du.x(kClientWidth), du.y(kClientHeight));
 
@@ -231,6 +234,8 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_btnBrowseSnapshot, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseSnapshotFolder);
     connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
+    connect(m_sourceViews->m_titleChoices, &CTitleChoices::optionsRequested, this,
+            &COrvexDVDRipperDlg::OnOptions);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -264,6 +269,7 @@ void COrvexDVDRipperDlg::OnInitDialog()
 
     g_pOptions = new COptions;
     LoadOptions();
+    m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
     // Without a stored position, or with one at the origin, the window opens centred.
     const bool moved = LoadWindowPosition(this);
     setAttribute(Qt::WA_Moved, moved && pos() != QPoint(0, 0));
@@ -348,7 +354,11 @@ void COrvexDVDRipperDlg::setupTabOrder()
         }
     }
     order << m_sourceViews->m_btnTitles << m_sourceViews->m_btnTitleFiles
-          << m_sourceViews->m_checkShortTitles << m_editSnapshotFolder << m_btnBrowseSnapshot;
+          << m_sourceViews->m_checkShortTitles << m_editSnapshotFolder << m_btnBrowseSnapshot
+          << m_sourceViews->m_titleChoices->m_comboAudio
+          << m_sourceViews->m_titleChoices->m_comboAngle
+          << m_sourceViews->m_titleChoices->m_comboSubtitles
+          << m_sourceViews->m_titleChoices->m_btnOptions;
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     order.first()->setFocus();
@@ -443,9 +453,17 @@ void COrvexDVDRipperDlg::OnSysCommand(int id)
     }
 }
 
+void COrvexDVDRipperDlg::OnOptions()
+{
+    COptionsDlg options(*g_pOptions, this);
+    if (options.exec() == QDialog::Accepted)
+        m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
+}
+
 void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
+    menu.addAction(QStringLiteral("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
     menu.addAction(QStringLiteral("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
     menu.exec(event->globalPos());
 }
@@ -808,15 +826,16 @@ RunJournal COrvexDVDRipperDlg::tickedRun() const
     run.label = m_sourceViews->hasTitles() ? disc.label : QFileInfo(m_strSource).fileName();
     JournalEntry entry;
     entry.preset = m_comboPreset->currentText();
+    // Title files are converted as they are; only DVD titles have their pictures checked.
+    entry.deinterlace = g_pOptions->m_bAutoDeinterlace;
     if (run.titlesView) {
-        // Each ticked title with the default choices: its first audio track, no subtitles,
-        // angle 1.
+        // Each ticked title with the user's choices for it.
         for (int number : m_sourceViews->m_titleList->tickedTitleNumbers()) {
             const qsizetype index = titleIndex(disc, number);
             if (index < 0)
                 continue;
             entry.title = number;
-            entry.choices.audioTracks = defaultAudioTracks(disc.titles.at(index), QString());
+            entry.choices = m_sourceViews->m_titleChoices->choicesFor(disc.titles.at(index));
             run.entries << entry;
         }
         return run;

@@ -81,6 +81,8 @@ public slots:
     void OnSelchangePreset();
     void OnClickSourceList(int row);
     void OnBrowseSnapshotFolder();
+    // The settings of how DVD titles convert.
+    void OnOptions();
     // The application was asked to end (SIGTERM, SIGINT, SIGHUP): the work under way is stopped
     // as a confirmed Stop would stop it, the settings are saved and the window closes; a second
     // request, or work that does not end in time, ends everything at once.

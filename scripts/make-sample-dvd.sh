@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Authors a small DVD-Video folder with two title sets of a few seconds each, for trying the
-# application without a disc. Usage: make-sample-dvd.sh <folder>
+# Authors a small DVD-Video folder with two title sets of a few seconds each (the first with an
+# English and a French audio track), for trying the application without a disc.
+# Usage: make-sample-dvd.sh <folder>
 set -euo pipefail
 out=${1:?usage: make-sample-dvd.sh <folder>}
 # The folder is replaced: only when it is empty or an earlier run of this script made it.
@@ -15,18 +16,26 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-make_title() { # <file> <video source> <tone Hz> <seconds>
-  ffmpeg -nostdin -hide_banner -loglevel error -y \
-    -f lavfi -i "$2=size=720x480:rate=30000/1001:duration=$4" \
-    -f lavfi -i "sine=frequency=$3:sample_rate=48000:duration=$4" \
-    -aspect 4:3 -target ntsc-dvd "$1"
+make_title() { # <file> <video source> <seconds> <tone Hz>... (one audio track per tone)
+  local file=$1 video=$2 seconds=$3
+  shift 3
+  local inputs=(-f lavfi -i "$video=size=720x480:rate=30000/1001:duration=$seconds")
+  local maps=(-map 0:v)
+  local track=1
+  for tone in "$@"; do
+    inputs+=(-f lavfi -i "sine=frequency=$tone:sample_rate=48000:duration=$seconds")
+    maps+=(-map "$track:a")
+    track=$((track + 1))
+  done
+  ffmpeg -nostdin -hide_banner -loglevel error -y "${inputs[@]}" "${maps[@]}" \
+    -aspect 4:3 -target ntsc-dvd "$file"
 }
 
-make_title "$work/t1.mpg" testsrc 440 8
-make_title "$work/t2.mpg" smptebars 660 5
+make_title "$work/t1.mpg" testsrc 8 440 550
+make_title "$work/t2.mpg" smptebars 5 660
 rm -rf "$out"
 export VIDEO_FORMAT=NTSC
-dvdauthor -o "$out" -t -a ac3+en "$work/t1.mpg" >/dev/null 2>&1
+dvdauthor -o "$out" -t -a ac3+en,ac3+fr "$work/t1.mpg" >/dev/null 2>&1
 dvdauthor -o "$out" -t -a ac3+en "$work/t2.mpg" >/dev/null 2>&1
 dvdauthor -o "$out" -T >/dev/null 2>&1
 touch "$out/$mark"

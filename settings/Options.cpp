@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include "Profile.h"
 #include "UserFolders.h"
@@ -13,6 +14,9 @@ const QString kOutputPathKey = QStringLiteral("OutputPath");
 const QString kSnapshotPathKey = QStringLiteral("SnapshotPath");
 const QString kInitDirectoryKey = QStringLiteral("InitDirectory");
 const QString kPresetKey = QStringLiteral("Preset");
+const QString kAudioLanguageKey = QStringLiteral("AudioLanguage");
+const QString kDeinterlaceKey = QStringLiteral("Deinterlace");
+const QString kDeinterlaceOff = QStringLiteral("off");
 
 // One level only; when it fails the path is used all the same, and Convert reports a missing
 // output folder itself.
@@ -30,6 +34,9 @@ void LoadOptions()
     g_pOptions->m_strSnapshotPath = profile.value(kSnapshotPathKey).toString();
     g_pOptions->m_strInitDirectory = profile.value(kInitDirectoryKey).toString();
     g_pOptions->m_strPreset = profile.value(kPresetKey).toString();
+    g_pOptions->m_strAudioLanguage =
+        profile.value(kAudioLanguageKey, SystemAudioLanguage()).toString();
+    g_pOptions->m_bAutoDeinterlace = profile.value(kDeinterlaceKey).toString() != kDeinterlaceOff;
 
     if (g_pOptions->m_strOutputPath.isEmpty()) {
         g_pOptions->m_strOutputPath = documentsFolder() + QStringLiteral("/OrvexFreeVideos");
@@ -50,9 +57,20 @@ void SaveOptions()
     profile.setValue(kSnapshotPathKey, g_pOptions->m_strSnapshotPath);
     profile.setValue(kInitDirectoryKey, g_pOptions->m_strInitDirectory);
     profile.setValue(kPresetKey, g_pOptions->m_strPreset);
+    profile.setValue(kAudioLanguageKey, g_pOptions->m_strAudioLanguage);
+    profile.setValue(kDeinterlaceKey,
+                     g_pOptions->m_bAutoDeinterlace ? QStringLiteral("auto") : kDeinterlaceOff);
 }
 
 QString StoredOutputPath()
 {
     return Profile().value(kOutputPathKey).toString();
+}
+
+QString SystemAudioLanguage()
+{
+    const QLocale::Language language = QLocale::system().language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return QString();
+    return QLocale::languageToCode(language, QLocale::ISO639Part1);
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The folders the user works with, kept from one run to the next in the application's settings.
+// The folders the user works with and how DVD titles convert, kept from one run to the next in the
+// application's settings.
 class COptions
 {
 public:
@@ -12,15 +13,23 @@ public:
     QString m_strSnapshotPath;  // "SnapshotPath": receives the preview's snapshots
     QString m_strInitDirectory; // "InitDirectory": where the DVD folder chooser starts
     QString m_strPreset;        // "Preset": name of the preset chosen last, "" for the first
+    // "AudioLanguage": two-letter code of the language whose audio track a DVD title starts with,
+    // "" for the first track; the system's language until the user picks one.
+    QString m_strAudioLanguage;
+    // "Deinterlace": "auto" checks each DVD title's pictures and makes them progressive, "off"
+    // leaves them as they are.
+    bool m_bAutoDeinterlace = true;
 };
 
 // The one instance, while the main window exists.
 extern COptions *g_pOptions;
 
-// Reads the three folders and the preset into g_pOptions; a missing or empty folder takes its
-// default folder.
+// Reads the three folders, the preset and the title settings into g_pOptions; a missing or empty
+// folder takes its default folder.
 void LoadOptions();
-// Writes the three folders and the preset of g_pOptions.
+// Writes the three folders, the preset and the title settings of g_pOptions.
 void SaveOptions();
 // The stored output folder, without defaults; readable before g_pOptions exists.
 QString StoredOutputPath();
+// The two-letter code of the system's language; "" where the system names none (the C locale).
+QString SystemAudioLanguage();

@@ -1,5 +1,6 @@
 #include "CSourceViews.h"
 
+#include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "Profile.h"
 
@@ -18,13 +19,15 @@ const QString kTitleFileViewKey = QStringLiteral("SourceView/TitleFiles");
 
 } // namespace
 
-CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect &switchRect)
+CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect &switchRect,
+                           const QRect &choicesRect)
     : QObject(window), m_reader(std::make_unique<LibDvdStructureReader>()),
-      m_titleList(new CTitleList(window)), m_fileList(fileList),
-      m_preferTitleFiles(Profile().value(kTitleFileViewKey, false).toBool())
+      m_titleList(new CTitleList(window)), m_titleChoices(new CTitleChoices(window)),
+      m_fileList(fileList), m_preferTitleFiles(Profile().value(kTitleFileViewKey, false).toBool())
 {
     m_titleList->setGeometry(fileList->geometry());
     m_titleList->hide();
+    m_titleChoices->setGeometry(choicesRect);
 
     auto *bar = new QWidget(window);
     m_switchBar = bar;
@@ -55,6 +58,7 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     connect(group, &QButtonGroup::buttonClicked, this, &CSourceViews::OnChooseView);
     connect(m_checkShortTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
     connect(m_titleList, &CTitleList::titleClicked, this, &CSourceViews::titleClicked);
+    connect(m_titleList, &QTableWidget::currentCellChanged, this, &CSourceViews::showChoicesOfRow);
     fitToList();
     applyView();
 }
@@ -68,7 +72,12 @@ DvdReadResult CSourceViews::readTitles(const QString &source) const
 
 void CSourceViews::showSource(const DvdReadResult &titles)
 {
+    m_titleChoices->forgetChoices();
     m_titleList->setDisc(titles.disc);
+    // The controls start on the main title, which is ticked.
+    const qsizetype main = titles.disc.mainTitleIndex();
+    if (main >= 0)
+        m_titleList->setCurrentCell(int(main), 0);
     m_note->setText(titles.ok() ? QString()
                                 : titles.error + QStringLiteral(" Showing its title files."));
     applyView();
@@ -77,6 +86,7 @@ void CSourceViews::showSource(const DvdReadResult &titles)
 void CSourceViews::clear()
 {
     m_titleList->clearDisc();
+    m_titleChoices->forgetChoices();
     m_note->clear();
     applyView();
 }
@@ -104,12 +114,20 @@ void CSourceViews::applyView()
     const bool titles = hasTitles() && (!m_preferTitleFiles || m_fileList->rowCount() == 0);
     m_titleList->setVisible(titles);
     m_fileList->setVisible(!titles);
+    m_titleChoices->setChoicesShown(titles);
     m_checkShortTitles->setEnabled(titles);
     m_btnTitles->setEnabled(hasTitles() || m_fileList->rowCount() == 0);
     m_btnTitleFiles->setEnabled(m_fileList->rowCount() > 0 || !hasTitles());
 
     m_note->setVisible(!titles && !m_note->text().isEmpty());
     fitToList();
+}
+
+void CSourceViews::showChoicesOfRow(int row)
+{
+    const QList<DvdTitle> &titles = m_titleList->disc().titles;
+    m_titleChoices->showTitle(row >= 0 && row < titles.size() ? std::optional(titles.at(row))
+                                                              : std::nullopt);
 }
 
 void CSourceViews::fitToList()

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CTitleChoices;
 class CTitleList;
 class QCheckBox;
 class QLabel;
@@ -16,14 +17,17 @@ class QWidget;
 
 // The two views of a source in the main window: its titles (read from the IFO files) and its
 // title files (the file list the window already has). A switch picks the view and remembers the
-// choice; a source without readable titles shows its title files with a note saying why.
+// choice; a source without readable titles shows its title files with a note saying why. The
+// titles view has controls for what the selected title converts with.
 class CSourceViews : public QObject
 {
     Q_OBJECT
 
 public:
-    // The title list takes the file list's place; the switch goes over switchRect.
-    CSourceViews(QWidget *window, QTableWidget *fileList, const QRect &switchRect);
+    // The title list takes the file list's place; the switch goes over switchRect, the title's
+    // choices over choicesRect.
+    CSourceViews(QWidget *window, QTableWidget *fileList, const QRect &switchRect,
+                 const QRect &choicesRect);
     ~CSourceViews() override;
 
     // Reads the source's titles with m_reader (the disc's IFO files: no converter involved).
@@ -40,6 +44,7 @@ public:
 
     std::unique_ptr<DvdStructureReader> m_reader;
     CTitleList *m_titleList = nullptr;
+    CTitleChoices *m_titleChoices = nullptr;
     QTableWidget *m_fileList = nullptr;
     QWidget *m_switchBar = nullptr;
     QRadioButton *m_btnTitles = nullptr;
@@ -53,6 +58,7 @@ signals:
 private:
     void OnChooseView();
     void applyView();
+    void showChoicesOfRow(int row);
 
     bool m_preferTitleFiles = false;
 };

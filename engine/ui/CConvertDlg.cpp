@@ -2,6 +2,7 @@
 
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
+#include "PictureScan.h"
 #include "RunProgress.h"
 #include "RunSummary.h"
 
@@ -10,6 +11,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+
+namespace {
+
+// What the check of a title's pictures found and what the conversion does about it.
+QString scanDecisionText(const QString &decision)
+{
+    if (decision == scanName(PictureScan::Interlaced))
+        return QStringLiteral("Interlaced: deinterlaced");
+    if (decision == scanName(PictureScan::Telecined))
+        return QStringLiteral("Telecined film: 23.976 fps");
+    if (decision == scanName(PictureScan::Progressive))
+        return QStringLiteral("Progressive");
+    return decision;
+}
+
+} // namespace
 
 CConvertDlg::CConvertDlg(QWidget *parent)
     : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
@@ -119,8 +136,10 @@ void CConvertDlg::showRunFigures(const ConvertJob *job)
     seconds.resize(titles);
     const double done = job ? RunProgress(seconds).fraction(job->index, job->percent) : 0;
     m_progressRun->setValue(int(done * m_progressRun->maximum()));
-    m_labelTitleCount->setText(
-        QStringLiteral("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles));
+    QString count = QStringLiteral("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles);
+    if (job && !job->scanDecision.isEmpty())
+        count += QStringLiteral("    ") + scanDecisionText(job->scanDecision);
+    m_labelTitleCount->setText(count);
 
     const qint64 elapsedMs = m_runTime.isValid() ? m_runTime.elapsed() : 0;
     QStringList figures{QStringLiteral("Elapsed %1").arg(clockText(int(elapsedMs / 1000)))};

@@ -2,6 +2,7 @@
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSourceViews.h"
+#include "CTitleChoices.h"
 #include "DialogDriver.h"
 #include "DialogUnits.h"
 #include "DvdFixture.h"
@@ -469,7 +470,8 @@ private slots:
         expected << m_dlg->m_listSources << m_dlg->m_editCategory << m_dlg->m_comboPreset
                  << m_dlg->m_editOutputFolder << m_dlg->m_btnBrowseOutput << m_dlg->m_btnOpenOutput
                  << m_dlg->m_sourceViews->m_btnTitles << m_dlg->m_editSnapshotFolder
-                 << m_dlg->m_btnBrowseSnapshot << expected.first();
+                 << m_dlg->m_btnBrowseSnapshot << m_dlg->m_sourceViews->m_titleChoices->m_btnOptions
+                 << expected.first();
         QCOMPARE(QApplication::focusWidget(), expected.first());
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,27 +1,39 @@
+#include "CConvertDlg.h"
+#include "COptionsDlg.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSourceViews.h"
+#include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "FakeDvdReader.h"
 #include "MessageBoxAnswerer.h"
+#include "Options.h"
 #include "PreviewPane.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -66,6 +78,38 @@ DvdTitle titleOf(int number, double seconds)
     return title;
 }
 
+// The language tags of a media file's audio streams, in order.
+QStringList audioLanguagesOf(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a", "-show_entries",
+                                            "stream_tags=language", "-of", "json", path});
+    if (!probe.waitForFinished(30000))
+        return {};
+    QStringList languages;
+    const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray())
+        languages << stream[QStringLiteral("tags")][QStringLiteral("language")].toString();
+    return languages;
+}
+
+QStringList itemsOf(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// Picks an entry the way the user does, so that the choice is taken as the user's.
+void choose(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
 } // namespace
 
 class TitlesViewTest final : public QObject
@@ -97,7 +141,8 @@ private slots:
 
     void cleanup()
     {
-        m_dlg->close();
+        if (m_dlg)
+            m_dlg->close();
         m_dlg.reset();
     }
 
@@ -147,10 +192,16 @@ private slots:
     {
         load(m_dvd);
         QCOMPARE(m_dlg->m_listSources->rowCount(), 2);
+        QVERIFY(m_views->m_titleChoices->m_comboAudio->isVisible());
         m_views->m_btnTitleFiles->click();
         QVERIFY(m_dlg->m_listSources->isVisible());
         QVERIFY(!m_views->m_titleList->isVisible());
         QVERIFY(!m_views->m_checkShortTitles->isEnabled());
+        for (QWidget *control :
+             {m_views->m_titleChoices->m_comboAudio, m_views->m_titleChoices->m_comboSubtitles,
+              m_views->m_titleChoices->m_comboAngle})
+            QVERIFY(!control->isVisible());
+        QVERIFY(m_views->m_titleChoices->m_btnOptions->isVisible());
 
         cleanup();
         init();
@@ -260,7 +311,227 @@ private slots:
                              {"Title 04", "00:00:45", "1", "16:9", "en, ?", false}}));
     }
 
+    // The controls show the selected title's choices, keep each title's own, and Convert
+    // converts with them.
+    void chosenAudioGoesIntoTheConversion()
+    {
+        setOptions(QStringLiteral("First track"), QStringLiteral("Automatic"));
+        load(m_image);
+        m_views->m_checkShortTitles->click();
+        CTitleList *list = m_views->m_titleList;
+        CTitleChoices *choices = m_views->m_titleChoices;
+        QCOMPARE(list->currentRow(), list->rowOfTitle(1));
+        QCOMPARE(choices->m_comboAudio->currentText(),
+                 QStringLiteral("Audio: English (AC-3 stereo)"));
+        QVERIFY(!choices->m_comboAudio->isEnabled());
+        QCOMPARE(itemsOf(choices->m_comboSubtitles), QStringList{"Subtitles: None"});
+        QVERIFY(!choices->m_comboSubtitles->isEnabled());
+        QCOMPARE(choices->m_comboAngle->currentText(), QStringLiteral("Angle 1"));
+        QVERIFY(!choices->m_comboAngle->isEnabled());
+
+        list->item(list->rowOfTitle(1), 0)->setCheckState(Qt::Unchecked);
+        list->item(list->rowOfTitle(3), 0)->setCheckState(Qt::Checked);
+        clickRow(list->rowOfTitle(3));
+        QCOMPARE(itemsOf(choices->m_comboAudio),
+                 (QStringList{"Audio: German (AC-3 stereo)", "Audio: French (AC-3 stereo)",
+                              "All audio tracks"}));
+        QCOMPARE(choices->m_comboAudio->currentText(),
+                 QStringLiteral("Audio: German (AC-3 stereo)"));
+        choose(choices->m_comboAudio, QStringLiteral("Audio: French (AC-3 stereo)"));
+        clickRow(list->rowOfTitle(2));
+        QCOMPARE(choices->m_comboAudio->currentText(),
+                 QStringLiteral("Audio: English (AC-3 stereo)"));
+        clickRow(list->rowOfTitle(3));
+        QCOMPARE(choices->m_comboAudio->currentText(),
+                 QStringLiteral("Audio: French (AC-3 stereo)"));
+
+        const QString mp4 = convertInto(QStringLiteral("chosen")) + "/MIXED - Title 03.mp4";
+        QCOMPARE(audioLanguagesOf(mp4), QStringList{"fra"});
+
+        choose(choices->m_comboAudio, QStringLiteral("All audio tracks"));
+        QCOMPARE(audioLanguagesOf(convertInto(QStringLiteral("all")) + "/MIXED - Title 03.mp4"),
+                 (QStringList{"deu", "fra"}));
+
+        // A new source starts from the defaults again.
+        load(m_image, {QMessageBox::Yes});
+        QCOMPARE(choices->choicesFor(list->disc().titles.at(2)).audioTracks, QList<int>{0});
+    }
+
+    // Titles the user has not changed start with the preferred language's track, or the first.
+    void preferredLanguagePicksTheDefaultTrack()
+    {
+        setOptions(QStringLiteral("French"), QStringLiteral("Automatic"));
+        load(m_dvd);
+        CTitleChoices *choices = m_views->m_titleChoices;
+        const QList<DvdTitle> &titles = m_views->m_titleList->disc().titles;
+        QCOMPARE(choices->choicesFor(titles.at(2)).audioTracks, QList<int>{1});
+        QCOMPARE(choices->choicesFor(titles.at(0)).audioTracks, QList<int>{0});
+        m_views->m_checkShortTitles->click();
+        clickRow(2);
+        QCOMPARE(choices->m_comboAudio->currentText(),
+                 QStringLiteral("Audio: French (AC-3 stereo)"));
+
+        setOptions(QStringLiteral("German"), QStringLiteral("Automatic"));
+        QCOMPARE(choices->m_comboAudio->currentText(),
+                 QStringLiteral("Audio: German (AC-3 stereo)"));
+        choose(choices->m_comboAudio, QStringLiteral("All audio tracks"));
+        setOptions(QStringLiteral("First track"), QStringLiteral("Automatic"));
+        QCOMPARE(choices->choicesFor(titles.at(2)).audioTracks, (QList<int>{0, 1}));
+    }
+
+    void subtitleAndAngleChoicesAreKeptPerTitle()
+    {
+        DvdReadResult result;
+        result.disc.label = QStringLiteral("ANGLES");
+        result.disc.titles = {titleOf(1, 600), titleOf(2, 1200)};
+        DvdTitle &second = result.disc.titles[1];
+        second.angles = 3;
+        second.subtitles = {{QStringLiteral("en"), 0x20}, {QStringLiteral("fr"), 0x21}};
+        m_views->m_reader = std::make_unique<FakeDvdReader>(result);
+        const QString image = m_work.path() + QStringLiteral("/angles.iso");
+        writeFile(image, {});
+        load(image);
+
+        CTitleChoices *choices = m_views->m_titleChoices;
+        QCOMPARE(m_views->m_titleList->currentRow(), 1);
+        QCOMPARE(itemsOf(choices->m_comboAudio),
+                 (QStringList{"Audio: English (AC-3 5.1)", "Audio: Unknown language (AC-3 stereo)",
+                              "All audio tracks"}));
+        QCOMPARE(itemsOf(choices->m_comboSubtitles),
+                 (QStringList{"Subtitles: None", "Burn in: English", "Burn in: French",
+                              "Keep all as tracks"}));
+        QCOMPARE(itemsOf(choices->m_comboAngle), (QStringList{"Angle 1", "Angle 2", "Angle 3"}));
+        QVERIFY(choices->m_comboSubtitles->isEnabled() && choices->m_comboAngle->isEnabled());
+
+        struct Case
+        {
+            QString subtitles;
+            SubtitleMode mode;
+            int burnTrack;
+        };
+        for (const Case &c : {Case{"Burn in: French", SubtitleMode::Burn, 1},
+                              Case{"Keep all as tracks", SubtitleMode::Keep, 0},
+                              Case{"Subtitles: None", SubtitleMode::None, 0}}) {
+            choose(choices->m_comboSubtitles, c.subtitles);
+            const TitleChoices chosen = choices->choicesFor(second);
+            QCOMPARE(chosen.subtitles, c.mode);
+            QCOMPARE(chosen.burnTrack, c.burnTrack);
+        }
+        choose(choices->m_comboSubtitles, QStringLiteral("Burn in: English"));
+        choose(choices->m_comboAngle, QStringLiteral("Angle 2"));
+        QCOMPARE(choices->choicesFor(second).angle, 2);
+
+        clickRow(0);
+        QVERIFY(!choices->m_comboAngle->isEnabled());
+        QVERIFY(!choices->m_comboSubtitles->isEnabled());
+        QCOMPARE(choices->choicesFor(result.disc.titles.at(0)).angle, 1);
+        clickRow(1);
+        QCOMPARE(choices->m_comboAngle->currentText(), QStringLiteral("Angle 2"));
+        QCOMPARE(choices->m_comboSubtitles->currentText(), QStringLiteral("Burn in: English"));
+        const TitleChoices kept = choices->choicesFor(second);
+        QCOMPARE(kept.subtitles, SubtitleMode::Burn);
+        QCOMPARE(kept.burnTrack, 0);
+        QCOMPARE(kept.audioTracks, QList<int>{0});
+    }
+
+    // The progress window says per title what the check of its pictures found; with
+    // deinterlacing off there is no check.
+    void deinterlaceSettingDecidesTheCheckShownWhileConverting()
+    {
+        for (const auto &[setting, shown] :
+             {std::pair{QStringLiteral("Automatic"), true}, {QStringLiteral("Off"), false}}) {
+            setOptions(QStringLiteral("First track"), setting);
+            load(m_image, m_views->hasTitles() ? QList{QMessageBox::Yes}
+                                               : QList<QMessageBox::StandardButton>{});
+            CTitleList *list = m_views->m_titleList;
+            list->item(list->rowOfTitle(1), 0)->setCheckState(Qt::Unchecked);
+            list->item(list->rowOfTitle(2), 0)->setCheckState(Qt::Checked);
+            QStringList counts;
+            DialogDriver<CConvertDlg> watcher([&counts](CConvertDlg *dialog) {
+                auto *count = dialog->findChild<QLabel *>(QStringLiteral("titleCountLabel"));
+                auto *timer = new QTimer(dialog);
+                QObject::connect(timer, &QTimer::timeout, dialog, [&counts, count] {
+                    if (counts.isEmpty() || counts.last() != count->text())
+                        counts << count->text();
+                });
+                timer->start(10);
+            });
+            convertInto(QStringLiteral("scan-") + setting);
+            QCOMPARE(counts.contains(QStringLiteral("Title 1 of 1    Progressive")), shown);
+            QVERIFY2(counts.contains(QStringLiteral("Title 1 of 1")), qPrintable(counts.join('|')));
+        }
+    }
+
+    // The settings outlive the window, next to the folders in the settings file.
+    void optionsAreKeptInTheSettings()
+    {
+        setOptions(QStringLiteral("French"), QStringLiteral("Off"));
+        cleanup();
+        QCOMPARE(stored("AudioLanguage"), QStringLiteral("fr"));
+        QCOMPARE(stored("Deinterlace"), QStringLiteral("off"));
+
+        init();
+        QString language;
+        QString deinterlace;
+        {
+            DialogDriver<COptionsDlg> reader([&](COptionsDlg *dialog) {
+                language = dialog->m_comboAudioLanguage->currentText();
+                deinterlace = dialog->m_comboDeinterlace->currentText();
+                dialog->reject();
+            });
+            m_dlg->OnOptions();
+        }
+        QCOMPARE(language, QStringLiteral("French"));
+        QCOMPARE(deinterlace, QStringLiteral("Off"));
+
+        setOptions(QStringLiteral("First track"), QStringLiteral("Automatic"));
+        cleanup();
+        QCOMPARE(stored("AudioLanguage"), QString());
+        QCOMPARE(stored("Deinterlace"), QStringLiteral("auto"));
+
+        // Without a stored choice a title starts with the system's language.
+        QSettings(m_env.settingsFile(), QSettings::IniFormat).remove("AudioLanguage");
+        init();
+        QCOMPARE(g_pOptions->m_strAudioLanguage, SystemAudioLanguage());
+    }
+
 private:
+    QString stored(const QString &key) const
+    {
+        return QSettings(m_env.settingsFile(), QSettings::IniFormat).value(key).toString();
+    }
+
+    // Sets the two title settings in the options window, as the user does, and confirms.
+    void setOptions(const QString &language, const QString &deinterlace)
+    {
+        DialogDriver<COptionsDlg> driver([&](COptionsDlg *dialog) {
+            dialog->m_comboAudioLanguage->setCurrentText(language);
+            dialog->m_comboDeinterlace->setCurrentText(deinterlace);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QTest::mouseClick(m_views->m_titleChoices->m_btnOptions, Qt::LeftButton);
+        QCOMPARE(driver.seen(), 1);
+    }
+
+    void clickRow(int row)
+    {
+        CTitleList *list = m_views->m_titleList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 1)).center());
+        QCOMPARE(list->currentRow(), row);
+    }
+
+    // Converts the ticked titles into a new folder under the work folder; returns the folder.
+    QString convertInto(const QString &name)
+    {
+        const QString out = m_work.path() + u'/' + name;
+        QDir().mkpath(out);
+        m_dlg->m_editOutputFolder->setText(out);
+        MessageBoxAnswerer answerer;
+        m_dlg->OnConvert();
+        return out;
+    }
+
     void load(const QString &source, QList<QMessageBox::StandardButton> answers = {})
     {
         m_pick = source;

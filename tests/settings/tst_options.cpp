@@ -115,6 +115,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(output));
     }
 
+    // A stored "first track" ("") stays so; a value the store does not know counts as automatic.
+    void titleSettingsComeBackWithTheirDefaults()
+    {
+        LoadOptions();
+        QVERIFY(g_pOptions->m_bAutoDeinterlace);
+        QCOMPARE(g_pOptions->m_strAudioLanguage, SystemAudioLanguage());
+
+        g_pOptions->m_bAutoDeinterlace = false;
+        g_pOptions->m_strAudioLanguage = QStringLiteral("de");
+        SaveOptions();
+        *g_pOptions = COptions();
+        LoadOptions();
+        QVERIFY(!g_pOptions->m_bAutoDeinterlace);
+        QCOMPARE(g_pOptions->m_strAudioLanguage, QStringLiteral("de"));
+
+        Profile().setValue("AudioLanguage", QString());
+        Profile().setValue("Deinterlace", "sometimes");
+        LoadOptions();
+        QVERIFY(g_pOptions->m_bAutoDeinterlace);
+        QCOMPARE(g_pOptions->m_strAudioLanguage, QString());
+    }
+
     void settingsFileIsReadableAtItsPlace()
     {
         QDir().mkpath(homeFolder("Documents"));
@@ -130,6 +152,8 @@ private slots:
             QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
         const QStringList expected = {
             "[General]",
+            "AudioLanguage=" + SystemAudioLanguage(),
+            "Deinterlace=auto",
             "InitDirectory=" + homeFolder("Documents"),
             "OutputPath=" + homeFolder("Documents/OrvexFreeVideos"),
             "Preset=",

@@ -193,7 +193,9 @@ private slots:
             QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
         const QStringList expected = {
             "[General]",
+            "AudioLanguage=" + options.m_strAudioLanguage,
             QStringLiteral("Bottom=%1").arg(frame.y() + frame.height()),
+            "Deinterlace=auto",
             QStringLiteral("Height=%1").arg(window.height()),
             "InitDirectory=" + options.m_strInitDirectory,
             QStringLiteral("Left=%1").arg(frame.x()),

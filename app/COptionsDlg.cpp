@@ -1,0 +1,77 @@
+#include "COptionsDlg.h"
+
+#include "DialogUnits.h"
+#include "Options.h"
+#include "TrackNames.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+// Languages that DVDs commonly carry, by their two-letter codes.
+const char *const kAudioLanguages[] = {"ar", "cs", "da", "de", "el", "en", "es", "fi",
+                                       "fr", "he", "hi", "hu", "it", "ja", "ko", "nl",
+                                       "no", "pl", "pt", "ru", "sv", "th", "tr", "zh"};
+
+// The languages by name, with the system's and the chosen one among them.
+QStringList languageCodes(const QString &chosen)
+{
+    QStringList codes;
+    for (const char *code : kAudioLanguages)
+        codes << QLatin1String(code);
+    for (const QString &extra : {SystemAudioLanguage(), chosen}) {
+        if (!extra.isEmpty() && !codes.contains(extra))
+            codes << extra;
+    }
+    std::sort(codes.begin(), codes.end(),
+              [](const QString &a, const QString &b) { return languageName(a) < languageName(b); });
+    return codes;
+}
+
+} // namespace
+
+COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
+    : QDialog(parent, kModalFrameFlags), m_comboDeinterlace(new QComboBox(this)),
+      m_comboAudioLanguage(new QComboBox(this)), m_options(options)
+{
+    setWindowTitle(QStringLiteral("Options"));
+
+    m_comboDeinterlace->addItem(QStringLiteral("Automatic"), true);
+    m_comboDeinterlace->addItem(QStringLiteral("Off"), false);
+    m_comboDeinterlace->setCurrentIndex(options.m_bAutoDeinterlace ? 0 : 1);
+    m_comboDeinterlace->setToolTip(
+        QStringLiteral("Automatic checks each title's pictures before converting it and turns "
+                       "interlaced video or telecined film into progressive pictures"));
+
+    m_comboAudioLanguage->addItem(QStringLiteral("First track"), QString());
+    for (const QString &code : languageCodes(options.m_strAudioLanguage))
+        m_comboAudioLanguage->addItem(languageName(code), code);
+    m_comboAudioLanguage->setCurrentIndex(
+        m_comboAudioLanguage->findData(options.m_strAudioLanguage));
+
+    auto *note =
+        new QLabel(QStringLiteral("These apply to titles converted from the titles view."), this);
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
+
+    auto *form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&Deinterlace:"), m_comboDeinterlace);
+    form->addRow(QStringLiteral("Preferred &audio language:"), m_comboAudioLanguage);
+    form->addRow(note);
+    form->addRow(buttons);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void COptionsDlg::accept()
+{
+    m_options.m_bAutoDeinterlace = m_comboDeinterlace->currentData().toBool();
+    m_options.m_strAudioLanguage = m_comboAudioLanguage->currentData().toString();
+    QDialog::accept();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class COptions;
+class QComboBox;
+
+// The settings of how DVD titles convert: deinterlacing (automatic or off) and the language whose
+// audio track a title starts with. OK writes them into the options; Cancel leaves them.
+class COptionsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    COptionsDlg(COptions &options, QWidget *parent = nullptr);
+
+    QComboBox *m_comboDeinterlace;
+    QComboBox *m_comboAudioLanguage;
+
+    void accept() override;
+
+private:
+    COptions &m_options;
+};

@@ -1,0 +1,143 @@
+#include "CTitleChoices.h"
+
+#include "TrackNames.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+
+// Item data of the audio list's entry for every track.
+constexpr int kAllAudioTracks = -1;
+// Item data of the subtitle list's entries other than the tracks to burn in.
+constexpr int kNoSubtitles = -1;
+constexpr int kKeepSubtitles = -2;
+
+void addUniqueItem(QComboBox *combo, const QString &text, int data)
+{
+    // Two tracks of one language and format (a commentary) keep apart by their number.
+    const bool taken = combo->findText(text) >= 0;
+    combo->addItem(taken ? text + QStringLiteral(", track %1").arg(data + 1) : text, data);
+}
+
+} // namespace
+
+CTitleChoices::CTitleChoices(QWidget *parent)
+    : QWidget(parent), m_comboAudio(new QComboBox(this)), m_comboSubtitles(new QComboBox(this)),
+      m_comboAngle(new QComboBox(this)),
+      m_btnOptions(new QPushButton(QStringLiteral("Options..."), this))
+{
+    m_btnOptions->setAutoDefault(false);
+    m_btnOptions->setToolTip(QStringLiteral("Deinterlacing and the preferred audio language"));
+    for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(6);
+        connect(combo, &QComboBox::activated, this, &CTitleChoices::OnChoose);
+    }
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_comboAudio, 0, 0);
+    layout->addWidget(m_comboAngle, 0, 1);
+    layout->addWidget(m_comboSubtitles, 1, 0);
+    layout->addWidget(m_btnOptions, 1, 1);
+    layout->setColumnStretch(0, 1);
+    connect(m_btnOptions, &QPushButton::clicked, this, &CTitleChoices::optionsRequested);
+    showTitle(std::nullopt);
+}
+
+void CTitleChoices::setPreferredLanguage(const QString &language)
+{
+    m_language = language;
+    showTitle(m_title);
+}
+
+void CTitleChoices::forgetChoices()
+{
+    m_chosen.clear();
+    showTitle(std::nullopt);
+}
+
+void CTitleChoices::setChoicesShown(bool shown)
+{
+    for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle})
+        combo->setVisible(shown);
+}
+
+TitleChoices CTitleChoices::defaultChoices(const DvdTitle &title) const
+{
+    TitleChoices choices;
+    choices.audioTracks = defaultAudioTracks(title, m_language);
+    return choices;
+}
+
+TitleChoices CTitleChoices::choicesFor(const DvdTitle &title) const
+{
+    const auto chosen = m_chosen.find(title.number);
+    return chosen != m_chosen.end() ? chosen->second : defaultChoices(title);
+}
+
+void CTitleChoices::showTitle(const std::optional<DvdTitle> &title)
+{
+    m_title = title;
+    for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle})
+        combo->clear();
+    if (!title) {
+        for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle})
+            combo->setEnabled(false);
+        return;
+    }
+    const TitleChoices choices = choicesFor(*title);
+
+    for (qsizetype i = 0; i < title->audio.size(); ++i)
+        addUniqueItem(m_comboAudio, QStringLiteral("Audio: ") + audioTrackName(title->audio.at(i)),
+                      int(i));
+    if (title->audio.size() > 1)
+        m_comboAudio->addItem(QStringLiteral("All audio tracks"), kAllAudioTracks);
+    if (title->audio.isEmpty())
+        m_comboAudio->addItem(QStringLiteral("No audio"), kAllAudioTracks);
+    const int audio =
+        choices.audioTracks.size() == 1 ? choices.audioTracks.first() : kAllAudioTracks;
+    m_comboAudio->setCurrentIndex(m_comboAudio->findData(audio));
+    m_comboAudio->setEnabled(title->audio.size() > 1);
+
+    m_comboSubtitles->addItem(QStringLiteral("Subtitles: None"), kNoSubtitles);
+    for (qsizetype i = 0; i < title->subtitles.size(); ++i)
+        addUniqueItem(m_comboSubtitles,
+                      QStringLiteral("Burn in: ") + languageName(title->subtitles.at(i).language),
+                      int(i));
+    if (!title->subtitles.isEmpty())
+        m_comboSubtitles->addItem(QStringLiteral("Keep all as tracks"), kKeepSubtitles);
+    const int subtitles = choices.subtitles == SubtitleMode::Burn   ? choices.burnTrack
+                          : choices.subtitles == SubtitleMode::Keep ? kKeepSubtitles
+                                                                    : kNoSubtitles;
+    m_comboSubtitles->setCurrentIndex(m_comboSubtitles->findData(subtitles));
+    m_comboSubtitles->setEnabled(!title->subtitles.isEmpty());
+
+    for (int angle = 1; angle <= qMax(1, title->angles); ++angle)
+        m_comboAngle->addItem(QStringLiteral("Angle %1").arg(angle), angle);
+    m_comboAngle->setCurrentIndex(m_comboAngle->findData(choices.angle));
+    m_comboAngle->setEnabled(title->angles > 1);
+}
+
+void CTitleChoices::OnChoose()
+{
+    if (!m_title)
+        return;
+    TitleChoices choices;
+    const int audio = m_comboAudio->currentData().toInt();
+    if (audio != kAllAudioTracks)
+        choices.audioTracks = {audio};
+    else
+        for (qsizetype i = 0; i < m_title->audio.size(); ++i)
+            choices.audioTracks << int(i);
+    const int subtitles = m_comboSubtitles->currentData().toInt();
+    if (subtitles == kKeepSubtitles) {
+        choices.subtitles = SubtitleMode::Keep;
+    } else if (subtitles >= 0) {
+        choices.subtitles = SubtitleMode::Burn;
+        choices.burnTrack = subtitles;
+    }
+    choices.angle = m_comboAngle->currentData().toInt();
+    m_chosen[m_title->number] = choices;
+}

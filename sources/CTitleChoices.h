@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DvdDisc.h"
+#include "TitleArguments.h"
+
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+
+// What the selected title converts with: its audio track (or all of them), its subtitles (none,
+// one burned into the picture, or all kept as tracks) and its angle. Choices are kept per title
+// while the source is loaded; a title the user has not changed follows the preferred audio
+// language. Beside them, a button opens the options of how titles convert.
+class CTitleChoices : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CTitleChoices(QWidget *parent = nullptr);
+
+    // The language (two letters, "" for the first track) whose track a title starts with.
+    void setPreferredLanguage(const QString &language);
+    // Shows the title's choices; without a title the controls are empty and disabled.
+    void showTitle(const std::optional<DvdTitle> &title);
+    // Forgets every title's choices, for a new source.
+    void forgetChoices();
+    // Shows or hides the title's controls; the options button stays.
+    void setChoicesShown(bool shown);
+    TitleChoices choicesFor(const DvdTitle &title) const;
+
+    QComboBox *m_comboAudio;
+    QComboBox *m_comboSubtitles;
+    QComboBox *m_comboAngle;
+    QPushButton *m_btnOptions;
+
+signals:
+    void optionsRequested();
+
+private:
+    void OnChoose();
+    TitleChoices defaultChoices(const DvdTitle &title) const;
+
+    std::optional<DvdTitle> m_title;
+    std::map<int, TitleChoices> m_chosen; // by title number, the titles the user changed
+    QString m_language;
+};

@@ -1,0 +1,52 @@
+#include "TrackNames.h"
+
+#include <QLocale>
+
+namespace {
+
+QString codecName(const QString &codec)
+{
+    if (codec == QLatin1String("ac3"))
+        return QStringLiteral("AC-3");
+    if (codec == QLatin1String("mp2"))
+        return QStringLiteral("MPEG audio");
+    if (codec == QLatin1String("lpcm"))
+        return QStringLiteral("LPCM");
+    if (codec == QLatin1String("dts"))
+        return QStringLiteral("DTS");
+    return QStringLiteral("unknown codec");
+}
+
+QString channelsName(int channels)
+{
+    switch (channels) {
+    case 1:
+        return QStringLiteral("mono");
+    case 2:
+        return QStringLiteral("stereo");
+    case 6:
+        return QStringLiteral("5.1");
+    default:
+        return QStringLiteral("%1 channels").arg(channels);
+    }
+}
+
+} // namespace
+
+QString languageName(const QString &code)
+{
+    const QLocale::Language language = code.size() == 2
+                                           ? QLocale::codeToLanguage(code, QLocale::ISO639Part1)
+                                           : QLocale::AnyLanguage;
+    if (language == QLocale::AnyLanguage || language == QLocale::C)
+        return QStringLiteral("Unknown language");
+    return QLocale::languageToString(language);
+}
+
+QString audioTrackName(const DvdAudioTrack &track)
+{
+    QString details = codecName(track.codec);
+    if (track.channels > 0)
+        details += u' ' + channelsName(track.channels);
+    return QStringLiteral("%1 (%2)").arg(languageName(track.language), details);
+}
