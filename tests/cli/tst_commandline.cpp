@@ -1,7 +1,9 @@
 #include "DvdFixture.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <signal.h>
+
 namespace {
+
+// The data folder of the tool's runs (converter scripts) lies in a temporary folder.
+TestEnvironment environment;
+
+constexpr int kConversionTimeoutMs = 240000;
 
 struct Run
 {
@@ -18,12 +27,12 @@ struct Run
     QString err;
 };
 
-Run runTool(const QStringList &arguments)
+Run runTool(const QStringList &arguments, int timeoutMs = 60000)
 {
     QProcess process;
     process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.status = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -43,6 +52,50 @@ QList<int> listedNumbers(const QString &table)
             numbers << number;
     }
     return numbers;
+}
+
+Run convert(const QStringList &arguments)
+{
+    return runTool(QStringList{QStringLiteral("convert")} + arguments, kConversionTimeoutMs);
+}
+
+QJsonObject probe(const QString &path)
+{
+    QString ffprobe = ffmpegProgram();
+    ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+    QProcess process;
+    process.start(ffprobe, {"-v", "error", "-show_streams", "-show_chapters", "-show_format", "-of",
+                            "json", QStringLiteral("file:") + path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+double durationOf(const QJsonObject &info)
+{
+    return info.value("format").toObject().value("duration").toString().toDouble();
+}
+
+// The pictures' length: a stopped title's chapter marks still reach the title's end.
+double videoDurationOf(const QJsonObject &info)
+{
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject object = stream.toObject();
+        if (object.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+            return object.value(QStringLiteral("duration")).toString().toDouble();
+    }
+    return 0;
+}
+
+QStringList languagesOf(const QJsonObject &info, const QString &type)
+{
+    QStringList languages;
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject object = stream.toObject();
+        if (object.value(QStringLiteral("codec_type")).toString() == type)
+            languages << object.value("tags").toObject().value("language").toString();
+    }
+    return languages;
 }
 
 } // namespace
@@ -69,12 +122,17 @@ private slots:
             QCOMPARE(run.status, 0);
             QVERIFY(run.out.contains(QStringLiteral("list SOURCE [--all] [--files] [--json]")));
             QVERIFY(run.out.contains(QStringLiteral("presets")));
+            QVERIFY(run.out.contains(
+                QStringLiteral("convert SOURCE [--title N ... | --main | --all-titles]")));
             QVERIFY(run.out.contains(QStringLiteral("Exit status")));
             QVERIFY(run.err.isEmpty());
         }
         const Run list = runTool({QStringLiteral("list"), QStringLiteral("--help")});
         QCOMPARE(list.status, 0);
         QVERIFY(list.out.contains(QStringLiteral("--files")));
+        const Run convert = runTool({QStringLiteral("convert"), QStringLiteral("--help")});
+        QCOMPARE(convert.status, 0);
+        QVERIFY(convert.out.contains(QStringLiteral("--no-overwrite keeps them")));
     }
 
     void refusesBadArguments_data()
@@ -87,6 +145,29 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"list", "x", "--fast"} << "\"--fast\"";
         QTest::newRow("two sources") << QStringList{"list", "a", "b"} << "one SOURCE only";
         QTest::newRow("presets argument") << QStringList{"presets", "x"} << "no arguments";
+        QTest::newRow("convert without source") << QStringList{"convert"} << "SOURCE is missing";
+        QTest::newRow("convert unknown option")
+            << QStringList{"convert", "x", "--quick"} << "unknown option \"--quick\"";
+        QTest::newRow("title not a number")
+            << QStringList{"convert", "x", "--title", "one"} << "bad title number \"one\"";
+        QTest::newRow("title zero")
+            << QStringList{"convert", "x", "--title=0"} << "bad title number \"0\"";
+        QTest::newRow("title without number")
+            << QStringList{"convert", "x", "--title"} << "--title needs a title number";
+        QTest::newRow("two title choices")
+            << QStringList{"convert", "x", "--main", "--all-titles"} << "one of --title";
+        QTest::newRow("files with audio")
+            << QStringList{"convert", "x", "--files", "--audio", "fra"} << "are for DVD titles";
+        QTest::newRow("audio not a code")
+            << QStringList{"convert", "x", "--audio", "french"} << "got \"french\"";
+        QTest::newRow("burn without language")
+            << QStringList{"convert", "x", "--subtitles", "burn:"} << "none, burn:LANG or keep";
+        QTest::newRow("deinterlace value")
+            << QStringList{"convert", "x", "--deinterlace", "yes"} << "auto or off";
+        QTest::newRow("both overwrite answers")
+            << QStringList{"convert", "x", "--overwrite", "--no-overwrite"} << "exclude each other";
+        QTest::newRow("unknown preset")
+            << QStringList{"convert", "x", "--preset", "Best"} << "no preset \"Best\"";
     }
 
     void refusesBadArguments()
@@ -110,6 +191,10 @@ private slots:
             << QStringList{"list", "--files", "mixed.iso"} << "is not a folder";
         QTest::newRow("no title files")
             << QStringList{"list", "--files", "empty"} << "holds no title files";
+        QTest::newRow("convert missing")
+            << QStringList{"convert", "/no/such/dvd"} << "does not exist";
+        QTest::newRow("convert damaged")
+            << QStringList{"convert", "damaged"} << "VIDEO_TS.IFO) is damaged";
     }
 
     void reportsUnreadableSources()
@@ -200,6 +285,123 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("MPEG-4 (the window's category)\n")));
         QVERIFY(run.out.contains(QStringLiteral("[.mp4]")));
+    }
+
+    void convertRefusesTitleNotOnDisc()
+    {
+        const Run run = convert({m_dvd, QStringLiteral("--title"), QStringLiteral("1,7"),
+                                 QStringLiteral("-o"), m_work.filePath(QStringLiteral("none"))});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("the disc has no title 7")), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(m_work.filePath(QStringLiteral("none"))));
+    }
+
+    void convertsMainTitleAndKeepsExistingFiles()
+    {
+        const QString out = m_work.filePath(QStringLiteral("main"));
+        const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
+        const Run run = convert({m_dvd, QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("Title 1 -> ") + film +
+                                  QStringLiteral(": converted; pictures: progressive\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.endsWith(QStringLiteral("The title was converted.\n")));
+        QVERIFY2(run.err.contains(QStringLiteral("[1/1] Title 1 -> ") + film), qPrintable(run.err));
+        // Progress comes as plain lines, a few of them, without a terminal.
+        QVERIFY(!run.err.contains(QLatin1Char('\r')));
+        QVERIFY(run.err.count(QStringLiteral("%  elapsed")) <= 10);
+        const QJsonObject info = probe(film);
+        QVERIFY(qAbs(durationOf(info) - 12) <= 0.5);
+        QCOMPARE(info.value(QStringLiteral("chapters")).toArray().size(), 3);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        // --main picks the same title; the file there is kept, asked or not.
+        const QDateTime made = QFileInfo(film).lastModified();
+        const Run kept = convert({m_dvd, QStringLiteral("--main"), QStringLiteral("--no-overwrite"),
+                                  QStringLiteral("-o"), out});
+        QCOMPARE(kept.status, 0);
+        QVERIFY2(kept.out.contains(film + QStringLiteral(": skipped (kept the existing file)")),
+                 qPrintable(kept.out));
+        const Run unasked = convert({m_dvd, QStringLiteral("-o"), out});
+        QCOMPARE(unasked.status, 0);
+        QVERIFY2(unasked.err.contains(QStringLiteral("already exists and is kept: there is no "
+                                                     "terminal to ask on")),
+                 qPrintable(unasked.err));
+        QCOMPARE(QFileInfo(film).lastModified(), made);
+    }
+
+    void convertsChosenAudioLanguages_data()
+    {
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("default") << QString() << QStringList{"deu"};
+        QTest::newRow("three letters") << "fra" << QStringList{"fra"};
+        QTest::newRow("all") << "all" << QStringList{"deu", "fra"};
+    }
+
+    void convertsChosenAudioLanguages()
+    {
+        QFETCH(QString, audio);
+        QFETCH(QStringList, languages);
+        const QString out = m_work.filePath(QStringLiteral("audio-") + QTest::currentDataTag());
+        QStringList arguments{m_image, QStringLiteral("--title"), QStringLiteral("3"),
+                              QStringLiteral("-o"), out};
+        if (!audio.isEmpty())
+            arguments << QStringLiteral("--audio") << audio;
+        const Run run = convert(arguments);
+        QCOMPARE(run.status, 0);
+        const QJsonObject info = probe(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
+        QCOMPARE(languagesOf(info, QStringLiteral("audio")), languages);
+        QCOMPARE(languagesOf(info, QStringLiteral("video")).size(), 1);
+    }
+
+    void convertsTitleFiles()
+    {
+        const QString out = m_work.filePath(QStringLiteral("files"));
+        const Run run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
+                                  QStringLiteral("/VTS_01_1.mp4: converted")),
+                 qPrintable(run.out));
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
+        QVERIFY(qAbs(durationOf(probe(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
+    }
+
+    void failedTitleGivesStatusOne()
+    {
+        const QString junk = m_work.filePath(QStringLiteral("junk"));
+        writeFile(junk + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), QByteArray(65536, 'x'));
+        const QString out = m_work.filePath(QStringLiteral("junk-out"));
+        const Run run = convert({junk, QStringLiteral("--files"), QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: failed")), qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("0 of 1 titles were converted.")));
+        QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void interruptKeepsPlayablePart()
+    {
+        const QString out = m_work.filePath(QStringLiteral("interrupted"));
+        QProcess process;
+        process.start(QStringLiteral(ORVEX_CLI_PROGRAM),
+                      {QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), out});
+        QVERIFY(process.waitForStarted());
+        QByteArray err;
+        while (!err.contains("%  elapsed") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(200);
+            err += process.readAllStandardError();
+        }
+        QVERIFY2(process.state() == QProcess::Running, err.constData());
+        ::kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
+        const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
+        const double seconds = videoDurationOf(probe(film));
+        QVERIFY2(seconds > 0 && seconds < 12, qPrintable(QString::number(seconds)));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
 private:
