@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // A list of source files worked through on a runner thread of its own, converting each file
@@ -118,6 +119,8 @@ public:
     bool m_autoDeinterlace = true; // check each DVD title's pictures and make them progressive
     SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteCallback m_overwriteCallback = nullptr;
+    // Told on the runner thread how each job of a conversion ended, once its outcome is final.
+    std::function<void(int job, JobOutcome outcome)> m_jobEnded;
     void *m_callbackContext = nullptr;
 
 protected:
@@ -135,6 +138,9 @@ private:
         DvdTitle title;
         TitleChoices choices;
     };
+
+    void convertJob(int index, const QString &source, const QString &output,
+                    const std::optional<TitleJob> &title);
 
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;

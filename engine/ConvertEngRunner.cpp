@@ -119,30 +119,37 @@ void ConvertEng::convertJobs()
         if (output == source) {
             setCurrentOutcome(JobOutcome::Succeeded);
             setProgress(i, 100);
-            continue;
+        } else {
+            convertJob(i, source, output, title);
         }
-
-        bool run = true;
-        if (m_mode == kModeConvert && outputExists(output)) {
-            run = m_overwriteCallback &&
-                  m_overwriteCallback(kQueryOutputExists, m_callbackContext) == 1;
-            if (!run)
-                setCurrentOutcome(JobOutcome::Skipped);
-        }
-        if (run && title) {
-            setCurrentOutcome(convertTitle(*title, output));
-        } else if (run) {
-            qCDebug(lcEngine, "runProc : convert");
-            convert(source, output);
-        }
-        // A failed conversion ends at 0 even where an older output file remains.
-        const JobOutcome outcome = outcomeOf(i);
-        const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
-        const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(output);
-        if (made && m_mode == kModeConvert)
-            m_outputsMade.insert(output);
-        setProgress(i, done ? 100 : 0);
+        if (m_jobEnded && m_mode == kModeConvert)
+            m_jobEnded(i, outcomeOf(i));
     }
+}
+
+void ConvertEng::convertJob(int index, const QString &source, const QString &output,
+                            const std::optional<TitleJob> &title)
+{
+    bool run = true;
+    if (m_mode == kModeConvert && outputExists(output)) {
+        run =
+            m_overwriteCallback && m_overwriteCallback(kQueryOutputExists, m_callbackContext) == 1;
+        if (!run)
+            setCurrentOutcome(JobOutcome::Skipped);
+    }
+    if (run && title) {
+        setCurrentOutcome(convertTitle(*title, output));
+    } else if (run) {
+        qCDebug(lcEngine, "runProc : convert");
+        convert(source, output);
+    }
+    // A failed conversion ends at 0 even where an older output file remains.
+    const JobOutcome outcome = outcomeOf(index);
+    const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+    const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(output);
+    if (made && m_mode == kModeConvert)
+        m_outputsMade.insert(output);
+    setProgress(index, done ? 100 : 0);
 }
 
 bool ConvertEng::convert(const QString &source, const QString &output)
