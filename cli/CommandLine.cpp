@@ -40,6 +40,15 @@ const Command kCommands[] = {
      "converted of the current title is kept as a playable file. Exit status: 0 when\n"
      "every title was converted (or kept), 1 when one was not, 130 when stopped.",
      runConvert},
+    {"resume", "resume [--list] [--no-overwrite]",
+     "Takes up the last run of convert (or of the window) that was cut short by a crash, a\n"
+     "kill, a logout or a power cut: the same source, choices and output folder; the titles\n"
+     "not yet done are converted, the interrupted one afresh (replacing what was left of it;\n"
+     "--no-overwrite keeps existing files). The source must be readable again.\n"
+     "  --list   show what is pending: the source, N of M titles done, the titles to do\n"
+     "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
+     "or the journal is damaged (it is then set aside, not lost).",
+     runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
 };
 

@@ -32,6 +32,7 @@ struct Command
 
 int runList(const QStringList &arguments, Console &console);
 int runConvert(const QStringList &arguments, Console &console);
+int runResume(const QStringList &arguments, Console &console);
 int runPresets(const QStringList &arguments, Console &console);
 
 // Runs the command named by arguments[1] (arguments[0] is the program); returns the exit status.

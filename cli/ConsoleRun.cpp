@@ -137,11 +137,11 @@ void ConsoleRun::poll()
     showProgress(job);
 }
 
-void ConsoleRun::stopOnSignal(int)
+void ConsoleRun::stopOnSignal(int signal)
 {
     if (!m_engine.requestStop())
         return;
-    m_signalled = true;
+    m_stopSignal = signal;
     std::lock_guard lock(m_say);
     endBarLine();
     m_console.err << "Stopping: the title being converted ends here and what was converted of it "
@@ -238,7 +238,7 @@ void ConsoleRun::printSummary()
 
 int ConsoleRun::exitStatus() const
 {
-    if (m_signalled)
+    if (m_stopSignal != 0)
         return kExitStopped;
     std::lock_guard lock(m_engine.m_hLock);
     for (const ConvertJob *job : std::as_const(m_engine.m_jobs)) {

@@ -32,6 +32,8 @@ public:
     // is (0 when unknown). Returns the exit status: 130 when a signal stopped the run, 1 when a
     // title failed, 0 otherwise.
     int exec(const QStringList &names, const QList<int> &seconds);
+    // The signal that stopped the run; 0 when none did.
+    int stopSignal() const { return m_stopSignal; }
 
 private:
     static int answerOverwrite(int query, void *context);
@@ -61,5 +63,5 @@ private:
     bool m_barOpen = false;
     QString m_barLine;     // the bar as last drawn
     bool m_asking = false; // a question waits for its answer: the progress keeps quiet
-    std::atomic<bool> m_signalled{false};
+    std::atomic<int> m_stopSignal{0};
 };

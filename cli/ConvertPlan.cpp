@@ -3,11 +3,14 @@
 #include "ConvertEng.h"
 #include "ConverterProcess.h"
 #include "InstanceLock.h"
+#include "RunRecorder.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
+
+#include <signal.h>
 
 QStringList findTitleFiles(const QString &source, QString *error)
 {
@@ -63,7 +66,9 @@ int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy ove
     engine.m_outputFolder = plan.outputFolder;
     QStringList names;
     QList<int> seconds;
-    for (const JournalEntry &entry : plan.entries) {
+    QList<int> jobEntries; // the journal's entry of each job
+    for (qsizetype e = 0; e < plan.entries.size(); ++e) {
+        const JournalEntry &entry = plan.entries.at(e);
         if (entry.outcome != JobOutcome::Pending)
             continue;
         if (names.isEmpty()) {
@@ -78,6 +83,7 @@ int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy ove
             if (engine.addFile(entry.file)) {
                 names << QDir(plan.sourcePath).relativeFilePath(entry.file);
                 seconds << 0;
+                jobEntries << int(e);
             }
             continue;
         }
@@ -86,8 +92,28 @@ int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy ove
                 engine.addTitle(disc, i, entry.choices)) {
                 names << QStringLiteral("Title %1").arg(entry.title);
                 seconds << int(std::lround(disc.titles.at(i).seconds));
+                jobEntries << int(e);
             }
         }
     }
-    return ConsoleRun(engine, console, overwrite).exec(names, seconds);
+
+    RunRecorder recorder(RunJournalFile(RunJournalFile::defaultPath()), plan);
+    recorder.setJobEntries(jobEntries);
+    QString error;
+    if (!recorder.begin(&error))
+        console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
+    engine.m_jobEnded = [&recorder](int job, JobOutcome outcome) {
+        recorder.jobEnded(job, outcome);
+    };
+    ConsoleRun run(engine, console, overwrite);
+    const int status = run.exec(names, seconds);
+    // Ctrl+C is the user's own stop; SIGTERM and SIGHUP (a shutdown, a logout) cut the run short.
+    if (run.stopSignal() == 0 || run.stopSignal() == SIGINT) {
+        recorder.finish();
+    } else {
+        console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the titles "
+                       "not yet done.\n";
+        console.err.flush();
+    }
+    return status;
 }

@@ -1,4 +1,5 @@
 #include "DvdFixture.h"
+#include "RunJournal.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -98,6 +99,32 @@ QStringList languagesOf(const QJsonObject &info, const QString &type)
     return languages;
 }
 
+QString journalPath()
+{
+    return environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
+}
+
+// Journals that were set aside beside the journal's place.
+QStringList journalsSetAside()
+{
+    return QDir(QFileInfo(journalPath()).absolutePath())
+        .entryList({QStringLiteral("run-journal.json.*")}, QDir::Files);
+}
+
+// Starts the tool and reads its standard error until it says text; false when it ended first.
+bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text)
+{
+    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
+    if (!process.waitForStarted())
+        return false;
+    QByteArray err;
+    while (!err.contains(text) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    return process.state() == QProcess::Running;
+}
+
 } // namespace
 
 class CommandLineTest final : public QObject
@@ -124,6 +151,7 @@ private slots:
             QVERIFY(run.out.contains(QStringLiteral("presets")));
             QVERIFY(run.out.contains(
                 QStringLiteral("convert SOURCE [--title N ... | --main | --all-titles]")));
+            QVERIFY(run.out.contains(QStringLiteral("resume [--list]")));
             QVERIFY(run.out.contains(QStringLiteral("Exit status")));
             QVERIFY(run.err.isEmpty());
         }
@@ -383,15 +411,8 @@ private slots:
     {
         const QString out = m_work.filePath(QStringLiteral("interrupted"));
         QProcess process;
-        process.start(QStringLiteral(ORVEX_CLI_PROGRAM),
-                      {QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), out});
-        QVERIFY(process.waitForStarted());
-        QByteArray err;
-        while (!err.contains("%  elapsed") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(200);
-            err += process.readAllStandardError();
-        }
-        QVERIFY2(process.state() == QProcess::Running, err.constData());
+        QVERIFY(startUntil(process, {QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), out},
+                           "%  elapsed"));
         ::kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -402,6 +423,104 @@ private slots:
         const double seconds = videoDurationOf(probe(film));
         QVERIFY2(seconds > 0 && seconds < 12, qPrintable(QString::number(seconds)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        // A stop the user asked for ends the run: nothing is left to resume.
+        QVERIFY(!QFileInfo::exists(journalPath()));
+    }
+
+    void resumesRunKilledDuringSecondTitle()
+    {
+        TitleSpec title;
+        title.chapterSeconds = {4};
+        const QString dvd = m_work.filePath(QStringLiteral("Three Titles"));
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("three-work"))));
+        QVERIFY(authorDvd(dvd, {{title, title, title}}, m_work.filePath("three-work")));
+        const QString out = m_work.filePath(QStringLiteral("three"));
+        const auto output = [&out](int number) {
+            return out + QStringLiteral("/Three Titles - Title 0%1.mp4").arg(number);
+        };
+
+        QProcess killed;
+        QVERIFY(startUntil(killed,
+                           {QStringLiteral("convert"), dvd, QStringLiteral("--title"),
+                            QStringLiteral("1,2,3"), QStringLiteral("-o"), out},
+                           "[2/3]"));
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(30000));
+        QVERIFY(QFileInfo::exists(output(1)));
+        QVERIFY(!QFileInfo::exists(output(2)));
+        const QDateTime firstMade = QFileInfo(output(1)).lastModified();
+
+        const Run list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        QCOMPARE(list.status, 0);
+        QVERIFY2(list.out.contains(QStringLiteral("Source: ") + dvd + QStringLiteral("\n")),
+                 qPrintable(list.out));
+        QVERIFY(list.out.contains(QStringLiteral("Label: Three Titles\n")));
+        QVERIFY(list.out.contains(QStringLiteral("Done: 1 of 3\n")));
+        QVERIFY(list.out.contains(QStringLiteral("Pending: title 2, title 3\n")));
+
+        const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
+        QCOMPARE(resumed.status, 0);
+        QVERIFY2(resumed.out.contains(QStringLiteral("Title 2 -> ") + output(2) +
+                                      QStringLiteral(": converted")),
+                 qPrintable(resumed.out));
+        QVERIFY(resumed.out.contains(QStringLiteral("Title 3 -> ") + output(3) +
+                                     QStringLiteral(": converted")));
+        QVERIFY(!resumed.out.contains(QStringLiteral("Title 1 ->")));
+        QCOMPARE(QFileInfo(output(1)).lastModified(), firstMade);
+        QVERIFY(qAbs(durationOf(probe(output(2))) - 4) <= 0.5);
+        // The killed run's hidden partial file went before the resumed run began.
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        const Run nothing = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        QCOMPARE(nothing.status, 0);
+        QVERIFY(nothing.out.contains(QStringLiteral("no interrupted run")));
+        QCOMPARE(runTool({QStringLiteral("resume")}).status, 1);
+    }
+
+    void badJournalIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged") << QByteArray("{\"version\": 1, \"entr") << "is damaged";
+        QTest::newRow("newer") << QByteArray("{\"version\": 99}") << "by a newer version";
+    }
+
+    void badJournalIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QStringList before = journalsSetAside();
+        writeFile(journalPath(), content);
+        const Run run = runTool({QStringLiteral("resume")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("It was set aside as")));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        QCOMPARE(journalsSetAside().size(), before.size() + 1);
+    }
+
+    void missingSourceKeepsJournal()
+    {
+        RunJournal journal;
+        journal.sourcePath = m_work.filePath(QStringLiteral("gone.iso"));
+        journal.label = QStringLiteral("GONE");
+        journal.outputFolder = m_work.filePath(QStringLiteral("gone"));
+        JournalEntry entry;
+        entry.title = 1;
+        entry.preset = QStringLiteral("MPEG-4 H.264 video (high quality)");
+        journal.entries << entry;
+        QString error;
+        QVERIFY2(RunJournalFile(journalPath()).save(journal, &error), qPrintable(error));
+
+        const Run run = runTool({QStringLiteral("resume")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(journal.sourcePath + QStringLiteral("\" (GONE), cannot be read")),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("the journal is kept")));
+        QVERIFY(QFileInfo::exists(journalPath()));
+        QVERIFY(RunJournalFile(journalPath()).remove());
     }
 
 private:
