@@ -21,8 +21,6 @@ QString parseResumeArguments(const QStringList &arguments, ResumeOptions &option
             options.list = true;
         else if (argument == QLatin1String("--no-overwrite"))
             options.overwrite = OverwritePolicy::Keep;
-        else if (argument == QLatin1String("--overwrite"))
-            options.overwrite = OverwritePolicy::Replace;
         else
             return QStringLiteral("resume: unknown argument \"%1\"").arg(argument);
     }
@@ -89,10 +87,13 @@ int runResume(const QStringList &arguments, Console &console)
         return console.fail(kExitBadArguments, wrong);
 
     const RunJournalFile file(RunJournalFile::defaultPath());
-    if (!file.exists()) {
+    if (!file.exists() && options.list) {
         console.out << "There is no interrupted run to resume.\n";
-        return options.list ? kExitOk : kExitTitleFailed;
+        return kExitOk;
     }
+    if (!file.exists())
+        return console.fail(kExitTitleFailed,
+                            QStringLiteral("there is no interrupted run to resume"));
     RunJournal journal;
     QString error;
     if (!file.load(&journal, &error)) {

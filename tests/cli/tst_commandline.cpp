@@ -60,45 +60,6 @@ Run convert(const QStringList &arguments)
     return runTool(QStringList{QStringLiteral("convert")} + arguments, kConversionTimeoutMs);
 }
 
-QJsonObject probe(const QString &path)
-{
-    QString ffprobe = ffmpegProgram();
-    ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
-    QProcess process;
-    process.start(ffprobe, {"-v", "error", "-show_streams", "-show_chapters", "-show_format", "-of",
-                            "json", QStringLiteral("file:") + path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
-
-double durationOf(const QJsonObject &info)
-{
-    return info.value("format").toObject().value("duration").toString().toDouble();
-}
-
-// The pictures' length: a stopped title's chapter marks still reach the title's end.
-double videoDurationOf(const QJsonObject &info)
-{
-    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
-        const QJsonObject object = stream.toObject();
-        if (object.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
-            return object.value(QStringLiteral("duration")).toString().toDouble();
-    }
-    return 0;
-}
-
-QStringList languagesOf(const QJsonObject &info, const QString &type)
-{
-    QStringList languages;
-    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
-        const QJsonObject object = stream.toObject();
-        if (object.value(QStringLiteral("codec_type")).toString() == type)
-            languages << object.value("tags").toObject().value("language").toString();
-    }
-    return languages;
-}
-
 QString journalPath()
 {
     return environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
@@ -338,8 +299,8 @@ private slots:
         // Progress comes as plain lines, a few of them, without a terminal.
         QVERIFY(!run.err.contains(QLatin1Char('\r')));
         QVERIFY(run.err.count(QStringLiteral("%  elapsed")) <= 10);
-        const QJsonObject info = probe(film);
-        QVERIFY(qAbs(durationOf(info) - 12) <= 0.5);
+        const QJsonObject info = probeStreams(film);
+        QVERIFY(qAbs(formatDuration(info) - 12) <= 0.5);
         QCOMPARE(info.value(QStringLiteral("chapters")).toArray().size(), 3);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
@@ -378,9 +339,9 @@ private slots:
             arguments << QStringLiteral("--audio") << audio;
         const Run run = convert(arguments);
         QCOMPARE(run.status, 0);
-        const QJsonObject info = probe(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
-        QCOMPARE(languagesOf(info, QStringLiteral("audio")), languages);
-        QCOMPARE(languagesOf(info, QStringLiteral("video")).size(), 1);
+        const QJsonObject info = probeStreams(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
+        QCOMPARE(streamLanguages(info, QStringLiteral("audio")), languages);
+        QCOMPARE(streamLanguages(info, QStringLiteral("video")).size(), 1);
     }
 
     void convertsTitleFiles()
@@ -392,7 +353,8 @@ private slots:
                                   QStringLiteral("/VTS_01_1.mp4: converted")),
                  qPrintable(run.out));
         QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
-        QVERIFY(qAbs(durationOf(probe(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
+        QVERIFY(qAbs(formatDuration(probeStreams(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <=
+                0.5);
     }
 
     void failedTitleGivesStatusOne()
@@ -407,24 +369,43 @@ private slots:
         QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    void interruptKeepsPlayablePart()
+    void stopOnSignalKeepsPlayablePart_data()
     {
-        const QString out = m_work.filePath(QStringLiteral("interrupted"));
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("resumable");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+    }
+
+    void stopOnSignalKeepsPlayablePart()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, resumable);
+        const QString out = m_work.filePath(QStringLiteral("stopped-") + QTest::currentDataTag());
         QProcess process;
         QVERIFY(startUntil(process, {QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), out},
                            "%  elapsed"));
-        ::kill(pid_t(process.processId()), SIGINT);
+        ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
         const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
-        const double seconds = videoDurationOf(probe(film));
+        // The pictures stop where the run did; the chapter marks still reach the title's end.
+        const double seconds = videoDuration(probeStreams(film));
         QVERIFY2(seconds > 0 && seconds < 12, qPrintable(QString::number(seconds)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
-        // A stop the user asked for ends the run: nothing is left to resume.
-        QVERIFY(!QFileInfo::exists(journalPath()));
+
+        // A stop the user asked for ends the run; SIGTERM (a shutdown) leaves it to resume, which
+        // converts the stopped title afresh in place of its part.
+        QCOMPARE(QFileInfo::exists(journalPath()), resumable);
+        if (resumable) {
+            const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
+            QCOMPARE(resumed.status, 0);
+            QVERIFY(qAbs(videoDuration(probeStreams(film)) - 12) <= 0.5);
+            QVERIFY(!QFileInfo::exists(journalPath()));
+        }
     }
 
     void resumesRunKilledDuringSecondTitle()
@@ -467,7 +448,7 @@ private slots:
                                      QStringLiteral(": converted")));
         QVERIFY(!resumed.out.contains(QStringLiteral("Title 1 ->")));
         QCOMPARE(QFileInfo(output(1)).lastModified(), firstMade);
-        QVERIFY(qAbs(durationOf(probe(output(2))) - 4) <= 0.5);
+        QVERIFY(qAbs(formatDuration(probeStreams(output(2))) - 4) <= 0.5);
         // The killed run's hidden partial file went before the resumed run began.
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
@@ -475,7 +456,9 @@ private slots:
         const Run nothing = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QCOMPARE(nothing.status, 0);
         QVERIFY(nothing.out.contains(QStringLiteral("no interrupted run")));
-        QCOMPARE(runTool({QStringLiteral("resume")}).status, 1);
+        const Run none = runTool({QStringLiteral("resume")});
+        QCOMPARE(none.status, 1);
+        QVERIFY(none.err.contains(QStringLiteral("no interrupted run")));
     }
 
     void badJournalIsSetAside_data()
