@@ -151,10 +151,24 @@ private:
     PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
     QString writeTitleBatchFile(const QString &path, const QStringList &words,
                                 const QString &output) const;
+    // The converter's description of a file (the log of "-i FILE" with no output).
+    QByteArray probeLog(const QString &source);
+    // Probes a converted file once; a file that falls short of what its conversion was expected
+    // to give fails, with the cause as the job's error. A stopped job keeps its outcome.
+    JobOutcome checkOutput(const QString &output, JobOutcome outcome);
     void setCurrentError(const QString &error);
     void setCurrentOutcome(JobOutcome outcome);
     JobOutcome outcomeOf(int index) const;
 
+    // What the job under way should give: its source's length in seconds (-1: unknown) and
+    // whether the source has audio. Runner thread only.
+    struct OutputExpectation
+    {
+        double seconds = -1;
+        bool audio = false;
+    };
+    OutputExpectation m_expected;
+    std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
     std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep
 };

@@ -97,7 +97,7 @@ bool ConvertEng::runProcess(const QString &commandLine, QByteArray *output, Proc
     elapsed.start();
     bool timedOut = false;
     while (converter.poll(kPollMs)) {
-        if (m_state == kStateStopping)
+        if (m_state == kStateStopping && !m_checking)
             converter.requestStop();
         if (probe && !timedOut && elapsed.elapsed() >= m_probeTimeoutMs) {
             timedOut = true;
@@ -107,7 +107,7 @@ bool ConvertEng::runProcess(const QString &commandLine, QByteArray *output, Proc
     qCDebug(lcEngine, "----- runProcess : CloseHandle -----");
 
     // A probe counts only when it ran to its end without a stop request.
-    if (output && !timedOut && (m_mode == kModeConvert || m_state == kStateRunning))
+    if (output && !timedOut && (m_mode == kModeConvert || m_state == kStateRunning || m_checking))
         *output = converter.output();
     if (end) {
         using Stage = ConverterProcess::StopStage;

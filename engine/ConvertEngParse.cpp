@@ -56,6 +56,17 @@ double taggedNumber(const QByteArray &line, const QByteArray &tag)
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
+// A clock "HH:MM:SS.xx" in seconds, with its fraction; 0 when it is none or not after the start.
+double clockSeconds(const QByteArray &text)
+{
+    const QList<QByteArray> fields = text.split(':');
+    if (fields.size() != 3)
+        return 0;
+    const double seconds = leadingNumber(fields.at(0)) * 3600 + leadingNumber(fields.at(1)) * 60 +
+                           leadingNumber(fields.at(2));
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
 } // namespace
 
 int ConvertEng::parseTime(const QByteArray &text)
@@ -116,7 +127,7 @@ QString ConvertEng::utf8ToWide(const QByteArray &bytes)
     return QString::fromUtf8(bytes); // invalid sequences become U+FFFD
 }
 
-int ConvertEng::probeDuration(const QString &source)
+QByteArray ConvertEng::probeLog(const QString &source)
 {
     const QString batch = writeBatchFile(source);
     const int mode = m_mode.exchange(kModeProbe); // the output is wanted whole, after the end
@@ -124,7 +135,12 @@ int ConvertEng::probeDuration(const QString &source)
     runProcess(batch, &output);
     m_mode = mode;
     QFile::remove(batch);
-    return durationFromProbe(output);
+    return output;
+}
+
+int ConvertEng::probeDuration(const QString &source)
+{
+    return durationFromProbe(probeLog(source));
 }
 
 TitleInfo ConvertEng::probeTitle(const QString &source)
@@ -163,6 +179,9 @@ void ConvertEng::parseStatusLine(const QByteArray &line)
     const qsizetype tag = line.lastIndexOf(kTimeTag);
     if (tag < 0)
         return;
+    const qsizetype start = tag + kTimeTag.size();
+    const qsizetype blank = line.indexOf(' ', start);
+    const QByteArray clock = blank < 0 ? QByteArray() : line.mid(start, blank - start);
     int index = -1;
     int duration = 0;
     {
@@ -174,13 +193,13 @@ void ConvertEng::parseStatusLine(const QByteArray &line)
         duration = job->duration;
         job->speed = taggedNumber(line, kSpeedTag);
         job->fps = taggedNumber(line, kFpsTag);
+        if (const double seconds = clockSeconds(clock); seconds > 0)
+            job->position = seconds;
     }
     if (duration == 0)
         return;
 
-    const qsizetype start = tag + kTimeTag.size();
-    const qsizetype blank = line.indexOf(' ', start);
-    const int time = blank < 0 ? 0 : parseTime(line.mid(start, blank - start));
+    const int time = blank < 0 ? 0 : parseTime(clock);
     if (time != 0) {
         // Both as unsigned: a negative clock reads as a very large time.
         const double percent = double(quint32(time)) * 100 / double(quint32(duration));

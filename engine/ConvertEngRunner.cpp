@@ -4,6 +4,7 @@
 
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "OutputCheck.h"
 #include "TitleOutput.h"
 
 #include <QFile>
@@ -113,6 +114,7 @@ void ConvertEng::convertJobs()
             }
             job->outputPath = output;
             job->outcome = JobOutcome::Pending;
+            job->position = 0;
             m_current = i;
         }
         setProgress(i, 0);
@@ -143,9 +145,15 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
         qCDebug(lcEngine, "runProc : convert");
         convert(source, output);
     }
+    if (run && m_mode == kModeConvert) {
+        const JobOutcome converted = outcomeOf(index);
+        if (converted == JobOutcome::Succeeded || converted == JobOutcome::Stopped)
+            setCurrentOutcome(checkOutput(output, converted));
+    }
     // A failed conversion ends at 0 even where an older output file remains.
     const JobOutcome outcome = outcomeOf(index);
-    const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+    const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped ||
+                      outcome == JobOutcome::CheckFailed;
     const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(output);
     if (made && m_mode == kModeConvert)
         m_outputsMade.insert(output);
@@ -156,7 +164,9 @@ bool ConvertEng::convert(const QString &source, const QString &output)
 {
     qCDebug(lcEngine, "----- convert -----");
     if (m_mode == kModeConvert) {
-        const int duration = probeDuration(source);
+        const QByteArray description = probeLog(source);
+        const int duration = durationFromProbe(description);
+        m_expected = {probedSeconds(description), probedAudio(description)};
         {
             std::lock_guard lock(m_hLock);
             qCDebug(lcEngine, "duration:%ld", long(duration));
@@ -209,6 +219,22 @@ JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &tem
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
     QFile::remove(temporary);
     return JobOutcome::Failed;
+}
+
+JobOutcome ConvertEng::checkOutput(const QString &output, JobOutcome outcome)
+{
+    double expected = m_expected.seconds;
+    if (outcome == JobOutcome::Stopped) {
+        std::lock_guard lock(m_hLock);
+        const double position = m_current >= 0 ? m_jobs.at(m_current)->position : 0;
+        expected = position > 0 ? position : -1;
+    }
+    m_checking = true;
+    const QByteArray description = probeLog(output);
+    m_checking = false;
+    const QString problem = outputProblem(description, expected, m_expected.audio);
+    setCurrentError(problem);
+    return problem.isEmpty() || outcome == JobOutcome::Stopped ? outcome : JobOutcome::CheckFailed;
 }
 
 void ConvertEng::setCurrentOutcome(JobOutcome outcome)

@@ -55,6 +55,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
             m_jobs.at(m_current)->skippedSectors = 0;
         }
     }
+    m_expected = {title.seconds, !job.choices.audioTracks.isEmpty()};
     QString error;
     const std::unique_ptr<SectorSource> sectors =
         m_sectorSources(job.source, title.titleSet, &error);

@@ -11,6 +11,7 @@ enum class JobOutcome
     Stopped,              // the user stopped the run during this job; what was converted is kept
     StoppedWithoutOutput, // the converter had to be killed: nothing usable was written
     Skipped,              // an existing output was kept
+    CheckFailed,          // converted, but the file falls short of its source (the cause in error)
 };
 
 // One source file of a batch.
@@ -23,9 +24,11 @@ struct ConvertJob
     int percent = 0;        // 0..100
     int reachedPercent = 0; // how far the converter got, kept when percent jumps to the end
     JobOutcome outcome = JobOutcome::Pending;
-    QString error;    // why the converter failed, as it said
-    double speed = 0; // the converter's pace as a multiple of real time; 0 while not reported
-    double fps = 0;   // frames per second the converter reports; 0 while not reported
+    // Why the converter failed, as it said; for a kept file, what its check found wrong.
+    QString error;
+    double position = 0; // media seconds converted, as the converter's status lines tell
+    double speed = 0;    // the converter's pace as a multiple of real time; 0 while not reported
+    double fps = 0;      // frames per second the converter reports; 0 while not reported
     // For a DVD title: how its pictures were found to be made ("" before the check or without
     // one), and the sectors of the disc that could not be read and were left out.
     QString scanDecision;

@@ -24,6 +24,16 @@ bool hasStream(const QString &log, const QString &type)
 
 } // namespace
 
+double probedSeconds(const QByteArray &probeLog)
+{
+    return durationOf(QString::fromUtf8(probeLog));
+}
+
+bool probedAudio(const QByteArray &probeLog)
+{
+    return hasStream(QString::fromUtf8(probeLog), QStringLiteral("Audio"));
+}
+
 QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool expectAudio)
 {
     const QString log = QString::fromUtf8(probeLog);
@@ -35,6 +45,8 @@ QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool e
     if (expectAudio && !hasStream(log, QStringLiteral("Audio")))
         return QStringLiteral("no audio");
     const double difference = seconds - expectedSeconds;
+    if (expectedSeconds < 0)
+        return QString();
     if (difference < -kOutputToleranceSeconds)
         return QStringLiteral("%1 s shorter than the title").arg(-difference, 0, 'f', 1);
     if (difference > kOutputToleranceSeconds)

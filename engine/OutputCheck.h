@@ -9,6 +9,12 @@ constexpr double kOutputToleranceSeconds = 1.0;
 
 // What is wrong with a converted file, read from the converter's description of it (the log of
 // "-i FILE" with no output): "" for a readable file with video, with audio where the source has
-// audio, and within kOutputToleranceSeconds of the expected length; otherwise a short cause such
-// as "no audio" or "12.0 s shorter than the title".
+// audio, and within kOutputToleranceSeconds of the expected length (any length when
+// expectedSeconds is negative: the source's is unknown); otherwise a short cause such as
+// "no audio" or "12.0 s shorter than the title".
 QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool expectAudio);
+
+// From the same description of a source: its length in seconds (-1 when it gives none) and
+// whether it has an audio stream.
+double probedSeconds(const QByteArray &probeLog);
+bool probedAudio(const QByteArray &probeLog);

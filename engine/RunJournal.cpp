@@ -20,7 +20,9 @@ const QList<std::pair<JobOutcome, QString>> kOutcomeNames = {
     {JobOutcome::Succeeded, QStringLiteral("converted")},
     {JobOutcome::Failed, QStringLiteral("failed")},
     {JobOutcome::Stopped, QStringLiteral("stopped")},
+    {JobOutcome::StoppedWithoutOutput, QStringLiteral("stopped without output")},
     {JobOutcome::Skipped, QStringLiteral("skipped")},
+    {JobOutcome::CheckFailed, QStringLiteral("check failed")},
 };
 
 const QList<std::pair<SubtitleMode, QString>> kSubtitleNames = {

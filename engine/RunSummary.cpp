@@ -9,8 +9,13 @@ QString describeEnd(const ConvertJob &job)
     switch (job.outcome) {
     case JobOutcome::Succeeded:
         return QStringLiteral("converted");
-    case JobOutcome::Stopped:
-        return QStringLiteral("stopped at %1% (partial file kept)").arg(job.reachedPercent);
+    case JobOutcome::CheckFailed:
+        return QStringLiteral("converted, but ") + job.error;
+    case JobOutcome::Stopped: {
+        const QString text =
+            QStringLiteral("stopped at %1% (partial file kept)").arg(job.reachedPercent);
+        return job.error.isEmpty() ? text : text + QStringLiteral(", but ") + job.error;
+    }
     case JobOutcome::StoppedWithoutOutput:
         return QStringLiteral("stopped without output");
     case JobOutcome::Failed:

@@ -61,6 +61,9 @@ private slots:
         QTest::newRow("within a second") << "whole.mp4" << 3.9 << true << "";
         QTest::newRow("short") << "whole.mp4" << 15.0 << true << "12.0 s shorter than the title";
         QTest::newRow("long") << "whole.mp4" << 1.5 << true << "1.5 s longer than the title";
+        QTest::newRow("source of unknown length") << "whole.mp4" << -1.0 << true << "";
+        QTest::newRow("unknown length, cut")
+            << "cut.mp4" << -1.0 << true << "the file cannot be read";
         QTest::newRow("no audio") << "silent.mp4" << 3.0 << true << "no audio";
         QTest::newRow("no audio wanted") << "silent.mp4" << 3.0 << false << "";
         QTest::newRow("no video") << "sound.mp4" << 3.0 << true << "no video";
@@ -75,6 +78,16 @@ private slots:
         QFETCH(bool, audio);
         QFETCH(QString, problem);
         QCOMPARE(outputProblem(describe(m_dir.filePath(file)), expected, audio), problem);
+    }
+
+    // A source is described as a converted file is: its length and whether it has audio.
+    void sourcesAreReadAsTheyAreChecked()
+    {
+        const QByteArray whole = describe(m_dir.filePath("whole.mp4"));
+        QVERIFY(qAbs(probedSeconds(whole) - 3.0) < 0.1);
+        QVERIFY(probedAudio(whole));
+        QVERIFY(!probedAudio(describe(m_dir.filePath("silent.mp4"))));
+        QCOMPARE(probedSeconds(describe(m_dir.filePath("missing.mp4"))), -1.0);
     }
 };
 

@@ -356,6 +356,73 @@ private slots:
         verifyNoLeftovers({"a", "b"});
     }
 
+    void eachConvertedFileIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("behaviour");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("whole") << QByteArray("duration=6 pace=10") << int(JobOutcome::Succeeded)
+                               << QString();
+        QTest::newRow("ended well halfway")
+            << QByteArray("duration=10 pace=10 short=1") << int(JobOutcome::CheckFailed)
+            << QStringLiteral("5.0 s shorter than the title");
+        QTest::newRow("audio dropped")
+            << QByteArray("duration=4 pace=10 noaudio=1") << int(JobOutcome::CheckFailed)
+            << QStringLiteral("no audio");
+        QTest::newRow("a source without audio")
+            << QByteArray("duration=4 pace=10 audio=0 noaudio=1") << int(JobOutcome::Succeeded)
+            << QString();
+        QTest::newRow("a source of unknown length")
+            << QByteArray("duration=0 pace=10") << int(JobOutcome::Succeeded) << QString();
+    }
+
+    // The file is kept whatever the check finds; the cause goes with the job.
+    void eachConvertedFileIsChecked()
+    {
+        QFETCH(QByteArray, behaviour);
+        QFETCH(int, outcome);
+        QFETCH(QString, problem);
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", behaviour)});
+        QVERIFY(engine.start());
+        waitForEnd(engine);
+
+        const ConvertJob *job = engine.m_jobs.first();
+        QCOMPARE(int(job->outcome), outcome);
+        QCOMPARE(job->error, problem);
+        QCOMPARE(job->percent, 100);
+        QVERIFY(readFile(output("a")).endsWith("complete\n"));
+        verifyNoLeftovers({"a"});
+    }
+
+    // A stopped file is checked against the part converted, and stays a stopped one.
+    void aStoppedFileIsCheckedAgainstThePartConverted_data()
+    {
+        QTest::addColumn<QByteArray>("behaviour");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("whole") << QByteArray("duration=100 pace=20") << QString();
+        QTest::newRow("audio dropped")
+            << QByteArray("duration=100 pace=20 noaudio=1") << QStringLiteral("no audio");
+    }
+
+    void aStoppedFileIsCheckedAgainstThePartConverted()
+    {
+        QFETCH(QByteArray, behaviour);
+        QFETCH(QString, problem);
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", behaviour)});
+        QVERIFY(engine.start());
+        QVERIFY(waitForConversion(engine, 0, 10));
+        QVERIFY(engine.requestStop());
+        waitForEnd(engine);
+
+        const ConvertJob *job = engine.m_jobs.first();
+        QCOMPARE(job->outcome, JobOutcome::Stopped);
+        QVERIFY(job->position >= 10);
+        QCOMPARE(job->error, problem);
+        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+    }
+
     void stopDuringDurationProbeStillStopsTheConversion()
     {
         ConvertEng engine;

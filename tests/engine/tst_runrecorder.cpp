@@ -86,7 +86,7 @@ private slots:
     {
         const QStringList files = {source("a", "duration=2 pace=10"),
                                    source("b", "duration=4 pace=10 fail=1"),
-                                   source("c", "duration=40 pace=50")};
+                                   source("c", "duration=40 pace=50 short=1")};
         RunRecorder recorder(RunJournalFile(journalPath()), journalOf(files));
         ConvertEng engine;
         setUpConversion(engine, recorder, files);
@@ -101,7 +101,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(outcomesOnDisk(), twoDone, kRunTimeoutMs);
         QVERIFY(engine.m_state == kStateRunning);
         QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
-        QCOMPARE(outcomesOnDisk().last(), JobOutcome::Succeeded);
+        QCOMPARE(outcomesOnDisk().last(), JobOutcome::CheckFailed);
         QCOMPARE(recorder.journal().doneCount(), 3);
         // No temporary file of the atomic writes stays beside the journal.
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("data"))).entryList(QDir::Files),

@@ -318,6 +318,22 @@ private slots:
         QCOMPARE(dialog.failedTitles(), (QStringList{sources.at(1), sources.at(3)}));
     }
 
+    void theEndOfRunTextSaysWhatTheCheckFound()
+    {
+        CConvertDlg dialog;
+        const QStringList sources = {source("a", "duration=10 pace=10 short=1"),
+                                     source("b", "duration=4 pace=10 noaudio=1"),
+                                     source("c", "duration=4 pace=10")};
+        prepare(dialog, sources);
+        QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
+        QCOMPARE(dialog.summary(),
+                 sources.at(0) + QStringLiteral(": converted, but 5.0 s shorter than the title\n") +
+                     sources.at(1) + QStringLiteral(": converted, but no audio\n") + sources.at(2) +
+                     QStringLiteral(": converted"));
+        QCOMPARE(dialog.headline(), QStringLiteral("1 of 3 titles were converted."));
+        QVERIFY(dialog.failedTitles().isEmpty());
+    }
+
     void destroyingTheDialogMidRunStopsTheRunnerFirst_data()
     {
         QTest::addColumn<bool>("outputExists");

@@ -14,10 +14,14 @@
 //   quitafter=N     end only at the Nth "q" (default 1)
 //   ignoreterm=1    ignore SIGTERM while converting
 //   lasterror=TEXT  on fail=1, the error line printed last (underscores stand for blanks)
+//   short=1         end well (status 0) halfway, as a converter that stops early
+//   noaudio=1       convert without the audio stream
+//   audio=0         the probe names no audio stream
 //
-// The output file lists the arguments received, one "arg: <word>" line each, then one line per
-// status line, then "complete" or "stopped". "-encoders" lists encoders; libvo_aacenc only when
-// the program is called by a name that contains "old".
+// The output file lists the arguments received, one "arg: <word>" line each, then "audio=0" with
+// noaudio=1, then one "time <seconds>" line per status line, then "complete" or "stopped". Probed
+// in turn, a converted file describes itself: its length is the last time line's. "-encoders" lists
+// encoders; libvo_aacenc only when the program is called by a name that contains "old".
 
 #include <chrono>
 #include <csignal>
@@ -108,9 +112,10 @@ void printInput(const std::string &source, const Settings &settings)
     else
         std::fprintf(stderr, "  Duration: N/A, start: 0.000000, bitrate: N/A\n");
     std::fprintf(stderr,
-                 "  Stream #0:0[0x1e0]: Video: %s (Main), yuv420p(tv, progressive), 720x480\n"
-                 "  Stream #0:1[0x80]: Audio: ac3, 48000 Hz, stereo, fltp, 192 kb/s\n",
+                 "  Stream #0:0[0x1e0]: Video: %s (Main), yuv420p(tv, progressive), 720x480\n",
                  format.c_str());
+    if (setting(settings, "audio", 1))
+        std::fprintf(stderr, "  Stream #0:1[0x80]: Audio: ac3, 48000 Hz, stereo, fltp, 192 kb/s\n");
 }
 
 int convert(const std::vector<std::string> &arguments, const std::string &output,
@@ -123,6 +128,8 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
     }
     for (const std::string &argument : arguments)
         file << "arg: " << argument << '\n';
+    if (setting(settings, "noaudio", 0))
+        file << "audio=0\n";
     file.flush();
 
     const bool silent = setting(settings, "silent", 0) != 0;
@@ -157,6 +164,8 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
         }
         if (position * 2 > duration && setting(settings, "crash", 0))
             std::abort();
+        if (position * 2 > duration && setting(settings, "short", 0))
+            break;
         std::fprintf(stderr,
                      "frame=%5ld fps= 25 q=28.0 size=%6ldkB time=%s bitrate= 418.9kbits/s "
                      "speed=%.3gx\r",
@@ -207,6 +216,10 @@ int main(int argc, char **argv)
     Settings settings;
     std::string word;
     while (sourceFile >> word) {
+        if (word == "time" && sourceFile >> word) {
+            settings["duration"] = word;
+            continue;
+        }
         const size_t equals = word.find('=');
         if (equals != std::string::npos)
             settings[word.substr(0, equals)] = word.substr(equals + 1);
