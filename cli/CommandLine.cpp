@@ -38,7 +38,9 @@ const Command kCommands[] = {
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
      "converted of the current title is kept as a playable file. Exit status: 0 when\n"
-     "every title was converted (or kept), 1 when one was not, 130 when stopped.",
+     "every title was converted (or kept), 1 when one was not, 130 when stopped.\n"
+     "A journal of the run is kept in the data folder until the run ends or is stopped\n"
+     "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
      runConvert},
     {"resume", "resume [--list] [--no-overwrite]",
      "Takes up the last run of convert (or of the window) that was cut short by a crash, a\n"
@@ -55,7 +57,7 @@ const Command kCommands[] = {
 void printHelp(QTextStream &out)
 {
     out << "Usage: orvex-dvd2mp4 COMMAND [OPTIONS]\n\n"
-           "Reads DVDs for Orvex Free DVD To MP4 Converter.\n\nCommands:\n";
+           "Reads and converts DVDs for Orvex Free DVD To MP4 Converter.\n\nCommands:\n";
     for (const Command &command : kCommands) {
         out << "\n  orvex-dvd2mp4 " << command.usage << "\n";
         for (const QString &line : QString::fromUtf8(command.help).split(QLatin1Char('\n')))

@@ -58,6 +58,8 @@ QString mp4LanguageCode(const QString &dvdCode)
 bool isLanguage(const QString &dvdCode, const QString &asked)
 {
     const QString wanted = asked.trimmed().toLower();
+    if (!wanted.isEmpty() && wanted == dvdCode.trimmed().toLower())
+        return true; // also a code the table does not know
     const QString code =
         wanted.size() == 2 ? mp4LanguageCode(wanted) : kBibliographicCodes.value(wanted, wanted);
     return code != QLatin1String("und") && mp4LanguageCode(dvdCode) == code;

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,10 +29,11 @@ struct Run
     QString err;
 };
 
-Run runTool(const QStringList &arguments, int timeoutMs = 60000)
+Run runTool(const QStringList &arguments, int timeoutMs = 60000,
+            const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
 {
     QProcess process;
-    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -299,7 +301,7 @@ private slots:
         // Progress comes as plain lines, a few of them, without a terminal.
         QVERIFY(!run.err.contains(QLatin1Char('\r')));
         QVERIFY(run.err.count(QStringLiteral("%  elapsed")) <= 10);
-        const QJsonObject info = probeStreams(film);
+        const QJsonObject info = probeJson(film);
         QVERIFY(qAbs(formatDuration(info) - 12) <= 0.5);
         QCOMPARE(info.value(QStringLiteral("chapters")).toArray().size(), 3);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -339,22 +341,28 @@ private slots:
             arguments << QStringLiteral("--audio") << audio;
         const Run run = convert(arguments);
         QCOMPARE(run.status, 0);
-        const QJsonObject info = probeStreams(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
+        const QJsonObject info = probeJson(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
         QCOMPARE(streamLanguages(info, QStringLiteral("audio")), languages);
         QCOMPARE(streamLanguages(info, QStringLiteral("video")).size(), 1);
     }
 
     void convertsTitleFiles()
     {
+        // Loose title files of one title each: a title file holding several titles whose
+        // timestamps restart probes shorter than it plays.
+        const QString folder = m_work.filePath(QStringLiteral("loose"));
+        const QString wide = m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/VIDEO_TS")));
+        QVERIFY(QFile::copy(wide, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB")));
+        QVERIFY(QFile::copy(wide, folder + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB")));
         const QString out = m_work.filePath(QStringLiteral("files"));
-        const Run run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
-        QCOMPARE(run.status, 0);
+        const Run run = convert({QStringLiteral("--files"), folder, QStringLiteral("-o"), out});
+        QVERIFY2(run.status == 0, qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
-                                  QStringLiteral("/VTS_01_1.mp4: converted")),
+                                  QStringLiteral("/VTS_01_1.mp4: converted\n")),
                  qPrintable(run.out));
         QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
-        QVERIFY(qAbs(formatDuration(probeStreams(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <=
-                0.5);
+        QVERIFY(qAbs(formatDuration(probeJson(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
     }
 
     void failedTitleGivesStatusOne()
@@ -367,6 +375,24 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: failed")), qPrintable(run.out));
         QVERIFY(run.out.contains(QStringLiteral("0 of 1 titles were converted.")));
         QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void filesFailingTheirCheckGiveStatusOne()
+    {
+        // Title files that tell the fake converter to end well halfway, and to drop the audio.
+        const QString folder = m_work.filePath(QStringLiteral("faulty"));
+        writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), "duration=4 short=1");
+        writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB"), "duration=4 noaudio=1");
+        const QString out = m_work.filePath(QStringLiteral("faulty-out"));
+        const Run run = runTool({QStringLiteral("convert"), QStringLiteral("--files"), folder,
+                                 QStringLiteral("-o"), out},
+                                kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: converted, but 2.0 s shorter")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("/VTS_02_1.mp4: converted, but no audio\n")));
+        QVERIFY(run.out.contains(QStringLiteral("0 of 2 titles were converted.")));
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
     }
 
     void stopOnSignalKeepsPlayablePart_data()
@@ -393,7 +419,7 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
         const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
         // The pictures stop where the run did; the chapter marks still reach the title's end.
-        const double seconds = videoDuration(probeStreams(film));
+        const double seconds = videoDuration(probeJson(film));
         QVERIFY2(seconds > 0 && seconds < 12, qPrintable(QString::number(seconds)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
@@ -403,7 +429,7 @@ private slots:
         if (resumable) {
             const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
             QCOMPARE(resumed.status, 0);
-            QVERIFY(qAbs(videoDuration(probeStreams(film)) - 12) <= 0.5);
+            QVERIFY(qAbs(videoDuration(probeJson(film)) - 12) <= 0.5);
             QVERIFY(!QFileInfo::exists(journalPath()));
         }
     }
@@ -448,7 +474,7 @@ private slots:
                                      QStringLiteral(": converted")));
         QVERIFY(!resumed.out.contains(QStringLiteral("Title 1 ->")));
         QCOMPARE(QFileInfo(output(1)).lastModified(), firstMade);
-        QVERIFY(qAbs(formatDuration(probeStreams(output(2))) - 4) <= 0.5);
+        QVERIFY(qAbs(formatDuration(probeJson(output(2))) - 4) <= 0.5);
         // The killed run's hidden partial file went before the resumed run began.
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3);
 

@@ -149,7 +149,7 @@ private slots:
         }
         const QString filmFile = out + QLatin1Char('/') + m_disc.label + " - Title 01.mp4";
         QCOMPARE(engine.m_jobs.at(0)->outputPath, filmFile);
-        const QJsonObject info = probeStreams(filmFile);
+        const QJsonObject info = probeJson(filmFile);
         QVERIFY2(qAbs(formatDuration(info) - film.seconds) <= 0.5,
                  qPrintable(QString::number(formatDuration(info))));
         const QJsonArray chapters = info.value(QStringLiteral("chapters")).toArray();
@@ -163,7 +163,7 @@ private slots:
         }
         QCOMPARE(streamLanguages(info, QStringLiteral("audio")), QStringList{"eng"});
 
-        const QJsonObject wide = probeStreams(out + "/SHELF_DISC - Title 02.mp4");
+        const QJsonObject wide = probeJson(out + "/SHELF_DISC - Title 02.mp4");
         QVERIFY(qAbs(formatDuration(wide) - m_image.titles.at(1).seconds) <= 0.5);
         QCOMPARE(streamLanguages(wide, QStringLiteral("audio")), (QStringList{"deu", "fra"}));
         // No scripts or chapter lists stay behind.
@@ -196,7 +196,7 @@ private slots:
         const ConvertJob *job = engine.m_jobs.at(0);
         QCOMPARE(job->outcome, JobOutcome::Stopped);
         // The chapter marks still reach the title's end; the pictures stop where the run did.
-        const int frames = videoFrameCount(probeStreams(job->outputPath));
+        const int frames = videoFrameCount(probeJson(job->outputPath));
         QVERIFY2(frames > 30 && frames < 420, qPrintable(QString::number(frames)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(job->outcome, JobOutcome::Succeeded);
         QVERIFY2(job->skippedSectors >= 40 && job->skippedSectors < 80,
                  qPrintable(QString::number(job->skippedSectors)));
-        QVERIFY(formatDuration(probeStreams(job->outputPath)) > 4);
+        QVERIFY(formatDuration(probeJson(job->outputPath)) > 4);
         QVERIFY(runSummary({*job}).endsWith(
             QStringLiteral("converted, %1 damaged blocks skipped").arg(job->skippedSectors)));
     }

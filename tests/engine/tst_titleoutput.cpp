@@ -107,8 +107,10 @@ private slots:
                                               << "he" << true;
         QTest::newRow("other language") << "de"
                                         << "fra" << false;
-        QTest::newRow("unknown on both sides") << "xx"
-                                               << "xx" << false;
+        QTest::newRow("unknown asked") << "xx"
+                                       << "yy" << false;
+        QTest::newRow("code the table lacks") << "xx"
+                                              << "xx" << true;
         QTest::newRow("track without language") << ""
                                                 << "und" << false;
         QTest::newRow("nothing asked") << "en"

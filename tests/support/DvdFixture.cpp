@@ -185,7 +185,7 @@ MediaInfo probeMedia(const QString &path)
     return info;
 }
 
-QJsonObject probeStreams(const QString &path)
+QJsonObject probeJson(const QString &path)
 {
     QString ffprobe = ffmpegProgram();
     ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));

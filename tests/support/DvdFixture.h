@@ -57,7 +57,7 @@ MediaInfo probeMedia(const QString &path);
 
 // What ffprobe reports of a media file as JSON: its streams with their frames counted, its
 // chapters and its format; empty when it cannot read the file.
-QJsonObject probeStreams(const QString &path);
+QJsonObject probeJson(const QString &path);
 // Readings of that report: the file's duration, the first video stream's duration and frame
 // count, and the language tags of the streams of a type ("audio", "subtitle").
 double formatDuration(const QJsonObject &info);
