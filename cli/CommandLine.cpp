@@ -13,20 +13,59 @@ const Command kCommands[] = {
      "           for a DVD folder or a mounted disc's folder\n"
      "  --json   print JSON instead of a table",
      runList},
+    {"convert",
+     "convert SOURCE [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
+     "          [--audio LANG|all] [--subtitles none|burn:LANG|keep] [--deinterlace auto|off]\n"
+     "          [-o DIR] [--overwrite|--no-overwrite]",
+     "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
+     "\"<label> - Title NN.mp4\", with the title's chapters, as the window converts them.\n"
+     "  --title N       convert title N; repeat it or give N,M,... for several\n"
+     "  --main          convert the main (longest) title; the default\n"
+     "  --all-titles    convert every title of 10 seconds or more\n"
+     "  --files         convert the title files (VTS_xx_y.VOB) of a DVD folder one by one,\n"
+     "                  named after them, as the title-file view does\n"
+     "  --preset NAME   a preset of orvex-dvd2mp4 presets (default: the first MPEG-4 one)\n"
+     "  --audio LANG    the first audio track in that language (en, fra, ger, ...);\n"
+     "                  all: every audio track; default: the title's first track\n"
+     "  --subtitles     none (default); burn:LANG draws the first subtitle track in LANG\n"
+     "                  into the picture; keep: every subtitle track as a track\n"
+     "  --deinterlace   auto (default): look at the pictures and make interlaced or\n"
+     "                  telecined titles progressive; off: leave them as they are\n"
+     "  -o DIR          the output folder, made if missing (default: the current folder)\n"
+     "  --overwrite     replace existing output files; --no-overwrite keeps them; without\n"
+     "                  either, the question is asked on a terminal and files are kept\n"
+     "                  otherwise\n"
+     "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
+     "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
+     "converted of the current title is kept as a playable file. Exit status: 0 when\n"
+     "every title was converted (or kept), 1 when one was not, 130 when stopped.\n"
+     "A journal of the run is kept in the data folder until the run ends or is stopped\n"
+     "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
+     runConvert},
+    {"resume", "resume [--list] [--no-overwrite]",
+     "Takes up the last run of convert (or of the window) that was cut short by a crash, a\n"
+     "kill, a logout or a power cut: the same source, choices and output folder; the titles\n"
+     "not yet done are converted, the interrupted one afresh (replacing what was left of it;\n"
+     "--no-overwrite keeps existing files). The source must be readable again.\n"
+     "  --list   show what is pending: the source, N of M titles done, the titles to do\n"
+     "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
+     "or the journal is damaged (it is then set aside, not lost).",
+     runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
 };
 
 void printHelp(QTextStream &out)
 {
     out << "Usage: orvex-dvd2mp4 COMMAND [OPTIONS]\n\n"
-           "Reads DVDs for Orvex Free DVD To MP4 Converter.\n\nCommands:\n";
+           "Reads and converts DVDs for Orvex Free DVD To MP4 Converter.\n\nCommands:\n";
     for (const Command &command : kCommands) {
         out << "\n  orvex-dvd2mp4 " << command.usage << "\n";
         for (const QString &line : QString::fromUtf8(command.help).split(QLatin1Char('\n')))
             out << "    " << line << "\n";
     }
     out << "\n  orvex-dvd2mp4 --help\n    Shows this help.\n\n"
-           "Exit status: 0 on success, 1 when the source cannot be read, 2 on bad arguments.\n"
+           "Exit status: 0 on success, 1 when the source cannot be read or a title was not\n"
+           "converted, 2 on bad arguments, 130 when a conversion was stopped (Ctrl+C).\n"
            "Encrypted discs are read where the system has libdvdcss installed.\n";
 }
 

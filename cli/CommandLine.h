@@ -6,7 +6,9 @@
 // Exit statuses of the command-line tool.
 constexpr int kExitOk = 0;
 constexpr int kExitSourceUnreadable = 1;
+constexpr int kExitTitleFailed = 1;
 constexpr int kExitBadArguments = 2;
+constexpr int kExitStopped = 130; // as a shell reports a program ended by Ctrl+C
 
 // Where a command writes: its results on out, one-line reasons on err.
 struct Console
@@ -29,6 +31,8 @@ struct Command
 };
 
 int runList(const QStringList &arguments, Console &console);
+int runConvert(const QStringList &arguments, Console &console);
+int runResume(const QStringList &arguments, Console &console);
 int runPresets(const QStringList &arguments, Console &console);
 
 // Runs the command named by arguments[1] (arguments[0] is the program); returns the exit status.

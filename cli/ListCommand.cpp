@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
 #include "ConvertEng.h"
+#include "ConvertPlan.h"
 #include "DiscJson.h"
 #include "DvdStructureReader.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -98,18 +98,13 @@ int listTitles(const ListOptions &options, Console &console)
 // The title-file view: every title file under the folder, probed by the converter.
 int listFiles(const ListOptions &options, Console &console)
 {
-    const QFileInfo folder(options.source);
-    if (!folder.isDir())
-        return console.fail(kExitSourceUnreadable,
-                            QStringLiteral("\"%1\" is not a folder: --files lists the title files "
-                                           "of a DVD folder or of a mounted disc")
-                                .arg(options.source));
+    QString error;
+    const QStringList titleFiles = findTitleFiles(options.source, &error);
+    if (titleFiles.isEmpty())
+        return console.fail(kExitSourceUnreadable, error);
     ConvertEng engine;
-    engine.scanFolder(QStringLiteral(".VOB"), folder.absoluteFilePath());
-    if (engine.m_jobs.isEmpty())
-        return console.fail(
-            kExitSourceUnreadable,
-            QStringLiteral("\"%1\" holds no title files (.VOB)").arg(options.source));
+    for (const QString &file : titleFiles)
+        engine.addFile(file);
     engine.m_mode = kModeProbe;
     engine.start();
     while (engine.m_state <= kStateStopping)

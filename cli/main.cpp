@@ -1,9 +1,11 @@
 #include "CommandLine.h"
+#include "SignalWatcher.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {
+    resetInheritedSignals();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -40,9 +40,27 @@ const QHash<QString, QString> kCodes = {
     {"zh", "zho"}, {"zu", "zul"},
 };
 
+// ISO 639-2 bibliographic codes that differ from the terminology codes above.
+const QHash<QString, QString> kBibliographicCodes = {
+    {"alb", "sqi"}, {"arm", "hye"}, {"baq", "eus"}, {"bur", "mya"}, {"chi", "zho"},
+    {"cze", "ces"}, {"dut", "nld"}, {"fre", "fra"}, {"geo", "kat"}, {"ger", "deu"},
+    {"gre", "ell"}, {"ice", "isl"}, {"mac", "mkd"}, {"mao", "mri"}, {"may", "msa"},
+    {"per", "fas"}, {"rum", "ron"}, {"slo", "slk"}, {"tib", "bod"}, {"wel", "cym"},
+};
+
 } // namespace
 
 QString mp4LanguageCode(const QString &dvdCode)
 {
     return kCodes.value(dvdCode.trimmed().toLower(), QStringLiteral("und"));
+}
+
+bool isLanguage(const QString &dvdCode, const QString &asked)
+{
+    const QString wanted = asked.trimmed().toLower();
+    if (!wanted.isEmpty() && wanted == dvdCode.trimmed().toLower())
+        return true; // also a code the table does not know
+    const QString code =
+        wanted.size() == 2 ? mp4LanguageCode(wanted) : kBibliographicCodes.value(wanted, wanted);
+    return code != QLatin1String("und") && mp4LanguageCode(dvdCode) == code;
 }

@@ -27,10 +27,19 @@ QList<int> defaultAudioTracks(const DvdTitle &title, const QString &language)
     if (title.audio.isEmpty())
         return {};
     for (qsizetype i = 0; i < title.audio.size(); ++i) {
-        if (!language.isEmpty() && title.audio.at(i).language == language)
+        if (!language.isEmpty() && isLanguage(title.audio.at(i).language, language))
             return {int(i)};
     }
     return {0};
+}
+
+int subtitleTrackIn(const DvdTitle &title, const QString &language)
+{
+    for (qsizetype i = 0; i < title.subtitles.size(); ++i) {
+        if (isLanguage(title.subtitles.at(i).language, language))
+            return int(i);
+    }
+    return -1;
 }
 
 QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,

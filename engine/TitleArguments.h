@@ -23,9 +23,12 @@ struct TitleChoices
     int burnTrack = 0; // index into the title's subtitle tracks, with SubtitleMode::Burn
 };
 
-// The title's first audio track in language (two letters, as the disc stores it), else its
-// first track; none for a title without audio.
+// The title's first audio track in language (two letters, or three as in the MP4's tags), else
+// its first track; none for a title without audio.
 QList<int> defaultAudioTracks(const DvdTitle &title, const QString &language);
+
+// The title's first subtitle track in language (as for defaultAudioTracks); -1 when it has none.
+int subtitleTrackIn(const DvdTitle &title, const QString &language);
 
 // The converter's words, up to the output path, that convert the title read as one program
 // stream from input: chapter marks from chapterFile (see chapterMetadata), the chosen audio tracks

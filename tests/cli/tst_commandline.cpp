@@ -1,7 +1,11 @@
 #include "DvdFixture.h"
+#include "RunJournal.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <signal.h>
+
 namespace {
+
+// The data folder of the tool's runs (converter scripts) lies in a temporary folder.
+TestEnvironment environment;
+
+constexpr int kConversionTimeoutMs = 240000;
 
 struct Run
 {
@@ -18,12 +29,13 @@ struct Run
     QString err;
 };
 
-Run runTool(const QStringList &arguments)
+Run runTool(const QStringList &arguments, int timeoutMs = 60000,
+            const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
 {
     QProcess process;
-    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
+    process.start(program, arguments);
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.status = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -43,6 +55,37 @@ QList<int> listedNumbers(const QString &table)
             numbers << number;
     }
     return numbers;
+}
+
+Run convert(const QStringList &arguments)
+{
+    return runTool(QStringList{QStringLiteral("convert")} + arguments, kConversionTimeoutMs);
+}
+
+QString journalPath()
+{
+    return environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
+}
+
+// Journals that were set aside beside the journal's place.
+QStringList journalsSetAside()
+{
+    return QDir(QFileInfo(journalPath()).absolutePath())
+        .entryList({QStringLiteral("run-journal.json.*")}, QDir::Files);
+}
+
+// Starts the tool and reads its standard error until it says text; false when it ended first.
+bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text)
+{
+    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
+    if (!process.waitForStarted())
+        return false;
+    QByteArray err;
+    while (!err.contains(text) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    return process.state() == QProcess::Running;
 }
 
 } // namespace
@@ -69,12 +112,18 @@ private slots:
             QCOMPARE(run.status, 0);
             QVERIFY(run.out.contains(QStringLiteral("list SOURCE [--all] [--files] [--json]")));
             QVERIFY(run.out.contains(QStringLiteral("presets")));
+            QVERIFY(run.out.contains(
+                QStringLiteral("convert SOURCE [--title N ... | --main | --all-titles]")));
+            QVERIFY(run.out.contains(QStringLiteral("resume [--list]")));
             QVERIFY(run.out.contains(QStringLiteral("Exit status")));
             QVERIFY(run.err.isEmpty());
         }
         const Run list = runTool({QStringLiteral("list"), QStringLiteral("--help")});
         QCOMPARE(list.status, 0);
         QVERIFY(list.out.contains(QStringLiteral("--files")));
+        const Run convert = runTool({QStringLiteral("convert"), QStringLiteral("--help")});
+        QCOMPARE(convert.status, 0);
+        QVERIFY(convert.out.contains(QStringLiteral("--no-overwrite keeps them")));
     }
 
     void refusesBadArguments_data()
@@ -87,6 +136,29 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"list", "x", "--fast"} << "\"--fast\"";
         QTest::newRow("two sources") << QStringList{"list", "a", "b"} << "one SOURCE only";
         QTest::newRow("presets argument") << QStringList{"presets", "x"} << "no arguments";
+        QTest::newRow("convert without source") << QStringList{"convert"} << "SOURCE is missing";
+        QTest::newRow("convert unknown option")
+            << QStringList{"convert", "x", "--quick"} << "unknown option \"--quick\"";
+        QTest::newRow("title not a number")
+            << QStringList{"convert", "x", "--title", "one"} << "bad title number \"one\"";
+        QTest::newRow("title zero")
+            << QStringList{"convert", "x", "--title=0"} << "bad title number \"0\"";
+        QTest::newRow("title without number")
+            << QStringList{"convert", "x", "--title"} << "--title needs a title number";
+        QTest::newRow("two title choices")
+            << QStringList{"convert", "x", "--main", "--all-titles"} << "one of --title";
+        QTest::newRow("files with audio")
+            << QStringList{"convert", "x", "--files", "--audio", "fra"} << "are for DVD titles";
+        QTest::newRow("audio not a code")
+            << QStringList{"convert", "x", "--audio", "french"} << "got \"french\"";
+        QTest::newRow("burn without language")
+            << QStringList{"convert", "x", "--subtitles", "burn:"} << "none, burn:LANG or keep";
+        QTest::newRow("deinterlace value")
+            << QStringList{"convert", "x", "--deinterlace", "yes"} << "auto or off";
+        QTest::newRow("both overwrite answers")
+            << QStringList{"convert", "x", "--overwrite", "--no-overwrite"} << "exclude each other";
+        QTest::newRow("unknown preset")
+            << QStringList{"convert", "x", "--preset", "Best"} << "no preset \"Best\"";
     }
 
     void refusesBadArguments()
@@ -110,6 +182,10 @@ private slots:
             << QStringList{"list", "--files", "mixed.iso"} << "is not a folder";
         QTest::newRow("no title files")
             << QStringList{"list", "--files", "empty"} << "holds no title files";
+        QTest::newRow("convert missing")
+            << QStringList{"convert", "/no/such/dvd"} << "does not exist";
+        QTest::newRow("convert damaged")
+            << QStringList{"convert", "damaged"} << "VIDEO_TS.IFO) is damaged";
     }
 
     void reportsUnreadableSources()
@@ -200,6 +276,260 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("MPEG-4 (the window's category)\n")));
         QVERIFY(run.out.contains(QStringLiteral("[.mp4]")));
+    }
+
+    void convertRefusesTitleNotOnDisc()
+    {
+        const Run run = convert({m_dvd, QStringLiteral("--title"), QStringLiteral("1,7"),
+                                 QStringLiteral("-o"), m_work.filePath(QStringLiteral("none"))});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("the disc has no title 7")), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(m_work.filePath(QStringLiteral("none"))));
+    }
+
+    void convertsMainTitleAndKeepsExistingFiles()
+    {
+        const QString out = m_work.filePath(QStringLiteral("main"));
+        const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
+        const Run run = convert({m_dvd, QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("Title 1 -> ") + film +
+                                  QStringLiteral(": converted; pictures: progressive\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.endsWith(QStringLiteral("The title was converted.\n")));
+        QVERIFY2(run.err.contains(QStringLiteral("[1/1] Title 1 -> ") + film), qPrintable(run.err));
+        // Progress comes as plain lines, a few of them, without a terminal.
+        QVERIFY(!run.err.contains(QLatin1Char('\r')));
+        QVERIFY(run.err.count(QStringLiteral("%  elapsed")) <= 10);
+        const QJsonObject info = probeJson(film);
+        QVERIFY(qAbs(formatDuration(info) - 12) <= 0.5);
+        QCOMPARE(info.value(QStringLiteral("chapters")).toArray().size(), 3);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        // --main picks the same title; the file there is kept, asked or not.
+        const QDateTime made = QFileInfo(film).lastModified();
+        const Run kept = convert({m_dvd, QStringLiteral("--main"), QStringLiteral("--no-overwrite"),
+                                  QStringLiteral("-o"), out});
+        QCOMPARE(kept.status, 0);
+        QVERIFY2(kept.out.contains(film + QStringLiteral(": skipped (kept the existing file)")),
+                 qPrintable(kept.out));
+        const Run unasked = convert({m_dvd, QStringLiteral("-o"), out});
+        QCOMPARE(unasked.status, 0);
+        QVERIFY2(unasked.err.contains(QStringLiteral("already exists and is kept: there is no "
+                                                     "terminal to ask on")),
+                 qPrintable(unasked.err));
+        QCOMPARE(QFileInfo(film).lastModified(), made);
+    }
+
+    void convertsChosenAudioLanguages_data()
+    {
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("default") << QString() << QStringList{"deu"};
+        QTest::newRow("three letters") << "fra" << QStringList{"fra"};
+        QTest::newRow("all") << "all" << QStringList{"deu", "fra"};
+    }
+
+    void convertsChosenAudioLanguages()
+    {
+        QFETCH(QString, audio);
+        QFETCH(QStringList, languages);
+        const QString out = m_work.filePath(QStringLiteral("audio-") + QTest::currentDataTag());
+        QStringList arguments{m_image, QStringLiteral("--title"), QStringLiteral("3"),
+                              QStringLiteral("-o"), out};
+        if (!audio.isEmpty())
+            arguments << QStringLiteral("--audio") << audio;
+        const Run run = convert(arguments);
+        QCOMPARE(run.status, 0);
+        const QJsonObject info = probeJson(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
+        QCOMPARE(streamLanguages(info, QStringLiteral("audio")), languages);
+        QCOMPARE(streamLanguages(info, QStringLiteral("video")).size(), 1);
+    }
+
+    void convertsTitleFiles()
+    {
+        // Loose title files of one title each: a title file holding several titles whose
+        // timestamps restart probes shorter than it plays.
+        const QString folder = m_work.filePath(QStringLiteral("loose"));
+        const QString wide = m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/VIDEO_TS")));
+        QVERIFY(QFile::copy(wide, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB")));
+        QVERIFY(QFile::copy(wide, folder + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB")));
+        const QString out = m_work.filePath(QStringLiteral("files"));
+        const Run run = convert({QStringLiteral("--files"), folder, QStringLiteral("-o"), out});
+        QVERIFY2(run.status == 0, qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
+                                  QStringLiteral("/VTS_01_1.mp4: converted\n")),
+                 qPrintable(run.out));
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
+        QVERIFY(qAbs(formatDuration(probeJson(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
+    }
+
+    void failedTitleGivesStatusOne()
+    {
+        const QString junk = m_work.filePath(QStringLiteral("junk"));
+        writeFile(junk + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), QByteArray(65536, 'x'));
+        const QString out = m_work.filePath(QStringLiteral("junk-out"));
+        const Run run = convert({junk, QStringLiteral("--files"), QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: failed")), qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("0 of 1 titles were converted.")));
+        QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void filesFailingTheirCheckGiveStatusOne()
+    {
+        // Title files that tell the fake converter to end well halfway, and to drop the audio.
+        const QString folder = m_work.filePath(QStringLiteral("faulty"));
+        writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), "duration=4 short=1");
+        writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB"), "duration=4 noaudio=1");
+        const QString out = m_work.filePath(QStringLiteral("faulty-out"));
+        const Run run = runTool({QStringLiteral("convert"), QStringLiteral("--files"), folder,
+                                 QStringLiteral("-o"), out},
+                                kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: converted, but 2.0 s shorter")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("/VTS_02_1.mp4: converted, but no audio\n")));
+        QVERIFY(run.out.contains(QStringLiteral("0 of 2 titles were converted.")));
+        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
+    }
+
+    void stopOnSignalKeepsPlayablePart_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("resumable");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+    }
+
+    void stopOnSignalKeepsPlayablePart()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, resumable);
+        const QString out = m_work.filePath(QStringLiteral("stopped-") + QTest::currentDataTag());
+        QProcess process;
+        QVERIFY(startUntil(process, {QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), out},
+                           "%  elapsed"));
+        ::kill(pid_t(process.processId()), signal);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
+        const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
+        // The pictures stop where the run did; the chapter marks still reach the title's end.
+        const double seconds = videoDuration(probeJson(film));
+        QVERIFY2(seconds > 0 && seconds < 12, qPrintable(QString::number(seconds)));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        // A stop the user asked for ends the run; SIGTERM (a shutdown) leaves it to resume, which
+        // converts the stopped title afresh in place of its part.
+        QCOMPARE(QFileInfo::exists(journalPath()), resumable);
+        if (resumable) {
+            const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
+            QCOMPARE(resumed.status, 0);
+            QVERIFY(qAbs(videoDuration(probeJson(film)) - 12) <= 0.5);
+            QVERIFY(!QFileInfo::exists(journalPath()));
+        }
+    }
+
+    void resumesRunKilledDuringSecondTitle()
+    {
+        TitleSpec title;
+        title.chapterSeconds = {4};
+        const QString dvd = m_work.filePath(QStringLiteral("Three Titles"));
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("three-work"))));
+        QVERIFY(authorDvd(dvd, {{title, title, title}}, m_work.filePath("three-work")));
+        const QString out = m_work.filePath(QStringLiteral("three"));
+        const auto output = [&out](int number) {
+            return out + QStringLiteral("/Three Titles - Title 0%1.mp4").arg(number);
+        };
+
+        QProcess killed;
+        QVERIFY(startUntil(killed,
+                           {QStringLiteral("convert"), dvd, QStringLiteral("--title"),
+                            QStringLiteral("1,2,3"), QStringLiteral("-o"), out},
+                           "[2/3]"));
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(30000));
+        QVERIFY(QFileInfo::exists(output(1)));
+        QVERIFY(!QFileInfo::exists(output(2)));
+        const QDateTime firstMade = QFileInfo(output(1)).lastModified();
+
+        const Run list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        QCOMPARE(list.status, 0);
+        QVERIFY2(list.out.contains(QStringLiteral("Source: ") + dvd + QStringLiteral("\n")),
+                 qPrintable(list.out));
+        QVERIFY(list.out.contains(QStringLiteral("Label: Three Titles\n")));
+        QVERIFY(list.out.contains(QStringLiteral("Done: 1 of 3\n")));
+        QVERIFY(list.out.contains(QStringLiteral("Pending: title 2, title 3\n")));
+
+        const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
+        QCOMPARE(resumed.status, 0);
+        QVERIFY2(resumed.out.contains(QStringLiteral("Title 2 -> ") + output(2) +
+                                      QStringLiteral(": converted")),
+                 qPrintable(resumed.out));
+        QVERIFY(resumed.out.contains(QStringLiteral("Title 3 -> ") + output(3) +
+                                     QStringLiteral(": converted")));
+        QVERIFY(!resumed.out.contains(QStringLiteral("Title 1 ->")));
+        QCOMPARE(QFileInfo(output(1)).lastModified(), firstMade);
+        QVERIFY(qAbs(formatDuration(probeJson(output(2))) - 4) <= 0.5);
+        // The killed run's hidden partial file went before the resumed run began.
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        const Run nothing = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        QCOMPARE(nothing.status, 0);
+        QVERIFY(nothing.out.contains(QStringLiteral("no interrupted run")));
+        const Run none = runTool({QStringLiteral("resume")});
+        QCOMPARE(none.status, 1);
+        QVERIFY(none.err.contains(QStringLiteral("no interrupted run")));
+    }
+
+    void badJournalIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged") << QByteArray("{\"version\": 1, \"entr") << "is damaged";
+        QTest::newRow("newer") << QByteArray("{\"version\": 99}") << "by a newer version";
+    }
+
+    void badJournalIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QStringList before = journalsSetAside();
+        writeFile(journalPath(), content);
+        const Run run = runTool({QStringLiteral("resume")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("It was set aside as")));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        QCOMPARE(journalsSetAside().size(), before.size() + 1);
+    }
+
+    void missingSourceKeepsJournal()
+    {
+        RunJournal journal;
+        journal.sourcePath = m_work.filePath(QStringLiteral("gone.iso"));
+        journal.label = QStringLiteral("GONE");
+        journal.outputFolder = m_work.filePath(QStringLiteral("gone"));
+        JournalEntry entry;
+        entry.title = 1;
+        entry.preset = QStringLiteral("MPEG-4 H.264 video (high quality)");
+        journal.entries << entry;
+        QString error;
+        QVERIFY2(RunJournalFile(journalPath()).save(journal, &error), qPrintable(error));
+
+        const Run run = runTool({QStringLiteral("resume")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(journal.sourcePath + QStringLiteral("\" (GONE), cannot be read")),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("the journal is kept")));
+        QVERIFY(QFileInfo::exists(journalPath()));
+        QVERIFY(RunJournalFile(journalPath()).remove());
     }
 
 private:

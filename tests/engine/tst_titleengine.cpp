@@ -29,44 +29,6 @@ TestEnvironment environment;
 
 constexpr int kRunTimeoutMs = 120000;
 
-QJsonObject probe(const QString &path)
-{
-    QString ffprobe = ffmpegProgram();
-    ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
-    QProcess process;
-    process.start(ffprobe, {"-v", "error", "-count_frames", "-show_streams", "-show_chapters",
-                            "-show_format", "-of", "json", QStringLiteral("file:") + path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
-
-double durationOf(const QJsonObject &info)
-{
-    return info.value("format").toObject().value("duration").toString().toDouble();
-}
-
-int videoFramesOf(const QJsonObject &info)
-{
-    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
-        const QJsonObject object = stream.toObject();
-        if (object.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
-            return object.value(QStringLiteral("nb_read_frames")).toString().toInt();
-    }
-    return 0;
-}
-
-QStringList languagesOf(const QJsonObject &info, const QString &type)
-{
-    QStringList languages;
-    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
-        const QJsonObject object = stream.toObject();
-        if (object.value(QStringLiteral("codec_type")).toString() == type)
-            languages << object.value("tags").toObject().value("language").toString();
-    }
-    return languages;
-}
-
 // The disc's sectors with a span that never reads, and each read made slow where asked.
 class DamagedSectors final : public SectorSource
 {
@@ -187,9 +149,9 @@ private slots:
         }
         const QString filmFile = out + QLatin1Char('/') + m_disc.label + " - Title 01.mp4";
         QCOMPARE(engine.m_jobs.at(0)->outputPath, filmFile);
-        const QJsonObject info = probe(filmFile);
-        QVERIFY2(qAbs(durationOf(info) - film.seconds) <= 0.5,
-                 qPrintable(QString::number(durationOf(info))));
+        const QJsonObject info = probeJson(filmFile);
+        QVERIFY2(qAbs(formatDuration(info) - film.seconds) <= 0.5,
+                 qPrintable(QString::number(formatDuration(info))));
         const QJsonArray chapters = info.value(QStringLiteral("chapters")).toArray();
         QCOMPARE(chapters.size(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -199,11 +161,11 @@ private slots:
             QCOMPARE(chapter.value("tags").toObject().value("title").toString(),
                      QStringLiteral("Chapter %1").arg(i + 1));
         }
-        QCOMPARE(languagesOf(info, QStringLiteral("audio")), QStringList{"eng"});
+        QCOMPARE(streamLanguages(info, QStringLiteral("audio")), QStringList{"eng"});
 
-        const QJsonObject wide = probe(out + "/SHELF_DISC - Title 02.mp4");
-        QVERIFY(qAbs(durationOf(wide) - m_image.titles.at(1).seconds) <= 0.5);
-        QCOMPARE(languagesOf(wide, QStringLiteral("audio")), (QStringList{"deu", "fra"}));
+        const QJsonObject wide = probeJson(out + "/SHELF_DISC - Title 02.mp4");
+        QVERIFY(qAbs(formatDuration(wide) - m_image.titles.at(1).seconds) <= 0.5);
+        QCOMPARE(streamLanguages(wide, QStringLiteral("audio")), (QStringList{"deu", "fra"}));
         // No scripts or chapter lists stay behind.
         QCOMPARE(QDir(ConverterProcess::scriptFolder()).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -234,7 +196,7 @@ private slots:
         const ConvertJob *job = engine.m_jobs.at(0);
         QCOMPARE(job->outcome, JobOutcome::Stopped);
         // The chapter marks still reach the title's end; the pictures stop where the run did.
-        const int frames = videoFramesOf(probe(job->outputPath));
+        const int frames = videoFrameCount(probeJson(job->outputPath));
         QVERIFY2(frames > 30 && frames < 420, qPrintable(QString::number(frames)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -254,7 +216,7 @@ private slots:
         QCOMPARE(job->outcome, JobOutcome::Succeeded);
         QVERIFY2(job->skippedSectors >= 40 && job->skippedSectors < 80,
                  qPrintable(QString::number(job->skippedSectors)));
-        QVERIFY(durationOf(probe(job->outputPath)) > 4);
+        QVERIFY(formatDuration(probeJson(job->outputPath)) > 4);
         QVERIFY(runSummary({*job}).endsWith(
             QStringLiteral("converted, %1 damaged blocks skipped").arg(job->skippedSectors)));
     }

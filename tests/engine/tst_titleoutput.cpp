@@ -89,6 +89,41 @@ private slots:
         QFETCH(QString, mp4);
         QCOMPARE(mp4LanguageCode(dvd), mp4);
     }
+
+    void languagesAskedForInTwoOrThreeLetters_data()
+    {
+        QTest::addColumn<QString>("dvd");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("two letters") << "fr"
+                                     << "fr" << true;
+        QTest::newRow("three letters") << "fr"
+                                       << "fra" << true;
+        QTest::newRow("bibliographic") << "de"
+                                       << "ger" << true;
+        QTest::newRow("upper case asked") << "en"
+                                          << "ENG" << true;
+        QTest::newRow("old code on the disc") << "iw"
+                                              << "he" << true;
+        QTest::newRow("other language") << "de"
+                                        << "fra" << false;
+        QTest::newRow("unknown asked") << "xx"
+                                       << "yy" << false;
+        QTest::newRow("code the table lacks") << "xx"
+                                              << "xx" << true;
+        QTest::newRow("track without language") << ""
+                                                << "und" << false;
+        QTest::newRow("nothing asked") << "en"
+                                       << "" << false;
+    }
+
+    void languagesAskedForInTwoOrThreeLetters()
+    {
+        QFETCH(QString, dvd);
+        QFETCH(QString, asked);
+        QFETCH(bool, matches);
+        QCOMPARE(isLanguage(dvd, asked), matches);
+    }
 };
 
 QTEST_GUILESS_MAIN(TitleOutputTest)

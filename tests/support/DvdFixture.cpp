@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 
 QString ffmpegProgram()
@@ -12,6 +14,16 @@ QString ffmpegProgram()
 }
 
 namespace {
+
+QJsonObject firstVideoStream(const QJsonObject &info)
+{
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        if (stream.toObject().value(QStringLiteral("codec_type")).toString() ==
+            QLatin1String("video"))
+            return stream.toObject();
+    }
+    return {};
+}
 
 bool runTool(const QString &program, const QStringList &arguments, int timeoutMs)
 {
@@ -171,4 +183,42 @@ MediaInfo probeMedia(const QString &path)
             info.duration = value.toDouble();
     }
     return info;
+}
+
+QJsonObject probeJson(const QString &path)
+{
+    QString ffprobe = ffmpegProgram();
+    ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+    QProcess process;
+    process.start(ffprobe, {"-v", "error", "-count_frames", "-show_streams", "-show_chapters",
+                            "-show_format", "-of", "json", QStringLiteral("file:") + path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+double formatDuration(const QJsonObject &info)
+{
+    return info.value("format").toObject().value("duration").toString().toDouble();
+}
+
+double videoDuration(const QJsonObject &info)
+{
+    return firstVideoStream(info).value(QStringLiteral("duration")).toString().toDouble();
+}
+
+int videoFrameCount(const QJsonObject &info)
+{
+    return firstVideoStream(info).value(QStringLiteral("nb_read_frames")).toString().toInt();
+}
+
+QStringList streamLanguages(const QJsonObject &info, const QString &type)
+{
+    QStringList languages;
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject object = stream.toObject();
+        if (object.value(QStringLiteral("codec_type")).toString() == type)
+            languages << object.value("tags").toObject().value("language").toString();
+    }
+    return languages;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,3 +54,13 @@ struct MediaInfo
     double duration = 0;
 };
 MediaInfo probeMedia(const QString &path);
+
+// What ffprobe reports of a media file as JSON: its streams with their frames counted, its
+// chapters and its format; empty when it cannot read the file.
+QJsonObject probeJson(const QString &path);
+// Readings of that report: the file's duration, the first video stream's duration and frame
+// count, and the language tags of the streams of a type ("audio", "subtitle").
+double formatDuration(const QJsonObject &info);
+double videoDuration(const QJsonObject &info);
+int videoFrameCount(const QJsonObject &info);
+QStringList streamLanguages(const QJsonObject &info, const QString &type);

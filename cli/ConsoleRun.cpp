@@ -1,0 +1,249 @@
+#include "ConsoleRun.h"
+
+#include "RunProgress.h"
+#include "RunSummary.h"
+#include "SignalWatcher.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPollMs = 200;
+constexpr int kBarWidth = 30;
+
+bool isTerminal(int fd)
+{
+    return isatty(fd) == 1;
+}
+
+QString bar(int percent)
+{
+    const int filled = percent * kBarWidth / 100;
+    return QString(filled, QLatin1Char('#')) + QString(kBarWidth - filled, QLatin1Char('-'));
+}
+
+} // namespace
+
+ConsoleRun::ConsoleRun(ConvertEng &engine, Console &console, OverwritePolicy overwrite)
+    : m_engine(engine), m_console(console), m_overwrite(overwrite),
+      m_bar(isTerminal(STDERR_FILENO)),
+      m_canAsk(isTerminal(STDIN_FILENO) && isTerminal(STDERR_FILENO))
+{
+}
+
+int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
+{
+    m_names = names;
+    m_seconds = seconds;
+    m_engine.m_mode = kModeConvert;
+    m_engine.m_overwriteCallback = answerOverwrite;
+    m_engine.m_callbackContext = this;
+
+    SignalWatcher watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &SignalWatcher::received, &loop,
+                     [this](int signal) { stopOnSignal(signal); });
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [this, &loop] {
+        poll();
+        if (m_engine.m_state > kStateStopping)
+            loop.quit();
+    });
+    m_runTime.start();
+    if (!m_engine.start())
+        return m_console.fail(kExitTitleFailed, QStringLiteral("the conversion could not start"));
+    timer.start(kPollMs);
+    loop.exec();
+    {
+        std::lock_guard lock(m_say);
+        finishShownJob();
+    }
+    printSummary();
+    return exitStatus();
+}
+
+int ConsoleRun::answerOverwrite(int query, void *context)
+{
+    auto *run = static_cast<ConsoleRun *>(context);
+    if (!run || query != kQueryOutputExists)
+        return 0;
+    ConvertJob job;
+    run->m_engine.getCurrentJob(job);
+    return run->askToReplace(job.outputPath) ? 1 : 0;
+}
+
+// Runs on the engine's runner thread while the console goes on polling.
+bool ConsoleRun::askToReplace(const QString &path)
+{
+    if (m_overwrite != OverwritePolicy::Ask)
+        return m_overwrite == OverwritePolicy::Replace;
+    std::unique_lock lock(m_say);
+    endBarLine();
+    const QString file = QDir::toNativeSeparators(path);
+    if (!m_canAsk) {
+        m_console.err << "\"" << file
+                      << "\" already exists and is kept: there is no terminal to ask on "
+                         "(--overwrite replaces existing files).\n";
+        m_console.err.flush();
+        return false;
+    }
+    m_console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
+    m_console.err.flush();
+    m_asking = true;
+    lock.unlock();
+    const bool yes = readYes();
+    lock.lock();
+    m_asking = false;
+    return yes;
+}
+
+// Reads the answer line from the terminal; a stop or the end of the input means no.
+bool ConsoleRun::readYes()
+{
+    QByteArray answer;
+    while (m_engine.m_state == kStateRunning) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, kPollMs) <= 0)
+            continue;
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            return false;
+        if (c == '\n') {
+            answer = answer.trimmed().toLower();
+            return answer == "y" || answer == "yes";
+        }
+        answer += c;
+    }
+    return false;
+}
+
+void ConsoleRun::poll()
+{
+    ConvertJob job;
+    if (!m_engine.getCurrentJob(job))
+        return;
+    std::lock_guard lock(m_say);
+    if (m_asking)
+        return;
+    if (job.index != m_shownJob) {
+        finishShownJob();
+        showJobStart(job);
+    }
+    showProgress(job);
+}
+
+void ConsoleRun::stopOnSignal(int signal)
+{
+    if (!m_engine.requestStop())
+        return;
+    m_stopSignal = signal;
+    std::lock_guard lock(m_say);
+    endBarLine();
+    m_console.err << "Stopping: the title being converted ends here and what was converted of it "
+                     "is kept.\n";
+    m_console.err.flush();
+}
+
+// The bar of the job shown last at its final percentage, before the next job or the summary.
+void ConsoleRun::finishShownJob()
+{
+    if (m_barOpen) {
+        ConvertJob job;
+        {
+            std::lock_guard lock(m_engine.m_hLock);
+            job = *m_engine.m_jobs.at(m_shownJob);
+        }
+        showProgress(job);
+    }
+    endBarLine();
+}
+
+void ConsoleRun::showJobStart(const ConvertJob &job)
+{
+    m_console.err << QStringLiteral("[%1/%2] %3 -> %4\n")
+                         .arg(job.index + 1)
+                         .arg(m_names.size())
+                         .arg(m_names.value(job.index), QDir::toNativeSeparators(job.outputPath));
+    m_console.err.flush();
+    m_shownJob = job.index;
+    m_shownTenth = 0;
+}
+
+void ConsoleRun::showProgress(const ConvertJob &job)
+{
+    const double done = RunProgress(m_seconds).fraction(job.index, job.percent);
+    const qint64 elapsedMs = m_runTime.elapsed();
+    QString figures = QStringLiteral("elapsed ") + clockText(int(elapsedMs / 1000));
+    const int left = RunProgress::secondsLeft(elapsedMs, done);
+    if (left >= 0)
+        figures += QStringLiteral(", left ") + clockText(left);
+    if (job.speed > 0)
+        figures += QStringLiteral(", %1x").arg(job.speed, 0, 'f', 1);
+    if (m_names.size() > 1)
+        figures += QStringLiteral(", run %1%").arg(int(done * 100));
+
+    if (m_bar) {
+        const QString line = QStringLiteral("  [") + bar(job.percent) + QStringLiteral("] ") +
+                             QString::number(job.percent).rightJustified(3) +
+                             QStringLiteral("%  ") + figures;
+        if (!m_barOpen || line != m_barLine)
+            m_console.err << "\r" << line << "\x1b[K";
+        m_barLine = line;
+        m_barOpen = true;
+    } else if (job.percent / 10 > m_shownTenth) {
+        m_shownTenth = job.percent / 10;
+        m_console.err << QStringLiteral("[%1/%2] %3%  ")
+                             .arg(job.index + 1)
+                             .arg(m_names.size())
+                             .arg(job.percent)
+                      << figures << "\n";
+    }
+    m_console.err.flush();
+}
+
+void ConsoleRun::endBarLine()
+{
+    if (!m_barOpen)
+        return;
+    m_console.err << "\n";
+    m_console.err.flush();
+    m_barOpen = false;
+}
+
+void ConsoleRun::printSummary()
+{
+    QList<ConvertJob> jobs;
+    {
+        std::lock_guard lock(m_engine.m_hLock);
+        for (const ConvertJob *job : std::as_const(m_engine.m_jobs))
+            jobs << *job;
+    }
+    for (const ConvertJob &job : std::as_const(jobs)) {
+        m_console.out << m_names.value(job.index);
+        if (!job.outputPath.isEmpty())
+            m_console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
+        m_console.out << ": " << describeOutcome(job);
+        if (!job.scanDecision.isEmpty())
+            m_console.out << "; pictures: " << job.scanDecision;
+        m_console.out << "\n";
+    }
+    m_console.out << runHeadline(jobs) << "\n";
+    m_console.out.flush();
+}
+
+int ConsoleRun::exitStatus() const
+{
+    if (m_stopSignal != 0)
+        return kExitStopped;
+    std::lock_guard lock(m_engine.m_hLock);
+    for (const ConvertJob *job : std::as_const(m_engine.m_jobs)) {
+        if (job->outcome != JobOutcome::Succeeded && job->outcome != JobOutcome::Skipped)
+            return kExitTitleFailed;
+    }
+    return kExitOk;
+}

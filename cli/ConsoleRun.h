@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "ConvertEng.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <mutex>
+
+// How an existing output file is treated.
+enum class OverwritePolicy
+{
+    Ask,     // ask on the terminal; without one, keep the file and say so
+    Replace, // --overwrite
+    Keep,    // --no-overwrite
+};
+
+// A conversion run on the console, as the progress window runs one: starts the engine with its
+// jobs, shows their progress on err (a bar on a terminal, a line per tenth otherwise), answers
+// the engine's question before an output is replaced, stops as Stop does on SIGINT, SIGTERM or
+// SIGHUP, and prints on out how each title ended.
+class ConsoleRun
+{
+public:
+    ConsoleRun(ConvertEng &engine, Console &console, OverwritePolicy overwrite);
+
+    // Runs the engine to its end; names says what each job is ("title 2") and seconds how long it
+    // is (0 when unknown). Returns the exit status: 130 when a signal stopped the run, 1 when a
+    // title failed, 0 otherwise.
+    int exec(const QStringList &names, const QList<int> &seconds);
+    // The signal that stopped the run; 0 when none did.
+    int stopSignal() const { return m_stopSignal; }
+
+private:
+    static int answerOverwrite(int query, void *context);
+    bool askToReplace(const QString &path);
+    bool readYes();
+
+    void poll();
+    void stopOnSignal(int signal);
+    void finishShownJob();
+    void showJobStart(const ConvertJob &job);
+    void showProgress(const ConvertJob &job);
+    void endBarLine();
+    void printSummary();
+    int exitStatus() const;
+
+    ConvertEng &m_engine;
+    Console &m_console;
+    OverwritePolicy m_overwrite;
+    bool m_bar;       // err is a terminal: one line redrawn in place
+    bool m_canAsk;    // a terminal to ask on
+    std::mutex m_say; // the runner's question and the progress share err
+    QStringList m_names;
+    QList<int> m_seconds;
+    QElapsedTimer m_runTime;
+    int m_shownJob = -1;
+    int m_shownTenth = 0;
+    bool m_barOpen = false;
+    QString m_barLine;     // the bar as last drawn
+    bool m_asking = false; // a question waits for its answer: the progress keeps quiet
+    std::atomic<int> m_stopSignal{0};
+};

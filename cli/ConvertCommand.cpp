@@ -1,0 +1,275 @@
+#include "CommandLine.h"
+
+#include "ConvertPlan.h"
+#include "DvdStructureReader.h"
+#include "LanguageCodes.h"
+#include "TitleArguments.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+struct ConvertOptions
+{
+    QString source;
+    QList<int> titles;
+    bool main = false;
+    bool allTitles = false;
+    bool files = false;
+    QString preset;
+    QString audio; // a language, "all", or empty for the first track
+    SubtitleMode subtitles = SubtitleMode::None;
+    QString burnLanguage;
+    QString deinterlace;
+    QString outputFolder = QStringLiteral(".");
+    bool overwrite = false;
+    bool noOverwrite = false;
+};
+
+// The options that take a value, with what the value is.
+const QHash<QString, QString> kValueOptions = {
+    {QStringLiteral("--title"), QStringLiteral("a title number")},
+    {QStringLiteral("--preset"), QStringLiteral("a preset name")},
+    {QStringLiteral("--audio"), QStringLiteral("a language code or all")},
+    {QStringLiteral("--subtitles"), QStringLiteral("none, burn:LANG or keep")},
+    {QStringLiteral("--deinterlace"), QStringLiteral("auto or off")},
+    {QStringLiteral("-o"), QStringLiteral("a folder")},
+    {QStringLiteral("--output"), QStringLiteral("a folder")},
+};
+
+bool isLanguageCode(const QString &text)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}$"));
+    return code.match(text).hasMatch();
+}
+
+// Takes in the value of one option; returns the reason it is wrong, "" when it is fine.
+QString takeValue(const QString &option, const QString &value, ConvertOptions &options)
+{
+    if (option == QLatin1String("--title")) {
+        for (const QString &part : value.split(QLatin1Char(','))) {
+            bool isNumber = false;
+            const int number = part.trimmed().toInt(&isNumber);
+            if (!isNumber || number <= 0)
+                return QStringLiteral("convert: bad title number \"%1\"").arg(part);
+            if (!options.titles.contains(number))
+                options.titles << number;
+        }
+    } else if (option == QLatin1String("--preset")) {
+        options.preset = value;
+    } else if (option == QLatin1String("--audio")) {
+        if (value != QLatin1String("all") && !isLanguageCode(value))
+            return QStringLiteral("convert: --audio takes a language code (en, fra, ...) or "
+                                  "all, got \"%1\"")
+                .arg(value);
+        options.audio = value;
+    } else if (option == QLatin1String("--subtitles")) {
+        const QString language = value.section(QLatin1Char(':'), 1);
+        if (value == QLatin1String("none"))
+            options.subtitles = SubtitleMode::None;
+        else if (value == QLatin1String("keep"))
+            options.subtitles = SubtitleMode::Keep;
+        else if (value.startsWith(QLatin1String("burn:")) && isLanguageCode(language))
+            options.subtitles = SubtitleMode::Burn;
+        else
+            return QStringLiteral("convert: --subtitles takes none, burn:LANG or keep, got "
+                                  "\"%1\"")
+                .arg(value);
+        options.burnLanguage = language;
+    } else if (option == QLatin1String("--deinterlace")) {
+        if (value != QLatin1String("auto") && value != QLatin1String("off"))
+            return QStringLiteral("convert: --deinterlace takes auto or off, got \"%1\"")
+                .arg(value);
+        options.deinterlace = value;
+    } else {
+        options.outputFolder = value;
+    }
+    return QString();
+}
+
+// Fills options from the arguments; returns the reason they are wrong, "" when they are fine.
+QString parseConvertArguments(const QStringList &arguments, ConvertOptions &options)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (kValueOptions.contains(option)) {
+            const bool inline_ = option.size() < argument.size();
+            if (!inline_ && i + 1 >= arguments.size())
+                return QStringLiteral("convert: %1 needs %2").arg(option, kValueOptions[option]);
+            const QString wrong = takeValue(
+                option, inline_ ? argument.mid(option.size() + 1) : arguments.at(++i), options);
+            if (!wrong.isEmpty())
+                return wrong;
+        } else if (argument == QLatin1String("--main")) {
+            options.main = true;
+        } else if (argument == QLatin1String("--all-titles")) {
+            options.allTitles = true;
+        } else if (argument == QLatin1String("--files")) {
+            options.files = true;
+        } else if (argument == QLatin1String("--overwrite")) {
+            options.overwrite = true;
+        } else if (argument == QLatin1String("--no-overwrite")) {
+            options.noOverwrite = true;
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            return QStringLiteral("convert: unknown option \"%1\"").arg(argument);
+        } else if (!options.source.isEmpty()) {
+            return QStringLiteral("convert: one SOURCE only, got \"%1\" and \"%2\"")
+                .arg(options.source, argument);
+        } else {
+            options.source = argument;
+        }
+    }
+    if (options.source.isEmpty())
+        return QStringLiteral("convert: SOURCE is missing (a DVD folder, an ISO image or a drive)");
+    if (int(!options.titles.isEmpty()) + int(options.main) + int(options.allTitles) > 1)
+        return QStringLiteral("convert: choose the titles with one of --title, --main and "
+                              "--all-titles");
+    const bool titleChoices = !options.titles.isEmpty() || options.main || options.allTitles ||
+                              !options.audio.isEmpty() || options.subtitles != SubtitleMode::None ||
+                              !options.deinterlace.isEmpty();
+    if (options.files && titleChoices)
+        return QStringLiteral("convert: --files converts every title file as it is; --title, "
+                              "--main, --all-titles, --audio, --subtitles and --deinterlace "
+                              "are for DVD titles");
+    if (options.overwrite && options.noOverwrite)
+        return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
+    return QString();
+}
+
+// The disc's titles that the options pick, as indexes; the reason when one is not on the disc.
+QList<qsizetype> pickTitles(const DvdDisc &disc, const ConvertOptions &options, QString *wrong)
+{
+    QList<qsizetype> picked;
+    if (options.allTitles) {
+        for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+            if (!disc.isMinorTitle(i))
+                picked << i;
+        }
+        return picked;
+    }
+    if (options.titles.isEmpty())
+        return {disc.mainTitleIndex()};
+    for (int number : options.titles) {
+        const auto found =
+            std::find_if(disc.titles.begin(), disc.titles.end(),
+                         [number](const DvdTitle &title) { return title.number == number; });
+        if (found == disc.titles.end()) {
+            *wrong = QStringLiteral("convert: the disc has no title %1 (orvex-dvd2mp4 list --all "
+                                    "lists its titles)")
+                         .arg(number);
+            return {};
+        }
+        picked << found - disc.titles.begin();
+    }
+    return picked;
+}
+
+// What the options ask of one title; a language that the title lacks is said on err.
+TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Console &console)
+{
+    TitleChoices choices;
+    if (options.audio == QLatin1String("all")) {
+        for (qsizetype i = 0; i < title.audio.size(); ++i)
+            choices.audioTracks << int(i);
+    } else {
+        choices.audioTracks = defaultAudioTracks(title, options.audio);
+        if (!options.audio.isEmpty() && !choices.audioTracks.isEmpty() &&
+            !isLanguage(title.audio.at(choices.audioTracks.first()).language, options.audio))
+            console.err << QStringLiteral("orvex-dvd2mp4: title %1 has no audio in \"%2\"; it "
+                                          "keeps its first track\n")
+                               .arg(title.number)
+                               .arg(options.audio);
+    }
+    choices.subtitles = options.subtitles;
+    if (options.subtitles == SubtitleMode::Burn) {
+        choices.burnTrack = subtitleTrackIn(title, options.burnLanguage);
+        if (choices.burnTrack < 0) {
+            choices.subtitles = SubtitleMode::None;
+            console.err << QStringLiteral("orvex-dvd2mp4: title %1 has no subtitles in \"%2\"; "
+                                          "none are burned in\n")
+                               .arg(title.number)
+                               .arg(options.burnLanguage);
+        }
+    }
+    return choices;
+}
+
+} // namespace
+
+int runConvert(const QStringList &arguments, Console &console)
+{
+    ConvertOptions options;
+    QString wrong = parseConvertArguments(arguments, options);
+    if (!wrong.isEmpty())
+        return console.fail(kExitBadArguments, wrong);
+    PresetCatalogue catalogue;
+    BuildPresetCatalogue(catalogue);
+    const QString presetName =
+        options.preset.isEmpty() ? GetPresetName(catalogue, kDefaultCategory, 0) : options.preset;
+    Preset preset;
+    if (!findPreset(presetName, &preset))
+        return console.fail(kExitBadArguments,
+                            QStringLiteral("convert: there is no preset \"%1\" (orvex-dvd2mp4 "
+                                           "presets lists them)")
+                                .arg(presetName));
+
+    RunJournal plan;
+    plan.titlesView = !options.files;
+    plan.outputFolder = QDir::cleanPath(QFileInfo(options.outputFolder).absoluteFilePath());
+    JournalEntry entry;
+    entry.preset = preset.name;
+    entry.deinterlace = options.deinterlace != QLatin1String("off");
+    DvdDisc disc;
+    if (options.files) {
+        const QStringList files = findTitleFiles(options.source, &wrong);
+        if (files.isEmpty())
+            return console.fail(kExitSourceUnreadable, wrong);
+        plan.sourcePath = QFileInfo(options.source).absoluteFilePath();
+        plan.label = QFileInfo(options.source).fileName();
+        for (const QString &file : files) {
+            entry.file = file;
+            plan.entries << entry;
+        }
+    } else {
+        const DvdReadResult read =
+            LibDvdStructureReader().read(QFileInfo(options.source).absoluteFilePath());
+        if (!read.ok())
+            return console.fail(kExitSourceUnreadable, read.error);
+        if (read.disc.titles.isEmpty())
+            return console.fail(kExitSourceUnreadable,
+                                QStringLiteral("\"%1\" has no titles").arg(options.source));
+        disc = read.disc;
+        plan.sourcePath = disc.source;
+        plan.label = disc.label;
+        const QList<qsizetype> picked = pickTitles(disc, options, &wrong);
+        if (!wrong.isEmpty())
+            return console.fail(kExitBadArguments, wrong);
+        for (qsizetype index : picked) {
+            entry.title = disc.titles.at(index).number;
+            entry.choices = choicesFor(disc.titles.at(index), options, console);
+            plan.entries << entry;
+        }
+    }
+    if (!QDir().mkpath(plan.outputFolder) || !QFileInfo(plan.outputFolder).isWritable())
+        return console.fail(kExitSourceUnreadable,
+                            QStringLiteral("the output folder \"%1\" cannot be written to")
+                                .arg(QDir::toNativeSeparators(plan.outputFolder)));
+
+    // Only the last run can be resumed: an earlier one left unfinished is kept aside, not lost.
+    const RunJournalFile journal(RunJournalFile::defaultPath());
+    if (journal.exists()) {
+        const QString aside = journal.setAside();
+        if (!aside.isEmpty())
+            console.err << "orvex-dvd2mp4: the journal of an earlier interrupted run was set aside "
+                           "as \""
+                        << QDir::toNativeSeparators(aside) << "\"\n";
+    }
+    const OverwritePolicy overwrite = options.overwrite     ? OverwritePolicy::Replace
+                                      : options.noOverwrite ? OverwritePolicy::Keep
+                                                            : OverwritePolicy::Ask;
+    return convertPlan(plan, disc, overwrite, console);
+}
