@@ -3,6 +3,7 @@
 #include "ConvertJob.h"
 #include "DvdDisc.h"
 #include "DvdTitleReader.h"
+#include "OutputCheck.h"
 #include "PictureScan.h"
 #include "TitleArguments.h"
 
@@ -96,6 +97,10 @@ public:
     // Reads the position from one complete line of the converter's output.
     void parseStatusLine(const QByteArray &line);
 
+    // What a converted file holds: an MP4 file is read here, any other file (or an MP4 file
+    // that does not read) is described by the converter.
+    MediaFacts outputFacts(const QString &output);
+
     QString makeOutputPath(const QString &source) const;
     // The output path, numbered when an earlier job of this run made a file under that name.
     QString makeFreeOutputPath(const QString &source) const;
@@ -153,7 +158,7 @@ private:
                                 const QString &output) const;
     // The converter's description of a file (the log of "-i FILE" with no output).
     QByteArray probeLog(const QString &source);
-    // Probes a converted file once; a file that falls short of what its conversion was expected
+    // Checks a converted file once; a file that falls short of what its conversion was expected
     // to give fails, with the cause as the job's error. A stopped job keeps its outcome.
     JobOutcome checkOutput(const QString &output, JobOutcome outcome);
     void setCurrentError(const QString &error);

@@ -4,6 +4,7 @@
 
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "Mp4Facts.h"
 #include "OutputCheck.h"
 #include "TitleOutput.h"
 
@@ -229,12 +230,20 @@ JobOutcome ConvertEng::checkOutput(const QString &output, JobOutcome outcome)
         const double position = m_current >= 0 ? m_jobs.at(m_current)->position : 0;
         expected = position > 0 ? position : -1;
     }
+    const QString problem = outputProblem(outputFacts(output), expected, m_expected.audio);
+    setCurrentError(problem);
+    return problem.isEmpty() || outcome == JobOutcome::Stopped ? outcome : JobOutcome::CheckFailed;
+}
+
+MediaFacts ConvertEng::outputFacts(const QString &output)
+{
+    if (const std::optional<MediaFacts> facts = readMp4Facts(output))
+        return *facts;
+    qCDebug(lcEngine, "the output is checked by the converter");
     m_checking = true;
     const QByteArray description = probeLog(output);
     m_checking = false;
-    const QString problem = outputProblem(description, expected, m_expected.audio);
-    setCurrentError(problem);
-    return problem.isEmpty() || outcome == JobOutcome::Stopped ? outcome : JobOutcome::CheckFailed;
+    return probedFacts(description);
 }
 
 void ConvertEng::setCurrentOutcome(JobOutcome outcome)

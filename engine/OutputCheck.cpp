@@ -34,22 +34,36 @@ bool probedAudio(const QByteArray &probeLog)
     return hasStream(QString::fromUtf8(probeLog), QStringLiteral("Audio"));
 }
 
-QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool expectAudio)
+MediaFacts probedFacts(const QByteArray &probeLog)
 {
     const QString log = QString::fromUtf8(probeLog);
-    const double seconds = durationOf(log);
-    if (!log.contains(QLatin1String("Input #0")) || seconds < 0)
+    MediaFacts facts;
+    facts.seconds = durationOf(log);
+    facts.readable = log.contains(QLatin1String("Input #0")) && facts.seconds >= 0;
+    facts.video = hasStream(log, QStringLiteral("Video"));
+    facts.audio = hasStream(log, QStringLiteral("Audio"));
+    return facts;
+}
+
+QString outputProblem(const MediaFacts &facts, double expectedSeconds, bool expectAudio)
+{
+    if (!facts.readable)
         return QStringLiteral("the file cannot be read");
-    if (!hasStream(log, QStringLiteral("Video")))
+    if (!facts.video)
         return QStringLiteral("no video");
-    if (expectAudio && !hasStream(log, QStringLiteral("Audio")))
+    if (expectAudio && !facts.audio)
         return QStringLiteral("no audio");
-    const double difference = seconds - expectedSeconds;
     if (expectedSeconds < 0)
         return QString();
+    const double difference = facts.seconds - expectedSeconds;
     if (difference < -kOutputToleranceSeconds)
         return QStringLiteral("%1 s shorter than the title").arg(-difference, 0, 'f', 1);
     if (difference > kOutputToleranceSeconds)
         return QStringLiteral("%1 s longer than the title").arg(difference, 0, 'f', 1);
     return QString();
+}
+
+QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool expectAudio)
+{
+    return outputProblem(probedFacts(probeLog), expectedSeconds, expectAudio);
 }

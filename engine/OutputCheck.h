@@ -7,11 +7,25 @@
 // disc, a converter that stopped early, a track that went missing.
 constexpr double kOutputToleranceSeconds = 1.0;
 
-// What is wrong with a converted file, read from the converter's description of it (the log of
-// "-i FILE" with no output): "" for a readable file with video, with audio where the source has
-// audio, and within kOutputToleranceSeconds of the expected length (any length when
+// What a converted file holds, however it was read.
+struct MediaFacts
+{
+    bool readable = false;
+    double seconds = -1;
+    bool video = false;
+    bool audio = false;
+};
+
+// What is wrong with a converted file: "" for a readable file with video, with audio where the
+// source has audio, and within kOutputToleranceSeconds of the expected length (any length when
 // expectedSeconds is negative: the source's is unknown); otherwise a short cause such as
 // "no audio" or "12.0 s shorter than the title".
+QString outputProblem(const MediaFacts &facts, double expectedSeconds, bool expectAudio);
+
+// The facts in the converter's description of a file (the log of "-i FILE" with no output).
+MediaFacts probedFacts(const QByteArray &probeLog);
+
+// outputProblem of the converter's description of a converted file.
 QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool expectAudio);
 
 // From the same description of a source: its length in seconds (-1 when it gives none) and

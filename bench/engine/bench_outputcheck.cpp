@@ -1,6 +1,7 @@
 // Measures what the check of a converted file adds to its conversion: a title of one minute is
-// converted through the engine with the default preset, and the check (one probe of the output
-// and the reading of its description) is timed on its own.
+// converted through the engine with the default preset, and the check as the engine makes it
+// (the MP4 output read in-process, the converter's probe only for files that do not read so) is
+// timed on its own.
 // Usage: bench_outputcheck [repetitions]   (default 3; the figures are printed, not judged)
 
 #include "ConvertEng.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -61,25 +61,20 @@ double convert(const QString &source, const QString &outputFolder)
     return elapsed.nsecsElapsed() / 1e9;
 }
 
-// The check as the engine makes it: one probe of the output, then its description read.
+// The check as the engine makes it: the output's facts, then judged.
 double check(const QString &output)
 {
     ConvertEng engine;
-    engine.m_mode = kModeConvert; // an engine that is not running keeps the output in this mode
     QElapsedTimer elapsed;
     elapsed.start();
-    const QString batch = engine.writeBatchFile(output);
-    QByteArray description;
-    engine.runProcess(batch, &description);
-    QFile::remove(batch);
-    const QString problem = outputProblem(description, kTitleSeconds, true);
+    const QString problem = outputProblem(engine.outputFacts(output), kTitleSeconds, true);
     const double seconds = elapsed.nsecsElapsed() / 1e9;
     if (!problem.isEmpty())
         std::printf("  the check found: %s\n", qPrintable(problem));
     return seconds;
 }
 
-// A bare "ffmpeg -i" of the output, for comparison: what starting the converter costs here.
+// A bare "ffmpeg -i" of the output, for comparison: what the converter's probe costs here.
 double bareProbe(const QString &output)
 {
     QElapsedTimer elapsed;
@@ -114,25 +109,26 @@ int main(int argc, char **argv)
     QList<double> bare;
     QList<double> processorShares;
     for (int i = 0; i < repetitions; ++i) {
-        const double convertingProcessor = childProcessorSeconds();
+        const double convertingProcessor = processorSeconds();
         const double conversion = convert(source, out);
         if (conversion < 0)
             return 1;
-        const double checkingProcessor = childProcessorSeconds();
+        const double checkingProcessor = processorSeconds();
         checks << check(output);
-        const double checkProcessor = childProcessorSeconds() - checkingProcessor;
+        const double checkProcessor = processorSeconds() - checkingProcessor;
         processorShares << checkProcessor / (checkingProcessor - convertingProcessor) * 100;
         bare << bareProbe(output);
         shares << checks.last() / conversion * 100;
-        std::printf("  conversion %.2f s, check %.3f s (a bare ffmpeg -i: %.3f s): %.2f %%; "
-                    "processor time %.3f s: %.2f %%\n",
-                    conversion, checks.last(), bare.last(), shares.last(), checkProcessor,
+        std::printf("  conversion %.2f s, check %.2f ms (a bare ffmpeg -i: %.3f s): %.3f %%; "
+                    "processor time %.4f s: %.3f %%\n",
+                    conversion, checks.last() * 1000, bare.last(), shares.last(), checkProcessor,
                     processorShares.last());
     }
-    std::printf("  median check: %.3f s per title, %.2f %% of the conversion (target under 1 %%)\n",
-                median(checks), median(shares));
+    std::printf(
+        "  median check: %.2f ms per title, %.3f %% of the conversion (target under 1 %%)\n",
+        median(checks) * 1000, median(shares));
     std::printf("  median bare ffmpeg -i of the output: %.3f s\n", median(bare));
-    std::printf("  median processor time of the check against the conversion's: %.2f %%\n",
+    std::printf("  median processor time of the check against the conversion's: %.3f %%\n",
                 median(processorShares));
     return 0;
 }

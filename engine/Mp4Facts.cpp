@@ -1,0 +1,161 @@
+#include "Mp4Facts.h"
+
+#include <QFile>
+#include <QList>
+#include <QtEndian>
+
+namespace {
+
+// A damaged file can hold any number of tiny boxes; past this many headers it is left to the
+// converter.
+constexpr int kMaxBoxes = 100000;
+
+struct Box
+{
+    QByteArray type;
+    qint64 body = 0; // where its contents start
+    qint64 end = 0;
+};
+
+quint32 be32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+quint64 be64(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint64>(bytes.constData() + at);
+}
+
+class BoxReader
+{
+public:
+    explicit BoxReader(QFile &file) : m_file(file) {}
+
+    QByteArray read(qint64 offset, qint64 count)
+    {
+        return m_file.seek(offset) ? m_file.read(count) : QByteArray();
+    }
+
+    // The boxes from begin to end in order; empty when one of them is malformed.
+    std::optional<QList<Box>> children(qint64 begin, qint64 end)
+    {
+        QList<Box> boxes;
+        for (qint64 offset = begin; offset < end;) {
+            const std::optional<Box> box = boxAt(offset, end);
+            if (!box)
+                return std::nullopt;
+            boxes.append(*box);
+            offset = box->end;
+        }
+        return boxes;
+    }
+
+    // The contents of a small box, at most count bytes of them.
+    QByteArray contents(const Box &box, qint64 count)
+    {
+        return read(box.body, std::min(count, box.end - box.body));
+    }
+
+private:
+    // A size of 1 gives the size in 64 bits after the type; 0 runs to the end of the container.
+    std::optional<Box> boxAt(qint64 offset, qint64 limit)
+    {
+        if (limit - offset < 8 || ++m_boxes > kMaxBoxes)
+            return std::nullopt;
+        const QByteArray header = read(offset, 16);
+        if (header.size() < 8)
+            return std::nullopt;
+        quint64 size = be32(header, 0);
+        qint64 headerSize = 8;
+        if (size == 1) {
+            if (header.size() < 16)
+                return std::nullopt;
+            size = be64(header, 8);
+            headerSize = 16;
+        } else if (size == 0) {
+            size = quint64(limit - offset);
+        }
+        if (size < quint64(headerSize) || size > quint64(limit - offset))
+            return std::nullopt;
+        return Box{header.mid(4, 4), offset + headerSize, offset + qint64(size)};
+    }
+
+    QFile &m_file;
+    int m_boxes = 0;
+};
+
+const Box *find(const QList<Box> &boxes, const char *type)
+{
+    for (const Box &box : boxes) {
+        if (box.type == type)
+            return &box;
+    }
+    return nullptr;
+}
+
+// The movie's length in seconds from its header (version 0: 32-bit times, version 1: 64-bit);
+// -1 when it gives none.
+double movieSeconds(BoxReader &reader, const Box &header)
+{
+    const QByteArray bytes = reader.contents(header, 32);
+    if (bytes.isEmpty())
+        return -1;
+    const bool wide = bytes.at(0) == 1;
+    const qsizetype timescaleAt = wide ? 20 : 12;
+    if (bytes.size() < timescaleAt + (wide ? 12 : 8))
+        return -1;
+    const quint32 timescale = be32(bytes, timescaleAt);
+    const quint64 duration = wide ? be64(bytes, timescaleAt + 4) : be32(bytes, timescaleAt + 4);
+    const quint64 unknown = wide ? ~quint64(0) : ~quint32(0);
+    if (timescale == 0 || duration == 0 || duration == unknown)
+        return -1;
+    return double(duration) / timescale;
+}
+
+// The handler of a track, "vide" or "soun" for pictures or sound; empty when it has none.
+QByteArray handlerOf(BoxReader &reader, const Box &track)
+{
+    const std::optional<QList<Box>> parts = reader.children(track.body, track.end);
+    const Box *media = parts ? find(*parts, "mdia") : nullptr;
+    if (!media)
+        return QByteArray();
+    const std::optional<QList<Box>> mediaParts = reader.children(media->body, media->end);
+    const Box *handler = mediaParts ? find(*mediaParts, "hdlr") : nullptr;
+    if (!handler)
+        return QByteArray();
+    const QByteArray bytes = reader.contents(*handler, 12); // version, flags, 0, handler type
+    return bytes.size() == 12 ? bytes.mid(8, 4) : QByteArray();
+}
+
+} // namespace
+
+std::optional<MediaFacts> readMp4Facts(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    BoxReader reader(file);
+    const std::optional<QList<Box>> top = reader.children(0, file.size());
+    if (!top || top->isEmpty() || top->first().type != "ftyp" || find(*top, "moof"))
+        return std::nullopt;
+    const Box *movie = find(*top, "moov");
+    const std::optional<QList<Box>> parts =
+        movie ? reader.children(movie->body, movie->end) : std::nullopt;
+    const Box *header = parts ? find(*parts, "mvhd") : nullptr;
+    if (!header || find(*parts, "mvex"))
+        return std::nullopt;
+    MediaFacts facts;
+    facts.seconds = movieSeconds(reader, *header);
+    if (facts.seconds < 0)
+        return std::nullopt;
+    facts.readable = true;
+    for (const Box &part : *parts) {
+        if (part.type != "trak")
+            continue;
+        const QByteArray handler = handlerOf(reader, part);
+        facts.video = facts.video || handler == "vide";
+        facts.audio = facts.audio || handler == "soun";
+    }
+    return facts;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "OutputCheck.h"
+
+#include <QString>
+
+#include <optional>
+
+// The facts of an MP4 file read from its boxes: the movie's length from its header and the
+// kinds of its tracks. Only box headers and a few small boxes are read, never the media data.
+// Empty when the file is not an MP4 that reads this way: no "ftyp" box first, no movie box, a
+// box that runs past its container or the end of the file, a fragmented movie, no length.
+std::optional<MediaFacts> readMp4Facts(const QString &path);
