@@ -171,6 +171,9 @@ private:
     {
         double seconds = -1;
         bool audio = false;
+        // A title file holding several titles whose timestamps restart probes shorter than it
+        // plays, so only a shorter output tells of a fault.
+        bool secondsAtLeast = false;
     };
     OutputExpectation m_expected;
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request

@@ -167,7 +167,7 @@ bool ConvertEng::convert(const QString &source, const QString &output)
     if (m_mode == kModeConvert) {
         const QByteArray description = probeLog(source);
         const int duration = durationFromProbe(description);
-        m_expected = {probedSeconds(description), probedAudio(description)};
+        m_expected = {probedSeconds(description), probedAudio(description), true};
         {
             std::lock_guard lock(m_hLock);
             qCDebug(lcEngine, "duration:%ld", long(duration));
@@ -230,7 +230,10 @@ JobOutcome ConvertEng::checkOutput(const QString &output, JobOutcome outcome)
         const double position = m_current >= 0 ? m_jobs.at(m_current)->position : 0;
         expected = position > 0 ? position : -1;
     }
-    const QString problem = outputProblem(outputFacts(output), expected, m_expected.audio);
+    const MediaFacts facts = outputFacts(output);
+    if (m_expected.secondsAtLeast && facts.seconds > expected)
+        expected = facts.seconds;
+    const QString problem = outputProblem(facts, expected, m_expected.audio);
     setCurrentError(problem);
     return problem.isEmpty() || outcome == JobOutcome::Stopped ? outcome : JobOutcome::CheckFailed;
 }

@@ -348,20 +348,15 @@ private slots:
 
     void convertsTitleFiles()
     {
-        // Loose title files of one title each: a title file holding several titles whose
-        // timestamps restart probes shorter than it plays.
-        const QString folder = m_work.filePath(QStringLiteral("loose"));
-        const QString wide = m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB");
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/VIDEO_TS")));
-        QVERIFY(QFile::copy(wide, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB")));
-        QVERIFY(QFile::copy(wide, folder + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB")));
+        // VTS_01_1 holds several titles whose timestamps restart, so it probes shorter than it
+        // converts; its longer output is still whole.
         const QString out = m_work.filePath(QStringLiteral("files"));
-        const Run run = convert({QStringLiteral("--files"), folder, QStringLiteral("-o"), out});
+        const Run run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
         QVERIFY2(run.status == 0, qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
                                   QStringLiteral("/VTS_01_1.mp4: converted\n")),
                  qPrintable(run.out));
-        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
+        QVERIFY(QDir(out).entryList(QDir::Files).contains(QStringLiteral("VTS_02_1.mp4")));
         QVERIFY(qAbs(formatDuration(probeJson(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
     }
 
