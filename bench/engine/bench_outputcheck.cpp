@@ -28,13 +28,6 @@ TestEnvironment environment;
 
 constexpr double kTitleSeconds = 60;
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 // Converts source with the default preset through the engine, the check included; the seconds
 // it took, or -1 when the conversion did not pass.
 double convert(const QString &source, const QString &outputFolder)

@@ -43,12 +43,6 @@ double ownCpuSeconds()
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 void waitFor(int milliseconds)
 {
     QEventLoop loop;

@@ -36,13 +36,6 @@ TestEnvironment environment;
 
 constexpr double kTitleSeconds = 60;
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 QString defaultPresetArgs()
 {
     PresetCatalogue catalogue;
