@@ -45,8 +45,8 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     m_comboDeinterlace->addItem(QStringLiteral("Off"), false);
     m_comboDeinterlace->setCurrentIndex(options.m_bAutoDeinterlace ? 0 : 1);
     m_comboDeinterlace->setToolTip(
-        QStringLiteral("Automatic checks each title's pictures before converting it and turns "
-                       "interlaced video or telecined film into progressive pictures"));
+        QStringLiteral("Automatic checks each title's or title file's pictures before converting it and "
+                       "turns interlaced video or telecined film into progressive pictures"));
 
     m_comboAudioLanguage->addItem(QStringLiteral("First track"), QString());
     for (const QString &code : languageCodes(options.m_strAudioLanguage))
@@ -55,7 +55,7 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
         m_comboAudioLanguage->findData(options.m_strAudioLanguage));
 
     auto *note =
-        new QLabel(QStringLiteral("These apply to titles converted from the titles view."), this);
+        new QLabel(QStringLiteral("The audio language applies to titles of the titles view."), this);
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);

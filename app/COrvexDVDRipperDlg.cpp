@@ -826,7 +826,6 @@ RunJournal COrvexDVDRipperDlg::tickedRun() const
     run.label = m_sourceViews->hasTitles() ? disc.label : QFileInfo(m_strSource).fileName();
     JournalEntry entry;
     entry.preset = m_comboPreset->currentText();
-    // Title files are converted as they are; only DVD titles have their pictures checked.
     entry.deinterlace = g_pOptions->m_bAutoDeinterlace;
     if (run.titlesView) {
         // Each ticked title with the user's choices for it.

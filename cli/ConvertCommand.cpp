@@ -129,12 +129,11 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
         return QStringLiteral("convert: choose the titles with one of --title, --main and "
                               "--all-titles");
     const bool titleChoices = !options.titles.isEmpty() || options.main || options.allTitles ||
-                              !options.audio.isEmpty() || options.subtitles != SubtitleMode::None ||
-                              !options.deinterlace.isEmpty();
+                              !options.audio.isEmpty() || options.subtitles != SubtitleMode::None;
     if (options.files && titleChoices)
-        return QStringLiteral("convert: --files converts every title file as it is; --title, "
-                              "--main, --all-titles, --audio, --subtitles and --deinterlace "
-                              "are for DVD titles");
+        return QStringLiteral("convert: --files converts every title file with all its tracks; "
+                              "--title, --main, --all-titles, --audio and --subtitles are for DVD "
+                              "titles");
     if (options.overwrite && options.noOverwrite)
         return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
     return QString();

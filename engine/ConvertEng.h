@@ -76,8 +76,10 @@ public:
     QString makeBatchPath() const;
     // A probe script when output is empty, otherwise a conversion script; returns its path, or
     // an empty string when it cannot be written.
+    // With scan, the filter that makes the pictures progressive goes ahead of the arguments' own.
     QString writeBatchFile(const QString &source, const QString &arguments = QString(),
-                           const QString &output = QString()) const;
+                           const QString &output = QString(),
+                           PictureScan scan = PictureScan::Progressive) const;
     // Runs a script to its end, passing a stop request on; temporaryOutput is the file that the
     // run writes, removed should the application have to end at once.
     // With feed, the converter reads its input on descriptor 3 from what feed gives.
@@ -149,11 +151,14 @@ private:
 
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;
-    JobOutcome convertInto(const QString &source, const QString &output);
+    JobOutcome convertInto(const QString &source, const QString &output, PictureScan scan);
     JobOutcome finishConversion(const QString &batch, const QString &temporary,
                                 const QString &output, const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
     PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
+    PictureScan checkFileScan(const QString &source, double seconds);
+    PictureScan runScan(const QStringList &words, const std::function<QByteArray()> &feed);
+    void setScanDecision(PictureScan scan);
     QString writeTitleBatchFile(const QString &path, const QStringList &words,
                                 const QString &output) const;
     // The converter's description of a file (the log of "-i FILE" with no output).

@@ -53,7 +53,7 @@ QString ConvertEng::makeBatchPath() const
 }
 
 QString ConvertEng::writeBatchFile(const QString &source, const QString &arguments,
-                                   const QString &output) const
+                                   const QString &output, PictureScan scan) const
 {
     const QString path = makeBatchPath() + QStringLiteral(".sh");
     QStringList words;
@@ -61,10 +61,16 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
         words = {QStringLiteral("-i"), converterFileArgument(source)};
     } else {
         words = {QStringLiteral("-y"), QStringLiteral("-i"), converterFileArgument(source)};
-        words += converterArgumentWords(m_converterPath, arguments);
+        words += withScanFilter(converterArgumentWords(m_converterPath, arguments), scan);
         words += converterFileArgument(output);
     }
     return ConverterProcess::writeScript(path, m_converterPath, words) ? path : QString();
+}
+
+// Looks at a sample from the middle of a title file, or from its start when its length is unknown.
+PictureScan ConvertEng::checkFileScan(const QString &source, double seconds)
+{
+    return runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {});
 }
 
 QString ConvertEng::writeTitleBatchFile(const QString &path, const QStringList &words,

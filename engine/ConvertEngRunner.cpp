@@ -175,18 +175,24 @@ bool ConvertEng::convert(const QString &source, const QString &output)
                 m_jobs.at(m_current)->duration = duration;
             qCDebug(lcEngine, "----------");
         }
-        setCurrentOutcome(convertInto(source, output));
+        PictureScan scan = PictureScan::Progressive;
+        if (m_autoDeinterlace) {
+            // A stop during the check still reaches the conversion, as one during the probe does.
+            scan = checkFileScan(source, m_expected.seconds);
+            setScanDecision(scan);
+        }
+        setCurrentOutcome(convertInto(source, output, scan));
     }
     return true;
 }
 
 // The converter writes into a temporary file, which replaces the output only when the
 // converter ended well or was stopped by the user; a failure leaves an older output untouched.
-JobOutcome ConvertEng::convertInto(const QString &source, const QString &output)
+JobOutcome ConvertEng::convertInto(const QString &source, const QString &output, PictureScan scan)
 {
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    return finishConversion(writeBatchFile(source, m_converterArgs, temporary), temporary, output,
-                            {});
+    return finishConversion(writeBatchFile(source, m_converterArgs, temporary, scan), temporary,
+                            output, {});
 }
 
 JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &temporary,

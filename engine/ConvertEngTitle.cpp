@@ -69,9 +69,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         scan = checkScan(*sectors, job);
         if (m_state != kStateRunning)
             return JobOutcome::StoppedWithoutOutput;
-        std::lock_guard lock(m_hLock);
-        if (m_current >= 0)
-            m_jobs.at(m_current)->scanDecision = scanName(scan);
+        setScanDecision(scan);
     }
 
     const QString base = makeBatchPath();
@@ -118,11 +116,23 @@ PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
+    return runScan(words, [&reader] { return reader.next(); });
+}
+
+PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)
+{
     const QString script = makeBatchPath() + QStringLiteral(".sh");
     if (!ConverterProcess::writeScript(script, m_converterPath, words))
         return PictureScan::Progressive;
     QByteArray log;
-    runProcess(script, &log, nullptr, QString(), [&reader] { return reader.next(); });
+    runProcess(script, &log, nullptr, QString(), feed);
     QFile::remove(script);
     return classifyScan(parseFieldCounts(log));
+}
+
+void ConvertEng::setScanDecision(PictureScan scan)
+{
+    std::lock_guard lock(m_hLock);
+    if (m_current >= 0)
+        m_jobs.at(m_current)->scanDecision = scanName(scan);
 }

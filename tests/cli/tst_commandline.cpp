@@ -354,7 +354,7 @@ private slots:
         const Run run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
         QVERIFY2(run.status == 0, qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
-                                  QStringLiteral("/VTS_01_1.mp4: converted\n")),
+                                  QStringLiteral("/VTS_01_1.mp4: converted; pictures: progressive\n")),
                  qPrintable(run.out));
         QVERIFY(QDir(out).entryList(QDir::Files).contains(QStringLiteral("VTS_02_1.mp4")));
         QVERIFY(qAbs(formatDuration(probeJson(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(run.status, 1);
         QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: converted, but 2.0 s shorter")),
                  qPrintable(run.out));
-        QVERIFY(run.out.contains(QStringLiteral("/VTS_02_1.mp4: converted, but no audio\n")));
+        QVERIFY(run.out.contains(QStringLiteral("/VTS_02_1.mp4: converted, but no audio")));
         QVERIFY(run.out.contains(QStringLiteral("0 of 2 titles were converted.")));
         QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
     }

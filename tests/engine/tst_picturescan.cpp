@@ -1,6 +1,7 @@
 // Telling progressive, interlaced and telecined pictures apart with the converter's idet filter,
 // and the filter that makes each progressive.
 
+#include "ConvertEng.h"
 #include "DvdFixture.h"
 #include "PictureScan.h"
 
@@ -171,6 +172,33 @@ private slots:
         QFETCH(QString, clip);
         QFETCH(PictureScan, scan);
         QCOMPARE(classifyScan(countFields(m_dir.filePath(clip), 0.5)), scan);
+    }
+
+    // Title files go through the same check in the engine: each gets its decision and the
+    // interlaced one comes out progressive.
+    void theEngineChecksTitleFiles()
+    {
+        const QStringList clips = {"progressive.mpg", "interlaced.mpg", "telecined.mpg"};
+        const QStringList decisions = {"progressive", "interlaced", "telecined film"};
+        ConvertEng engine;
+        for (const QString &clip : clips)
+            QVERIFY(engine.addFile(m_dir.filePath(clip)));
+        engine.m_outputFolder = m_dir.filePath(QStringLiteral("engine"));
+        QVERIFY(QDir().mkpath(engine.m_outputFolder));
+        engine.m_outputExt = QStringLiteral("mp4");
+        engine.m_converterArgs = QStringLiteral("-c:v libx264 -preset ultrafast -an");
+        engine.m_mode = kModeConvert;
+        engine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 120000);
+        for (qsizetype i = 0; i < clips.size(); ++i) {
+            QCOMPARE(engine.m_jobs.at(i)->outcome, JobOutcome::Succeeded);
+            QCOMPARE(engine.m_jobs.at(i)->scanDecision, decisions.at(i));
+        }
+        const FieldCounts counts = countFields(engine.m_jobs.at(1)->outputPath, 0);
+        QVERIFY2(counts.progressive > 4 * (counts.topFieldFirst + counts.bottomFieldFirst),
+                 qPrintable(QStringLiteral("%1 progressive, %2 interlaced")
+                                .arg(counts.progressive)
+                                .arg(counts.topFieldFirst + counts.bottomFieldFirst)));
     }
 
     // Converted with the filter, interlaced and telecined clips come out progressive, and film

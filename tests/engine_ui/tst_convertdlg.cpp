@@ -131,6 +131,7 @@ private slots:
                                      source("long", "duration=6 pace=250")};
         prepare(dialog, sources);
         dialog.m_titleSeconds = {2, 6};
+        dialog.m_engine.m_autoDeinterlace = false; // the count line without the picture check
         auto *count = dialog.findChild<QLabel *>(QStringLiteral("titleCountLabel"));
         auto *figures = dialog.findChild<QLabel *>(QStringLiteral("figuresLabel"));
         auto *run = dialog.findChild<QProgressBar *>(QStringLiteral("runProgress"));

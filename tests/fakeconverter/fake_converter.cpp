@@ -21,7 +21,8 @@
 // The output file lists the arguments received, one "arg: <word>" line each, then "audio=0" with
 // noaudio=1, then one "time <seconds>" line per status line, then "complete" or "stopped". Probed
 // in turn, a converted file describes itself: its length is the last time line's. "-encoders" lists
-// encoders; libvo_aacenc only when the program is called by a name that contains "old".
+// encoders; libvo_aacenc only when the program is called by a name that contains "old". A run
+// whose output is "-" (the check of the pictures) ends at once, with no field counts.
 
 #include <chrono>
 #include <csignal>
@@ -233,5 +234,8 @@ int main(int argc, char **argv)
         return 1;
     }
     printInput(source, settings);
+    // A look at the pictures that writes nothing finds nothing to report.
+    if (output == "-")
+        return 0;
     return convert(arguments, output, settings);
 }
