@@ -4,9 +4,9 @@
 //   3. the engine's probe of a title against a bare "ffmpeg -i".
 // Usage: bench_engine [repetitions]   (default 3; the figures are printed, not judged)
 
-#include "ChildProcess.h"
 #include "ConvertEng.h"
 #include "ConverterDialect.h"
+#include "DirectRun.h"
 #include "DvdFixture.h"
 #include "PresetCatalogue.h"
 #include "ProcessFigures.h"
@@ -37,34 +37,12 @@ QString firstMpeg4PresetArgs()
     return GetPresetArgs(catalogue, kDefaultCategory, 0);
 }
 
-struct Timing
-{
-    double wall = 0;
-    double processor = 0;
-};
+using Timing = RunTiming;
 
 void waitForRunner(const ConvertEng &engine)
 {
     while (engine.m_state <= kStateStopping)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-// Runs the converter without the engine, reading its output as it comes.
-Timing runDirectly(const QString &converter, const QStringList &arguments)
-{
-    const double processor = childProcessorSeconds();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    ChildProcess child;
-    if (!child.start(converter, arguments))
-        return {};
-    for (bool ended = false; !ended;) {
-        child.waitForOutputOrExit(300);
-        ended = child.hasExited();
-        while (!child.readAvailable(4096).isEmpty()) {
-        }
-    }
-    return {elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
 }
 
 // One job converting source into outputFolder with the first MPEG-4 preset, replacing the output.

@@ -6,9 +6,9 @@
 //   3. the time the interlace check adds to the title's conversion.
 // Usage: bench_title [repetitions]   (default 3; the figures are printed, not judged)
 
-#include "ChildProcess.h"
 #include "ConvertEng.h"
 #include "ConverterDialect.h"
+#include "DirectRun.h"
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
 #include "PresetCatalogue.h"
@@ -53,10 +53,8 @@ double childProcessorSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-struct Timing
+struct Timing : RunTiming
 {
-    double wall = 0;
-    double processor = 0;
     double scan = 0;          // seconds until the title's interlace check was decided
     double scanProcessor = 0; // processor seconds of the check's converter run
     double peakResident = 0;  // megabytes of this process
@@ -89,24 +87,6 @@ private:
     std::atomic<double> m_peak{0};
     std::thread m_thread;
 };
-
-// Runs the converter without the engine, reading its output as it comes.
-Timing runDirectly(const QString &converter, const QStringList &arguments)
-{
-    const double processor = childProcessorSeconds();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    ChildProcess child;
-    if (!child.start(converter, arguments))
-        return {};
-    for (bool ended = false; !ended;) {
-        child.waitForOutputOrExit(300);
-        ended = child.hasExited();
-        while (!child.readAvailable(4096).isEmpty()) {
-        }
-    }
-    return {elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
-}
 
 Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool check)
 {
@@ -207,9 +187,9 @@ int main(int argc, char **argv)
         Timing engine;
         if (i % 2) {
             engine = convertWithEngine(disc, out, false);
-            bare = runDirectly(converter, direct);
+            bare = Timing{runDirectly(converter, direct)};
         } else {
-            bare = runDirectly(converter, direct);
+            bare = Timing{runDirectly(converter, direct)};
             engine = convertWithEngine(disc, out, false);
         }
         ratios << engine.wall / bare.wall;
