@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kDeinterlacers = {QStringLiteral("yadif"),     QStringLiteral("bwdif"),
@@ -89,8 +91,10 @@ PictureScan classifyScan(const FieldCounts &counts)
     // the odd repeated field of video.
     if (frames > 0 && repeated * 5 >= frames)
         return PictureScan::Telecined;
-    const int interlaced = counts.topFieldFirst + counts.bottomFieldFirst;
-    if (interlaced > counts.progressive)
+    // Fine moving detail looks combed to idet in either field order; interlaced video has one.
+    const int dominant = std::max(counts.topFieldFirst, counts.bottomFieldFirst);
+    const int other = std::min(counts.topFieldFirst, counts.bottomFieldFirst);
+    if (dominant >= 3 * other && dominant > counts.progressive)
         return PictureScan::Interlaced;
     return PictureScan::Progressive;
 }

@@ -39,7 +39,8 @@ QStringList scanCheckArguments(const QString &source, double startSeconds);
 FieldCounts parseFieldCounts(const QByteArray &log);
 
 // Telecine repeats a field in two of every five frames; interlaced video has most of its frames
-// combed; anything else, including a sample too short to tell, counts as progressive.
+// combed in one field order (at least three times as many as in the other); anything else,
+// including a sample too short to tell, counts as progressive.
 PictureScan classifyScan(const FieldCounts &counts);
 
 // The video filter that gives progressive pictures at the source's own frame rate (film back at

@@ -23,14 +23,13 @@ QByteArray runConverter(const QStringList &arguments)
     return converter.readAll();
 }
 
-// Four seconds of MPEG-2 as a DVD stores it, made from a progressive test picture at rate and
-// passed through filter.
-bool makeClip(const QString &path, const QString &rate, const QString &filter)
+// Four seconds of MPEG-2 as a DVD stores it, made from a progressive test picture (the lavfi
+// source with its size and rate) and passed through filter.
+bool makeClip(const QString &path, const QString &source, const QString &filter)
 {
-    QStringList arguments = {
-        QStringLiteral("-nostdin"), QStringLiteral("-y"),
-        QStringLiteral("-f"),       QStringLiteral("lavfi"),
-        QStringLiteral("-i"),       QStringLiteral("testsrc=duration=4:size=720x480:rate=") + rate};
+    QStringList arguments = {QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                             QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                             QStringLiteral("-i"),       source + QStringLiteral(":duration=4")};
     if (!filter.isEmpty())
         arguments << QStringLiteral("-vf") << filter << QStringLiteral("-flags")
                   << QStringLiteral("+ilme+ildct") << QStringLiteral("-top") << QStringLiteral("1");
@@ -58,11 +57,17 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(makeClip(clipPath("progressive.mpg"), QStringLiteral("30000/1001"), QString()));
-        QVERIFY(makeClip(clipPath("interlaced.mpg"), QStringLiteral("60000/1001"),
+        const QString ntsc = QStringLiteral("testsrc=size=720x480:rate=");
+        QVERIFY(makeClip(clipPath("progressive.mpg"), ntsc + "30000/1001", QString()));
+        QVERIFY(makeClip(clipPath("interlaced.mpg"), ntsc + "60000/1001",
                          QStringLiteral("tinterlace=interleave_top")));
-        QVERIFY(makeClip(clipPath("telecined.mpg"), QStringLiteral("24000/1001"),
-                         QStringLiteral("telecine")));
+        QVERIFY(
+            makeClip(clipPath("telecined.mpg"), ntsc + "24000/1001", QStringLiteral("telecine")));
+        // Fine moving detail that idet finds combed in both field orders.
+        QVERIFY(makeClip(clipPath("pattern-ntsc.mpg"),
+                         QStringLiteral("testsrc2=size=720x480:rate=30000/1001"), QString()));
+        QVERIFY(makeClip(clipPath("pattern-pal.mpg"),
+                         QStringLiteral("testsrc2=size=720x576:rate=25"), QString()));
     }
 
     void theLastTotalsOfTheLogCount()
@@ -106,6 +111,12 @@ private slots:
             << QList{30, 0, 70, 0} << QList{100, 0, 0} << PictureScan::Progressive;
         QTest::newRow("undetermined")
             << QList{0, 0, 0, 300} << QList{300, 0, 0} << PictureScan::Progressive;
+        QTest::newRow("both orders")
+            << QList{41, 50, 14, 0} << QList{105, 0, 0} << PictureScan::Progressive;
+        QTest::newRow("top first, some bottom first")
+            << QList{75, 25, 10, 0} << QList{110, 0, 0} << PictureScan::Interlaced;
+        QTest::newRow("one order, fewer than progressive")
+            << QList{40, 0, 60, 0} << QList{100, 0, 0} << PictureScan::Progressive;
     }
 
     void countsAreClassified()
@@ -165,6 +176,8 @@ private slots:
         QTest::newRow("progressive") << "progressive.mpg" << PictureScan::Progressive;
         QTest::newRow("interlaced") << "interlaced.mpg" << PictureScan::Interlaced;
         QTest::newRow("telecined") << "telecined.mpg" << PictureScan::Telecined;
+        QTest::newRow("NTSC test pattern") << "pattern-ntsc.mpg" << PictureScan::Progressive;
+        QTest::newRow("PAL test pattern") << "pattern-pal.mpg" << PictureScan::Progressive;
     }
 
     void theConverterSeesHowEachClipWasMade()
