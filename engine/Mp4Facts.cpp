@@ -4,6 +4,8 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // A damaged file can hold any number of tiny boxes; past this many headers it is left to the
@@ -94,38 +96,56 @@ const Box *find(const QList<Box> &boxes, const char *type)
     return nullptr;
 }
 
-// The movie's length in seconds from its header (version 0: 32-bit times, version 1: 64-bit);
-// -1 when it gives none.
-double movieSeconds(BoxReader &reader, const Box &header)
+// A length in a header: 32 bits in version 0, 64 in version 1; 0 when unknown.
+quint64 lengthAt(const QByteArray &bytes, qsizetype at, bool wide)
+{
+    const quint64 length = wide ? be64(bytes, at) : be32(bytes, at);
+    return length == (wide ? ~quint64(0) : quint64(~quint32(0))) ? 0 : length;
+}
+
+// The movie's time scale from its header; 0 when it gives none or no length.
+quint32 movieTimescale(BoxReader &reader, const Box &header)
 {
     const QByteArray bytes = reader.contents(header, 32);
     if (bytes.isEmpty())
-        return -1;
+        return 0;
     const bool wide = bytes.at(0) == 1;
     const qsizetype timescaleAt = wide ? 20 : 12;
     if (bytes.size() < timescaleAt + (wide ? 12 : 8))
-        return -1;
-    const quint32 timescale = be32(bytes, timescaleAt);
-    const quint64 duration = wide ? be64(bytes, timescaleAt + 4) : be32(bytes, timescaleAt + 4);
-    const quint64 unknown = wide ? ~quint64(0) : ~quint32(0);
-    if (timescale == 0 || duration == 0 || duration == unknown)
-        return -1;
-    return double(duration) / timescale;
+        return 0;
+    return lengthAt(bytes, timescaleAt + 4, wide) == 0 ? 0 : be32(bytes, timescaleAt);
 }
 
-// The handler of a track, "vide" or "soun" for pictures or sound; empty when it has none.
-QByteArray handlerOf(BoxReader &reader, const Box &track)
+struct Track
 {
+    QByteArray handler; // "vide" or "soun" for pictures or sound; empty when it has none
+    quint64 length = 0; // in the movie's time scale, from the track's header
+};
+
+Track trackOf(BoxReader &reader, const Box &track)
+{
+    Track result;
     const std::optional<QList<Box>> parts = reader.children(track.body, track.end);
-    const Box *media = parts ? find(*parts, "mdia") : nullptr;
+    if (!parts)
+        return result;
+    if (const Box *header = find(*parts, "tkhd")) {
+        const QByteArray bytes = reader.contents(*header, 36);
+        const bool wide = !bytes.isEmpty() && bytes.at(0) == 1;
+        const qsizetype lengthAtOffset = wide ? 28 : 20;
+        if (bytes.size() >= lengthAtOffset + (wide ? 8 : 4))
+            result.length = lengthAt(bytes, lengthAtOffset, wide);
+    }
+    const Box *media = find(*parts, "mdia");
     if (!media)
-        return QByteArray();
+        return result;
     const std::optional<QList<Box>> mediaParts = reader.children(media->body, media->end);
     const Box *handler = mediaParts ? find(*mediaParts, "hdlr") : nullptr;
     if (!handler)
-        return QByteArray();
+        return result;
     const QByteArray bytes = reader.contents(*handler, 12); // version, flags, 0, handler type
-    return bytes.size() == 12 ? bytes.mid(8, 4) : QByteArray();
+    if (bytes.size() == 12)
+        result.handler = bytes.mid(8, 4);
+    return result;
 }
 
 } // namespace
@@ -145,17 +165,24 @@ std::optional<MediaFacts> readMp4Facts(const QString &path)
     const Box *header = parts ? find(*parts, "mvhd") : nullptr;
     if (!header || find(*parts, "mvex"))
         return std::nullopt;
-    MediaFacts facts;
-    facts.seconds = movieSeconds(reader, *header);
-    if (facts.seconds < 0)
+    const quint32 timescale = movieTimescale(reader, *header);
+    if (timescale == 0)
         return std::nullopt;
+    // The movie's own length also covers a chapter track, which runs to the source's end
+    // whatever the pictures and sound do; only they count.
+    MediaFacts facts;
     facts.readable = true;
+    facts.seconds = 0;
     for (const Box &part : *parts) {
         if (part.type != "trak")
             continue;
-        const QByteArray handler = handlerOf(reader, part);
-        facts.video = facts.video || handler == "vide";
-        facts.audio = facts.audio || handler == "soun";
+        const Track track = trackOf(reader, part);
+        const bool video = track.handler == "vide";
+        const bool audio = track.handler == "soun";
+        facts.video = facts.video || video;
+        facts.audio = facts.audio || audio;
+        if (video || audio)
+            facts.seconds = std::max(facts.seconds, double(track.length) / timescale);
     }
     return facts;
 }

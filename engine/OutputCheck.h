@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A converted file may fall short of its source although the converter ended well: a damaged
 // disc, a converter that stopped early, a track that went missing.
@@ -22,7 +23,13 @@ struct MediaFacts
 // "no audio" or "12.0 s shorter than the title".
 QString outputProblem(const MediaFacts &facts, double expectedSeconds, bool expectAudio);
 
-// The facts in the converter's description of a file (the log of "-i FILE" with no output).
+// The converter's words that describe a converted file and copy its video and audio to nowhere,
+// so that its last status line gives the length of the longest of them.
+QStringList outputCheckArguments(const QString &file);
+
+// The facts in the converter's description of a file (the log of "-i FILE" with no output, or of
+// outputCheckArguments): the length from the last status line where it has one, else from the
+// description's header.
 MediaFacts probedFacts(const QByteArray &probeLog);
 
 // outputProblem of the converter's description of a converted file.

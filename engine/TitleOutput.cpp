@@ -1,5 +1,6 @@
 #include "TitleOutput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,8 +42,9 @@ QByteArray chapterMetadata(const QList<double> &startSeconds, double titleSecond
     QByteArray text = ";FFMETADATA1\n";
     for (qsizetype i = 0; i < startSeconds.size(); ++i) {
         const qint64 start = milliseconds(startSeconds.at(i));
-        const qint64 end =
-            milliseconds(i + 1 < startSeconds.size() ? startSeconds.at(i + 1) : titleSeconds);
+        const qint64 end = milliseconds(i + 1 < startSeconds.size()
+                                            ? std::min(startSeconds.at(i + 1), titleSeconds)
+                                            : titleSeconds);
         if (end <= start)
             continue;
         text += "[CHAPTER]\nTIMEBASE=1/1000\nSTART=" + QByteArray::number(start) +

@@ -10,6 +10,6 @@
 QString titleOutputName(const QString &label, int titleNumber, const QString &extension);
 
 // An FFmpeg metadata file with one chapter "Chapter N" at each start (seconds), each running to
-// the next start and the last to the title's end. Chapters that would be empty are left out; the
-// others keep their numbers.
+// the next start and the last to the title's end; none runs past that end. Chapters that would be
+// empty are left out; the others keep their numbers.
 QByteArray chapterMetadata(const QList<double> &startSeconds, double titleSeconds);

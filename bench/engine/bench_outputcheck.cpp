@@ -1,6 +1,6 @@
 // Measures what the check of a converted file adds to its conversion: a title of one minute is
 // converted through the engine with the default preset, and the check as the engine makes it
-// (the MP4 output read in-process, the converter's probe only for files that do not read so) is
+// (the MP4 output read in-process, the converter's run only for files that do not read so) is
 // timed on its own.
 // Usage: bench_outputcheck [repetitions]   (default 3; the figures are printed, not judged)
 
@@ -67,13 +67,13 @@ double check(const QString &output)
     return seconds;
 }
 
-// A bare "ffmpeg -i" of the output, for comparison: what the converter's probe costs here.
-double bareProbe(const QString &output)
+// The converter's check of the output, for comparison: what a file of another format costs here.
+double converterCheck(const QString &output)
 {
     QElapsedTimer elapsed;
     elapsed.start();
     QProcess converter;
-    converter.start(ConvertEng::makeConverterPath(), {QStringLiteral("-i"), output});
+    converter.start(ConvertEng::makeConverterPath(), outputCheckArguments(output));
     converter.waitForFinished();
     return elapsed.nsecsElapsed() / 1e9;
 }
@@ -110,9 +110,9 @@ int main(int argc, char **argv)
         checks << check(output);
         const double checkProcessor = processorSeconds() - checkingProcessor;
         processorShares << checkProcessor / (checkingProcessor - convertingProcessor) * 100;
-        bare << bareProbe(output);
+        bare << converterCheck(output);
         shares << checks.last() / conversion * 100;
-        std::printf("  conversion %.2f s, check %.2f ms (a bare ffmpeg -i: %.3f s): %.3f %%; "
+        std::printf("  conversion %.2f s, check %.2f ms (the converter's: %.3f s): %.3f %%; "
                     "processor time %.4f s: %.3f %%\n",
                     conversion, checks.last() * 1000, bare.last(), shares.last(), checkProcessor,
                     processorShares.last());
@@ -120,7 +120,7 @@ int main(int argc, char **argv)
     std::printf(
         "  median check: %.2f ms per title, %.3f %% of the conversion (target under 1 %%)\n",
         median(checks) * 1000, median(shares));
-    std::printf("  median bare ffmpeg -i of the output: %.3f s\n", median(bare));
+    std::printf("  median check of the output by the converter: %.3f s\n", median(bare));
     std::printf("  median processor time of the check against the conversion's: %.3f %%\n",
                 median(processorShares));
     return 0;

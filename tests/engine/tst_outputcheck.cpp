@@ -19,11 +19,12 @@ namespace {
 
 TestEnvironment environment;
 
+// The converter's log of the engine's check of a file.
 QByteArray describe(const QString &path)
 {
     QProcess converter;
     converter.setProcessChannelMode(QProcess::MergedChannels);
-    converter.start(ffmpegProgram(), {"-nostdin", "-hide_banner", "-i", path});
+    converter.start(ffmpegProgram(), outputCheckArguments(path));
     converter.waitForFinished(30000);
     return converter.readAll();
 }
@@ -78,10 +79,11 @@ QByteArray movieHeaderV1(quint32 timescale, quint64 duration)
                            QByteArray(80, 0));
 }
 
-QByteArray track(const char *handler)
+// A track of that kind lasting length in the movie's time scale.
+QByteArray track(const char *handler, quint32 length = 0)
 {
     return box("trak",
-               box("tkhd", QByteArray(84, 0)) +
+               box("tkhd", QByteArray(20, 0) + be32(length) + QByteArray(60, 0)) +
                    box("mdia", box("mdhd", QByteArray(24, 0)) +
                                    box("hdlr", QByteArray(8, 0) + handler + QByteArray(13, 0))));
 }
@@ -121,6 +123,14 @@ private slots:
         QVERIFY(makeFile(m_dir.filePath("sound.mp4"), audio));
         QVERIFY(makeFile(m_dir.filePath("fast.mp4"),
                          video + audio + encode + QStringList{"-movflags", "+faststart"}));
+        // Chapter marks that run on to 12 s, as those of a title whose pictures end early.
+        QVERIFY(writeAll(m_dir.filePath("chapters.txt"),
+                         ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=12000\n"));
+        QVERIFY(makeFile(m_dir.filePath("chapters.mp4"),
+                         video + audio +
+                             QStringList{"-i", m_dir.filePath("chapters.txt"), "-map", "0", "-map",
+                                         "1", "-map_chapters", "2"} +
+                             encode));
         const QByteArray whole = readAll(m_dir.filePath("whole.mp4"));
         // The index comes last and is lost.
         QVERIFY(writeAll(m_dir.filePath("cut.mp4"), whole.first(whole.size() / 2)));
@@ -160,6 +170,9 @@ private slots:
         QTest::newRow("no video") << "sound.mp4" << 3.0 << true << "no video";
         QTest::newRow("cut") << "cut.mp4" << 3.0 << true << "the file cannot be read";
         QTest::newRow("missing") << "missing.mp4" << 3.0 << true << "the file cannot be read";
+        QTest::newRow("chapters past the pictures") << "chapters.mp4" << 3.0 << true << "";
+        QTest::newRow("chapters past the pictures of a longer title")
+            << "chapters.mp4" << 12.0 << true << "9.0 s shorter than the title";
     }
 
     void filesAreCheckedAgainstTheirSource()
@@ -185,8 +198,8 @@ private slots:
     void mp4FilesReadAsTheConverterDescribesThem_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file :
-             {"whole.mp4", "fast.mp4", "silent.mp4", "sound.mp4", "wide.mp4", "toend.mp4"})
+        for (const char *file : {"whole.mp4", "fast.mp4", "silent.mp4", "sound.mp4", "wide.mp4",
+                                 "toend.mp4", "chapters.mp4"})
             QTest::newRow(file) << file;
     }
 
@@ -199,7 +212,8 @@ private slots:
         QVERIFY(described.readable && read->readable);
         QCOMPARE(read->video, described.video);
         QCOMPARE(read->audio, described.audio);
-        QVERIFY2(qAbs(read->seconds - described.seconds) < 0.01,
+        // Within a frame: the converter's last position is where the last packet starts.
+        QVERIFY2(qAbs(read->seconds - described.seconds) < 0.05,
                  qPrintable(QString::number(read->seconds)));
     }
 
@@ -210,17 +224,25 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("reads");
         QTest::addColumn<MediaFacts>("facts");
-        const QByteArray movie = movieHeader(600, 3000) + track("vide") + track("soun");
+        const QByteArray movie = movieHeader(600, 3000) + track("vide", 3000) + track("soun", 2700);
         QTest::newRow("video and audio")
             << fileType + box("moov", movie) << true << MediaFacts{true, 5, true, true};
+        QTest::newRow("sound longer than the pictures")
+            << fileType +
+                   box("moov", movieHeader(600, 3600) + track("vide", 3000) + track("soun", 3600))
+            << true << MediaFacts{true, 6, true, true};
+        QTest::newRow("chapter track past the pictures")
+            << fileType + box("moov", movieHeader(600, 36000) + track("vide", 3000) +
+                                          track("soun", 2700) + track("text", 36000))
+            << true << MediaFacts{true, 5, true, true};
         QTest::newRow("64-bit header")
-            << fileType + box("moov", movieHeaderV1(1000, 7500) + track("vide")) << true
+            << fileType + box("moov", movieHeaderV1(1000, 7500) + track("vide", 7500)) << true
             << MediaFacts{true, 7.5, true, false};
         QTest::newRow("text track only")
-            << fileType + box("moov", movieHeader(1, 4) + track("text")) << true
-            << MediaFacts{true, 4, false, false};
+            << fileType + box("moov", movieHeader(1, 4) + track("text", 4)) << true
+            << MediaFacts{true, 0, false, false};
         QTest::newRow("last child to the end of the movie")
-            << fileType + box("moov", track("soun") + be32(0) + movieHeader(1, 2).mid(4)) << true
+            << fileType + box("moov", track("soun", 2) + be32(0) + movieHeader(1, 2).mid(4)) << true
             << MediaFacts{true, 2, false, true};
         QTest::newRow("64-bit size of a movie")
             << fileType + be32(1) + "moov" + be64(16 + movie.size()) + movie << true
@@ -287,6 +309,7 @@ private slots:
         QTest::newRow("whole") << "whole.mp4" << true << "";
         QTest::newRow("cut") << "cut.mp4" << false << "the file cannot be read";
         QTest::newRow("text") << "text.mp4" << false << "the file cannot be read";
+        QTest::newRow("chapters past the pictures") << "chapters.mp4" << true << "";
     }
 
     void theEngineFallsBackOnTheConverter()

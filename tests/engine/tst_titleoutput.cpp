@@ -57,6 +57,15 @@ private slots:
         QCOMPARE(chapterMetadata({}, 10.0), QByteArray(";FFMETADATA1\n"));
     }
 
+    // A stopped title's marks are clipped to what was converted.
+    void noChapterRunsPastTheEnd()
+    {
+        QCOMPARE(chapterMetadata({0.0, 5.0, 10.0}, 7.5),
+                 QByteArray(";FFMETADATA1\n"
+                            "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=5000\ntitle=Chapter 1\n"
+                            "[CHAPTER]\nTIMEBASE=1/1000\nSTART=5000\nEND=7500\ntitle=Chapter 2\n"));
+    }
+
     void languageCodesBecomeThreeLetterTags_data()
     {
         QTest::addColumn<QString>("dvd");
