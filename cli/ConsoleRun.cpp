@@ -242,7 +242,8 @@ int ConsoleRun::exitStatus() const
         return kExitStopped;
     std::lock_guard lock(m_engine.m_hLock);
     for (const ConvertJob *job : std::as_const(m_engine.m_jobs)) {
-        if (job->outcome != JobOutcome::Succeeded && job->outcome != JobOutcome::Skipped)
+        if ((job->outcome != JobOutcome::Succeeded && job->outcome != JobOutcome::Skipped) ||
+            job->damagedSeconds > 0)
             return kExitTitleFailed;
     }
     return kExitOk;

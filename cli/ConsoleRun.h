@@ -30,7 +30,7 @@ public:
 
     // Runs the engine to its end; names says what each job is ("title 2") and seconds how long it
     // is (0 when unknown). Returns the exit status: 130 when a signal stopped the run, 1 when a
-    // title failed, 0 otherwise.
+    // title failed or has damaged pictures, 0 otherwise.
     int exec(const QStringList &names, const QList<int> &seconds);
     // The signal that stopped the run; 0 when none did.
     int stopSignal() const { return m_stopSignal; }

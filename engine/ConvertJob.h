@@ -33,6 +33,10 @@ struct ConvertJob
     // one), and the sectors of the disc that could not be read and were left out.
     QString scanDecision;
     qint64 skippedSectors = 0;
+    // Seconds of pictures that the converter could not decode whole, and the position in the
+    // output where they begin (-1 without).
+    double damagedSeconds = 0;
+    double damageStart = -1;
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.

@@ -1,6 +1,7 @@
 #include "RunSummary.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +30,16 @@ QString describeEnd(const ConvertJob &job)
     return QStringLiteral("not converted");
 }
 
+// A position in a film: "0:59:48".
+QString positionText(double seconds)
+{
+    const int whole = int(std::max(seconds, 0.0));
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 QString describeOutcome(const ConvertJob &job)
@@ -36,6 +47,13 @@ QString describeOutcome(const ConvertJob &job)
     QString text = describeEnd(job);
     if (job.skippedSectors > 0)
         text += QStringLiteral(", %1 damaged blocks skipped").arg(job.skippedSectors);
+    if (job.damagedSeconds > 0) {
+        // A single damaged frame still reads as damage, not as "0.0 s".
+        const double tenths = std::ceil(job.damagedSeconds * 10) / 10;
+        text += QStringLiteral(", %1 s of damaged pictures at %2")
+                    .arg(tenths, 0, 'f', 1)
+                    .arg(positionText(job.damageStart));
+    }
     return text;
 }
 

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QString>
 
-// The report at the end of a conversion run, one line per title saying how it ended; plain text
-// that any front end can show.
+// The report at the end of a conversion run, one line per title saying how it ended and what was
+// damaged on the way; plain text that any front end can show.
 QString describeOutcome(const ConvertJob &job);
 QString runSummary(const QList<ConvertJob> &jobs);
 // One sentence on the whole run, e.g. for a desktop notification.

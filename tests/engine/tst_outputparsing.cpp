@@ -3,6 +3,8 @@
 
 #include "ConvertEng.h"
 #include "OutputLines.h"
+#include "PictureDamage.h"
+#include "RunSummary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TickCount.h"
@@ -21,6 +23,26 @@ TestEnvironment environment;
 
 const QByteArray kStatusLine =
     "frame= 1000 fps=50 q=28.0 size= 2048kB time=00:00:40.04 bitrate= 418.9kbits/s\r";
+
+// The converter's description of a title read from a pipe and of its MP4 output.
+const QByteArray kTitleHead =
+    "Input #0, mpeg, from '/dev/fd/3':\n"
+    "  Duration: N/A, start: 0.280633, bitrate: N/A\n"
+    "  Stream #0:0[0x1bf]: Data: dvd_nav_packet\n"
+    "  Stream #0:1[0x1e0]: Video: mpeg2video (Main), yuv420p(tv, progressive), 720x480 [SAR 8:9 "
+    "DAR 4:3], 29.97 fps, 29.97 tbr, 90k tbn\n"
+    "  Stream #0:2[0x80]: Audio: ac3, 48000 Hz, stereo, fltp, 448 kb/s\n"
+    "Input #1, ffmetadata, from 'x.chapters':\n"
+    "Output #0, mp4, to 'out.mp4':\n"
+    "  Stream #0:0: Video: h264 (avc1 / 0x31637661), yuv420p(progressive), 720x480, q=2-31, "
+    "%1 fps, 30k tbn\n"
+    "  Stream #0:1(eng): Audio: aac (LC) (mp4a / 0x6134706D), 48000 Hz, stereo, fltp\n";
+
+QByteArray status(const char *time, int dup)
+{
+    return QByteArray("frame=  199 fps= 62 q=21.0 size=    2304kB time=") + time +
+           " bitrate=2915.8kbits/s dup=" + QByteArray::number(dup) + " drop=0 speed=   2x\n";
+}
 
 } // namespace
 
@@ -318,6 +340,89 @@ private slots:
         QCOMPARE(QString::fromUtf8(readFile(script)).section(QLatin1Char('\n'), 2, 2),
                  QStringLiteral("exec '/c' '-y' '-i' 'file:-x.VOB' '-f' 'mp4' 'file:http:y.mp4'"));
         QFile::remove(script);
+    }
+
+    // Damaged pictures are the video frames that the decoder reports, and the frames repeated
+    // over the gap between the two status lines around them.
+    void damagedPicturesAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("start");
+        const QByteArray ntsc = QString::fromLatin1(kTitleHead).arg("29.97").toLatin1();
+        const QByteArray gap =
+            "[mpeg2video @ 0x1] Warning MVs not available\n"
+            "[mpeg2video @ 0x1] concealing 45 DC, 45 AC, 45 MV errors in P frame\n"
+            "/dev/fd/3: corrupt decoded frame in stream 1\n";
+        QTest::newRow("whole") << ntsc + status("00:00:06.47", 12) + status("00:00:10.44", 30)
+                               << 0.0 << -1.0;
+        QTest::newRow("zeroed span") << ntsc + status("00:00:06.47", 0) + gap +
+                                            status("00:00:10.44", 78) + status("00:00:16.01", 78)
+                                     << 79 / 29.97 << 10.44 - 79 / 29.97;
+        QTest::newRow("frames that do not decode")
+            << ntsc + status("00:01:00.00", 5) +
+                   "Error while decoding stream #0:1: Invalid data found when processing input\n"
+                   "Error while decoding stream #0:1: Invalid data found when processing input\n" +
+                   status("00:01:02.00", 5)
+            << 2 / 29.97 << 62 - 2 / 29.97;
+        QTest::newRow("sound only")
+            << ntsc + status("00:00:06.47", 0) +
+                   "[ac3 @ 0x1] error decoding the audio block\n"
+                   "Error while decoding stream #0:2: Error number -16976906 occurred\n"
+                   "/dev/fd/3: corrupt decoded frame in stream 2\n" +
+                   status("00:00:10.44", 0)
+            << 0.0 << -1.0;
+        QTest::newRow("film at its own rate")
+            << QString::fromLatin1(kTitleHead).arg("23.98").toLatin1() + status("00:00:06.00", 0) +
+                   gap + status("00:00:07.00", 0)
+            << 1 / 23.98 << 7 - 1 / 23.98;
+        QTest::newRow("at the very end")
+            << ntsc + status("00:00:06.47", 0) + gap << 1 / 29.97 << 6.47;
+    }
+
+    void damagedPicturesAreCounted()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(double, seconds);
+        QFETCH(double, start);
+        PictureDamage damage;
+        for (const QByteArray &line : log.split('\n'))
+            damage.readLine(line);
+        damage.finish();
+        QVERIFY2(qAbs(damage.seconds() - seconds) < 1e-6,
+                 qPrintable(QString::number(damage.seconds())));
+        QVERIFY2(qAbs(damage.startSeconds() - start) < 1e-6,
+                 qPrintable(QString::number(damage.startSeconds())));
+    }
+
+    void damageIsSaidAfterTheOutcome_data()
+    {
+        QTest::addColumn<JobOutcome>("outcome");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << JobOutcome::Succeeded << 0.0 << -1.0 << "converted";
+        QTest::newRow("converted") << JobOutcome::Succeeded << 2.6 << 3588.4
+                                   << "converted, 2.6 s of damaged pictures at 0:59:48";
+        QTest::newRow("one frame") << JobOutcome::Succeeded << 1 / 29.97 << 5.0
+                                   << "converted, 0.1 s of damaged pictures at 0:00:05";
+        QTest::newRow("stopped") << JobOutcome::Stopped << 12.04 << 7320.0
+                                 << "stopped at 40% (partial file kept), 12.1 s of damaged "
+                                    "pictures at 2:02:00";
+    }
+
+    void damageIsSaidAfterTheOutcome()
+    {
+        QFETCH(JobOutcome, outcome);
+        QFETCH(double, seconds);
+        QFETCH(double, start);
+        QFETCH(QString, text);
+        ConvertJob job;
+        job.outcome = outcome;
+        job.reachedPercent = 40;
+        job.damagedSeconds = seconds;
+        job.damageStart = start;
+        QCOMPARE(describeOutcome(job), text);
     }
 
     void scriptThatCannotBeWrittenGivesNoPath()
