@@ -1,23 +1,16 @@
 #include "LibDvdSectorSource.h"
 
+#include "DvdReadLog.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <dvdread/dvd_reader.h>
 
-#include <cstdarg>
-
-namespace {
-
-void ignoreLog(void *, dvd_logger_level_t, const char *, va_list) {}
-const dvd_logger_cb kQuietLogger = {ignoreLog};
-
-} // namespace
-
 LibDvdSectorSource::LibDvdSectorSource(const QString &source, int titleSet)
 {
     const QString name = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(source));
-    m_dvd = DVDOpen2(nullptr, &kQuietLogger, QFile::encodeName(source).constData());
+    m_dvd = DVDOpen2(nullptr, &kDvdReadLogger, QFile::encodeName(source).constData());
     if (!m_dvd) {
         m_error = QStringLiteral("%1 cannot be opened as a DVD.").arg(name);
         return;

@@ -1,6 +1,7 @@
 #include "DvdStructureReader.h"
 
 #include "DvdFolderFiles.h"
+#include "DvdReadLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdarg>
 #include <map>
 #include <memory>
 
@@ -29,11 +29,6 @@ struct IfoCloser
 };
 using DvdHandle = std::unique_ptr<dvd_reader_t, DvdCloser>;
 using IfoHandle = std::unique_ptr<ifo_handle_t, IfoCloser>;
-
-// libdvdread's notices (such as the one about libdvdcss) would only clutter the console: the
-// outcome reaches the user as a DvdReadResult.
-void ignoreLog(void *, dvd_logger_level_t, const char *, va_list) {}
-const dvd_logger_cb kQuietLogger = {ignoreLog};
 
 QString quoted(const QString &source)
 {
@@ -301,7 +296,7 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
         return result;
     }
 
-    DvdHandle dvd(DVDOpen2(nullptr, &kQuietLogger, QFile::encodeName(kind.openPath).constData()));
+    DvdHandle dvd(DVDOpen2(nullptr, &kDvdReadLogger, QFile::encodeName(kind.openPath).constData()));
     if (!dvd) {
         result.error =
             kind.device
