@@ -4,6 +4,7 @@
 #include "DvdDisc.h"
 #include "DvdTitleReader.h"
 #include "OutputCheck.h"
+#include "PictureDamage.h"
 #include "PictureScan.h"
 #include "TitleArguments.h"
 
@@ -107,6 +108,8 @@ public:
     // The output path, numbered when an earlier job of this run made a file under that name.
     QString makeFreeOutputPath(const QString &source) const;
     static QString fileNameOf(const QString &path);
+    // Moves a finished file onto its final path, replacing what is there, in one step.
+    static bool replaceFile(const QString &from, const QString &to);
 
     mutable std::mutex m_hLock; // guards the job list, the path map, the probe results, m_current
     std::thread m_hThread;
@@ -156,6 +159,7 @@ private:
                                 const QString &output, const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
     PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
+    void clipChapters(const QString &output, const QList<double> &chapterStarts);
     PictureScan checkFileScan(const QString &source, double seconds);
     PictureScan runScan(const QStringList &words, const std::function<QByteArray()> &feed);
     void setScanDecision(PictureScan scan);
@@ -163,6 +167,8 @@ private:
                                 const QString &output) const;
     // The converter's description of a file (the log of "-i FILE" with no output).
     QByteArray probeLog(const QString &source);
+    // The log of the converter's check of a converted file (see outputCheckArguments).
+    QByteArray checkLog(const QString &output);
     // Checks a converted file once; a file that falls short of what its conversion was expected
     // to give fails, with the cause as the job's error. A stopped job keeps its outcome.
     JobOutcome checkOutput(const QString &output, JobOutcome outcome);
@@ -181,6 +187,7 @@ private:
         bool secondsAtLeast = false;
     };
     OutputExpectation m_expected;
+    PictureDamage m_damage; // of the conversion under way; runner thread only
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
     std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep

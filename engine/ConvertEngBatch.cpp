@@ -8,6 +8,7 @@
 #include "TickCount.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <atomic>
 
@@ -73,6 +74,17 @@ PictureScan ConvertEng::checkFileScan(const QString &source, double seconds)
     return runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {});
 }
 
+QByteArray ConvertEng::checkLog(const QString &output)
+{
+    const QString script = makeBatchPath() + QStringLiteral(".sh");
+    QByteArray log;
+    if (ConverterProcess::writeScript(script, m_converterPath,
+                                      outputCheckArguments(converterFileArgument(output))))
+        runProcess(script, &log);
+    QFile::remove(script);
+    return log;
+}
+
 QString ConvertEng::writeTitleBatchFile(const QString &path, const QStringList &words,
                                         const QString &output) const
 {
@@ -92,7 +104,10 @@ bool ConvertEng::runProcess(const QString &commandLine, QByteArray *output, Proc
     if (feed)
         converter.setDataFeed(feed);
     if (m_parseProgress)
-        converter.setLineHandler([this](const QByteArray &line) { parseStatusLine(line); });
+        converter.setLineHandler([this](const QByteArray &line) {
+            parseStatusLine(line);
+            m_damage.readLine(line);
+        });
     if (!converter.start(commandLine)) {
         qCDebug(lcEngine, "CreateProcess");
         return false;

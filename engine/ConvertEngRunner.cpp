@@ -26,16 +26,15 @@ bool outputExists(const QString &path)
     return file.open(QIODevice::ReadOnly);
 }
 
-// Moves a finished file onto its final path, replacing what is there, in one step.
-bool replaceFile(const QString &from, const QString &to)
+} // namespace
+
+bool ConvertEng::replaceFile(const QString &from, const QString &to)
 {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
                             std::filesystem::path(to.toStdU16String()), error);
     return !error;
 }
-
-} // namespace
 
 QString ConvertEng::fileNameOf(const QString &path)
 {
@@ -116,6 +115,8 @@ void ConvertEng::convertJobs()
             job->outputPath = output;
             job->outcome = JobOutcome::Pending;
             job->position = 0;
+            job->damagedSeconds = 0;
+            job->damageStart = -1;
             m_current = i;
         }
         setProgress(i, 0);
@@ -200,15 +201,19 @@ JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &tem
                                         const std::function<QByteArray()> &feed)
 {
     m_parseProgress = true;
+    m_damage = PictureDamage();
     ProcessEnd end;
     const bool started = runProcess(batch, nullptr, &end, temporary, feed);
     m_parseProgress = false;
+    m_damage.finish();
     QFile::remove(batch);
     {
         std::lock_guard lock(m_hLock);
         if (m_current >= 0) {
             ConvertJob *job = m_jobs.at(m_current);
             job->reachedPercent = job->percent;
+            job->damagedSeconds = m_damage.seconds();
+            job->damageStart = m_damage.startSeconds();
             job->error = started ? end.errorLine : QStringLiteral("The converter could not start");
         }
     }
@@ -250,7 +255,7 @@ MediaFacts ConvertEng::outputFacts(const QString &output)
         return *facts;
     qCDebug(lcEngine, "the output is checked by the converter");
     m_checking = true;
-    const QByteArray description = probeLog(output);
+    const QByteArray description = checkLog(output);
     m_checking = false;
     return probedFacts(description);
 }

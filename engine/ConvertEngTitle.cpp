@@ -6,9 +6,12 @@
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
+#include "ScrambleCheck.h"
 #include "TitleOutput.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -23,6 +26,16 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size() && file.flush();
+}
+
+QString encryptedDiscCause()
+{
+    if (libdvdcssInstalled())
+        return QStringLiteral("This DVD is encrypted (CSS) and libdvdcss could not decrypt it.");
+    return QStringLiteral(
+        "This DVD is encrypted (CSS). Reading it needs libdvdcss, which is not installed: on "
+        "Debian, install the package libdvd-pkg (from the contrib section), run \"sudo "
+        "dpkg-reconfigure libdvd-pkg\" and convert again.");
 }
 
 } // namespace
@@ -64,6 +77,18 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         return JobOutcome::Failed;
     }
 
+    // Scrambled packs would convert into garbage that looks like a result; a drive may refuse to
+    // read them at all.
+    QElapsedTimer scrambleCheck;
+    scrambleCheck.start();
+    const bool encrypted = titleIsScrambled(*sectors, title, job.choices.angle) ||
+                           (discSaysCss(job.source) && !libdvdcssInstalled());
+    qCDebug(lcEngine, "scrambling check: %.3f ms", scrambleCheck.nsecsElapsed() / 1e6);
+    if (encrypted) {
+        setCurrentError(encryptedDiscCause());
+        return JobOutcome::Failed;
+    }
+
     PictureScan scan = PictureScan::Progressive;
     if (m_autoDeinterlace) {
         scan = checkScan(*sectors, job);
@@ -88,6 +113,8 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
                          temporary, output, [&reader] { return reader.next(); });
     QFile::remove(chapters);
+    if (outcome == JobOutcome::Stopped)
+        clipChapters(output, title.chapterStarts);
 
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
     {
@@ -105,6 +132,44 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         outcome = JobOutcome::Failed;
     }
     return outcome;
+}
+
+// The chapter marks of a title were written before its run, up to its end; those of a stopped
+// title are copied over once more, clipped to where its pictures and sound end. Should that fail,
+// the file keeps them as they were.
+void ConvertEng::clipChapters(const QString &output, const QList<double> &chapterStarts)
+{
+    const double seconds = outputFacts(output).seconds;
+    if (seconds <= 0)
+        return;
+    const QString base = makeBatchPath();
+    const QString chapters = base + QStringLiteral(".chapters");
+    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
+    const QStringList words = {QStringLiteral("-i"),
+                               QFileInfo(output).absoluteFilePath(),
+                               QStringLiteral("-f"),
+                               QStringLiteral("ffmetadata"),
+                               QStringLiteral("-i"),
+                               chapters,
+                               QStringLiteral("-map"),
+                               QStringLiteral("0"),
+                               QStringLiteral("-map"),
+                               QStringLiteral("-0:d?"), // the old chapter track
+                               QStringLiteral("-map_chapters"),
+                               QStringLiteral("1"),
+                               QStringLiteral("-c"),
+                               QStringLiteral("copy")};
+    const QString script = writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary);
+    ProcessEnd end;
+    if (writeFile(chapters, chapterMetadata(chapterStarts, seconds)) && !script.isEmpty()) {
+        m_checking = true; // the stop that ended the title must not end this run
+        runProcess(script, nullptr, &end, temporary);
+        m_checking = false;
+    }
+    QFile::remove(script);
+    QFile::remove(chapters);
+    if (end.exitCode != 0 || !replaceFile(temporary, output))
+        QFile::remove(temporary);
 }
 
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.

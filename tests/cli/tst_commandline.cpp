@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -344,6 +345,23 @@ private slots:
         const QJsonObject info = probeJson(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
         QCOMPARE(streamLanguages(info, QStringLiteral("audio")), languages);
         QCOMPARE(streamLanguages(info, QStringLiteral("video")).size(), 1);
+    }
+
+    // A span of zeros over the middle of the title's file freezes pictures; the title's line says
+    // so and the run does not count as a success.
+    void damagedPicturesFailTheRun()
+    {
+        const QString disc = m_work.filePath(QStringLiteral("Zeroed Disc"));
+        QVERIFY(copyDvdFolder(m_dvd, disc));
+        QVERIFY(zeroSpan(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), 0.4, 0.1));
+        const QString out = m_work.filePath(QStringLiteral("zeroed"));
+        const Run run = convert(
+            {disc, QStringLiteral("--title"), QStringLiteral("1"), QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 1);
+        static const QRegularExpression line(
+            QStringLiteral("Title 1 -> .*: converted, \\d+\\.\\d s of damaged pictures at "
+                           "0:00:0\\d; pictures: progressive\n"));
+        QVERIFY2(line.match(run.out).hasMatch(), qPrintable(run.out));
     }
 
     void convertsTitleFiles()

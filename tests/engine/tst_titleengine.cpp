@@ -1,6 +1,7 @@
 // DVD titles converted by the engine with the system's FFmpeg, read through libdvdread and fed to
 // the converter through a pipe: one file per title with its length, chapters and audio languages;
-// Stop keeps a playable part; damaged spans are skipped and reported.
+// Stop keeps a playable part with its chapter marks ending where it does; damaged spans are
+// skipped and reported.
 
 #include "ConvertEng.h"
 #include "ConverterProcess.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -195,9 +197,19 @@ private slots:
 
         const ConvertJob *job = engine.m_jobs.at(0);
         QCOMPARE(job->outcome, JobOutcome::Stopped);
-        // The chapter marks still reach the title's end; the pictures stop where the run did.
-        const int frames = videoFrameCount(probeJson(job->outputPath));
+        QCOMPARE(job->error, QString());
+        // The pictures stop where the run did, and the chapter marks with them.
+        const QJsonObject info = probeJson(job->outputPath);
+        const int frames = videoFrameCount(info);
         QVERIFY2(frames > 30 && frames < 420, qPrintable(QString::number(frames)));
+        const QJsonArray chapters = info.value(QStringLiteral("chapters")).toArray();
+        QCOMPARE(chapters.size(), 1);
+        const double chapterEnd = chapters.at(0).toObject().value("end_time").toString().toDouble();
+        QVERIFY2(qAbs(chapterEnd - videoDuration(info)) < 0.2,
+                 qPrintable(QStringLiteral("chapter to %1 s, pictures to %2 s")
+                                .arg(chapterEnd)
+                                .arg(videoDuration(info))));
+        QVERIFY(qAbs(formatDuration(info) - videoDuration(info)) < 0.2);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
@@ -217,8 +229,14 @@ private slots:
         QVERIFY2(job->skippedSectors >= 40 && job->skippedSectors < 80,
                  qPrintable(QString::number(job->skippedSectors)));
         QVERIFY(formatDuration(probeJson(job->outputPath)) > 4);
-        QVERIFY(runSummary({*job}).endsWith(
-            QStringLiteral("converted, %1 damaged blocks skipped").arg(job->skippedSectors)));
+        // The pictures lost with the span are said as well.
+        const QString summary = runSummary({*job});
+        QVERIFY2(QRegularExpression(QStringLiteral("converted, %1 damaged blocks skipped, "
+                                                   "\\d+\\.\\d s of damaged pictures at 0:00:0\\d$")
+                                        .arg(job->skippedSectors))
+                     .match(summary)
+                     .hasMatch(),
+                 qPrintable(summary));
     }
 
     void aTitleWithNothingReadableFailsWithItsCause()

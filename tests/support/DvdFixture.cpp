@@ -45,20 +45,16 @@ bool makeDvdTitle(const QString &path, double seconds)
 }
 
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect)
+                  const QString &aspect, bool pal)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString length = QString::number(seconds);
-    QStringList arguments = {QStringLiteral("-nostdin"),
-                             QStringLiteral("-hide_banner"),
-                             QStringLiteral("-loglevel"),
-                             QStringLiteral("error"),
-                             QStringLiteral("-y"),
-                             QStringLiteral("-f"),
-                             QStringLiteral("lavfi"),
-                             QStringLiteral("-i"),
-                             QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=") +
-                                 length};
+    const QString picture = pal ? QStringLiteral("testsrc=size=720x576:rate=25:duration=")
+                                : QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=");
+    QStringList arguments = {
+        QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+        QStringLiteral("error"),    QStringLiteral("-y"),           QStringLiteral("-f"),
+        QStringLiteral("lavfi"),    QStringLiteral("-i"),           picture + length};
     for (qsizetype i = 0; i < audioLanguages.size(); ++i)
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
@@ -68,8 +64,9 @@ bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioL
     for (qsizetype i = 0; i < audioLanguages.size(); ++i)
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i + 1);
     arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect") << aspect
-              << QStringLiteral("-target") << QStringLiteral("ntsc-dvd") << QStringLiteral("-f")
-              << QStringLiteral("dvd") << path;
+              << QStringLiteral("-target")
+              << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"))
+              << QStringLiteral("-f") << QStringLiteral("dvd") << path;
     return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;
 }
 
@@ -81,15 +78,15 @@ bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, cons
         if (titleSet.isEmpty())
             return false;
         const TitleSpec &first = titleSet.first();
-        xml += QStringLiteral("<titleset><titles>\n<video format=\"ntsc\" aspect=\"%1\"/>\n")
-                   .arg(first.aspect);
+        xml += QStringLiteral("<titleset><titles>\n<video format=\"%1\" aspect=\"%2\"/>\n")
+                   .arg(first.pal ? QStringLiteral("pal") : QStringLiteral("ntsc"), first.aspect);
         for (const QString &language : first.audioLanguages)
             xml += QStringLiteral("<audio lang=\"%1\"/>\n").arg(language);
         for (const TitleSpec &title : titleSet) {
             xml += QStringLiteral("<pgc>\n");
             for (double seconds : title.chapterSeconds) {
                 const QString path = work + QStringLiteral("/chapter%1.mpg").arg(++file);
-                if (!makeDvdTitle(path, seconds, title.audioLanguages, title.aspect))
+                if (!makeDvdTitle(path, seconds, title.audioLanguages, title.aspect, title.pal))
                     return false;
                 xml += QStringLiteral("<vob file=\"%1\"/>\n").arg(path.toHtmlEscaped());
             }
@@ -221,4 +218,71 @@ QStringList streamLanguages(const QJsonObject &info, const QString &type)
             languages << object.value("tags").toObject().value("language").toString();
     }
     return languages;
+}
+
+bool copyDvdFolder(const QString &from, const QString &to)
+{
+    const QString source = from + QStringLiteral("/VIDEO_TS");
+    const QString target = to + QStringLiteral("/VIDEO_TS");
+    if (!QDir().mkpath(target))
+        return false;
+    for (const QString &name : QDir(source).entryList(QDir::Files)) {
+        if (!QFile::copy(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+constexpr qint64 kSector = 2048;
+
+qint64 sectorStart(qint64 bytes)
+{
+    return bytes - bytes % kSector;
+}
+
+} // namespace
+
+bool cutFile(const QString &path, double share)
+{
+    QFile file(path);
+    return file.resize(sectorStart(qint64(file.size() * share)));
+}
+
+bool zeroSpan(const QString &path, double from, double share)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 size = file.size();
+    const QByteArray zeros(sectorStart(qint64(size * share)), '\0');
+    return file.seek(sectorStart(qint64(size * from))) && file.write(zeros) == zeros.size();
+}
+
+int scramblePacks(const QString &path, qint64 sector, int count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return 0;
+    int marked = 0;
+    for (; marked < count && file.seek(sector * kSector); ++sector) {
+        QByteArray pack = file.read(kSector);
+        if (pack.size() != kSector)
+            break;
+        const auto byte = [&pack](int at) { return quint8(pack.at(at)); };
+        const int pes = 14 + (byte(13) & 0x07);
+        const quint8 stream = byte(pes + 3);
+        if (!pack.startsWith(QByteArray("\x00\x00\x01\xba", 4)) ||
+            !(stream == 0xbd || (stream >= 0xc0 && stream <= 0xef)))
+            continue;
+        pack[pes + 6] = char(byte(pes + 6) | 0x10);
+        const int payload = pes + 9 + byte(pes + 8);
+        for (int i = payload; i < kSector; ++i)
+            pack[i] = char(byte(i) ^ 0x5a);
+        if (!file.seek(sector * kSector) || file.write(pack) != kSector)
+            return marked;
+        ++marked;
+    }
+    return marked;
 }

@@ -8,11 +8,11 @@
 // The system's FFmpeg, for making test titles.
 QString ffmpegProgram();
 
-// Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
-// length with FFmpeg; returns false when FFmpeg failed.
+// Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC or PAL DVD program stream) of the
+// given length with FFmpeg; returns false when FFmpeg failed.
 bool makeDvdTitle(const QString &path, double seconds);
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect);
+                  const QString &aspect, bool pal = false);
 
 // Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
 // dvdauthor; work is a folder for the intermediate files.
@@ -25,13 +25,14 @@ struct TitleSpec
     QList<double> chapterSeconds;
     QStringList audioLanguages = {QStringLiteral("en")};
     QString aspect = QStringLiteral("4:3");
+    bool pal = false; // 720x576 at 25 frames a second instead of NTSC's 720x480 at 29.97
 };
 
 // A title set: its titles share the video and audio attributes of the first one.
 using TitleSetSpec = QList<TitleSpec>;
 
-// Authors an NTSC DVD-Video folder from an XML description given to dvdauthor: one title set
-// per entry, its titles numbered on the disc in order.
+// Authors a DVD-Video folder from an XML description given to dvdauthor: one title set per
+// entry, its titles numbered on the disc in order, NTSC or PAL as its first title is.
 bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work);
 
 // A disc of several kinds of title: title set 1 holds title 1 (three chapters of 4 s, English)
@@ -64,3 +65,14 @@ double formatDuration(const QJsonObject &info);
 double videoDuration(const QJsonObject &info);
 int videoFrameCount(const QJsonObject &info);
 QStringList streamLanguages(const QJsonObject &info, const QString &type);
+
+// Damage done to an authored title file, as a worn or encrypted disc presents it.
+// Copies a DVD folder (its VIDEO_TS files) to a new folder.
+bool copyDvdFolder(const QString &from, const QString &to);
+// Cuts the file to that share of its length, at a sector's start.
+bool cutFile(const QString &path, double share);
+// Overwrites with zeros the share of the file that starts at the share from, whole sectors.
+bool zeroSpan(const QString &path, double from, double share);
+// Marks count audio and video packs from the sector on as scrambled, as CSS leaves them, and
+// scrambles their payload; returns how many it marked.
+int scramblePacks(const QString &path, qint64 sector, int count);
