@@ -66,9 +66,10 @@ double videoDuration(const QJsonObject &info);
 int videoFrameCount(const QJsonObject &info);
 QStringList streamLanguages(const QJsonObject &info, const QString &type);
 
-// Damage done to an authored title file, as a worn or encrypted disc presents it.
-// Copies a DVD folder (its VIDEO_TS files) to a new folder.
+// Copies a DVD folder (its VIDEO_TS files) to a new folder, to be damaged there.
 bool copyDvdFolder(const QString &from, const QString &to);
+
+// Damage done to an authored title file, as a worn, cut or encrypted disc presents it.
 // Cuts the file to that share of its length, at a sector's start.
 bool cutFile(const QString &path, double share);
 // Overwrites with zeros the share of the file that starts at the share from, whole sectors.
