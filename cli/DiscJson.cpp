@@ -28,17 +28,17 @@ QJsonObject titleToJson(const DvdTitle &title, bool main, bool selected)
         subtitles.append(QJsonObject{{QStringLiteral("language"), track.language},
                                      {QStringLiteral("streamId"), track.streamId}});
     QJsonObject object{{QStringLiteral("number"), title.number},
-            {QStringLiteral("titleSet"), title.titleSet},
-            {QStringLiteral("seconds"), milliseconds(title.seconds)},
-            {QStringLiteral("chapters"), chapters},
-            {QStringLiteral("angles"), title.angles},
-            {QStringLiteral("standard"), title.standard},
-            {QStringLiteral("aspect"), title.aspect},
-            {QStringLiteral("fps"), milliseconds(title.fps)},
-            {QStringLiteral("audio"), audio},
-            {QStringLiteral("subtitles"), subtitles},
-            {QStringLiteral("main"), main},
-            {QStringLiteral("selected"), selected}};
+                       {QStringLiteral("titleSet"), title.titleSet},
+                       {QStringLiteral("seconds"), milliseconds(title.seconds)},
+                       {QStringLiteral("chapters"), chapters},
+                       {QStringLiteral("angles"), title.angles},
+                       {QStringLiteral("standard"), title.standard},
+                       {QStringLiteral("aspect"), title.aspect},
+                       {QStringLiteral("fps"), milliseconds(title.fps)},
+                       {QStringLiteral("audio"), audio},
+                       {QStringLiteral("subtitles"), subtitles},
+                       {QStringLiteral("main"), main},
+                       {QStringLiteral("selected"), selected}};
     if (title.duplicateOf)
         object.insert(QStringLiteral("duplicateOf"), title.duplicateOf);
     if (!title.playAllOf.isEmpty()) {

@@ -54,17 +54,17 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
 {
     out << disc.label << "  (" << QDir::toNativeSeparators(disc.source) << ")\n";
     out << "   Title  Set  Duration  Chapters  Angles  Video           Audio          Subtitles\n";
+    const qsizetype main = disc.mainTitleIndex();
+    QList<qsizetype> alsoSelected = disc.selectedTitleIndexes();
+    alsoSelected.removeAll(main);
     for (qsizetype index : shown) {
         const DvdTitle &title = disc.titles.at(index);
         QStringList subtitles;
         for (const DvdSubtitleTrack &track : title.subtitles)
             subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
-        const char *marker = index == disc.mainTitleIndex()              ? " * "
-                             : disc.selectedTitleIndexes().contains(index) ? " + "
-                                                                           : "   ";
+        const char *marker = index == main ? " * " : alsoSelected.contains(index) ? " + " : "   ";
         const QString mark = titleMark(title);
-        out << marker
-            << QString::number(title.number).rightJustified(5) << "  "
+        out << marker << QString::number(title.number).rightJustified(5) << "  "
             << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
             << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
             << QString::number(title.angles).rightJustified(6) << "  "
@@ -74,7 +74,7 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
             << (mark.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(mark)) << "\n";
     }
     out << "* main title";
-    if (disc.selectedTitleIndexes() != QList<qsizetype>{disc.mainTitleIndex()})
+    if (!alsoSelected.isEmpty())
         out << ", + taken by default";
     QStringList hidden;
     qsizetype short_ = 0;
@@ -86,7 +86,8 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
         ++(title.duplicateOf || title.scrambled ? copies : short_);
     }
     if (short_ > 0)
-        hidden << QStringLiteral("%1 title(s) under %2 seconds").arg(short_).arg(kShortTitleSeconds);
+        hidden
+            << QStringLiteral("%1 title(s) under %2 seconds").arg(short_).arg(kShortTitleSeconds);
     if (copies > 0)
         hidden << QStringLiteral("%1 duplicate or scrambled title(s)").arg(copies);
     if (!hidden.isEmpty())

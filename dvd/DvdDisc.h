@@ -54,8 +54,8 @@ struct DvdTitle
     QList<DvdCell> cells;
 
     // How its cells relate to the other titles' (numbers of titles; 0 or empty where none):
-    int duplicateOf = 0;  // the title that plays the same cells in the same order
-    QList<int> playAllOf; // the titles whose cells it plays one after another
+    int duplicateOf = 0;    // the title that plays the same cells in the same order
+    QList<int> playAllOf;   // the titles whose cells it plays one after another
     bool scrambled = false; // plays another title's cells out of order, or jumps back: a decoy
     int episode = 0;        // its place among the parts of the disc's play-all title
 };

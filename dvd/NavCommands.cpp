@@ -259,9 +259,8 @@ private:
                 if (!m_command.get(63 - (2 + i) * 8, 1))
                     continue;
                 const int start = 47 - i * 8;
-                const uint16_t value =
-                    immediate ? uint16_t(m_command.get(start - 1, 7))
-                              : m_registers.general[m_command.get(start - 4, 4)];
+                const uint16_t value = immediate ? uint16_t(m_command.get(start - 1, 7))
+                                                 : m_registers.general[m_command.get(start - 4, 4)];
                 if (condition)
                     m_registers.system[i] = value;
             }

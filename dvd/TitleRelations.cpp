@@ -120,7 +120,8 @@ void relateTitles(DvdDisc &disc)
     for (qsizetype i = 0; i < titles.size(); ++i)
         order << i;
     if (film >= 0)
-        std::stable_partition(order.begin(), order.end(), [film](qsizetype i) { return i == film; });
+        std::stable_partition(order.begin(), order.end(),
+                              [film](qsizetype i) { return i == film; });
     for (qsizetype a = 0; a < order.size(); ++a) {
         const DvdTitle &original = titles.at(order.at(a));
         if (isCopy(original) || original.cells.isEmpty())

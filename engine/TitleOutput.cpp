@@ -19,8 +19,7 @@ qint64 milliseconds(double seconds)
 
 namespace {
 
-QString outputName(const QString &label, const QString &part, int number,
-                   const QString &extension)
+QString outputName(const QString &label, const QString &part, int number, const QString &extension)
 {
     QString base;
     for (const QChar c : label)

@@ -38,8 +38,8 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     m_btnTitleFiles = new QRadioButton(QStringLiteral("Title files"), bar);
     m_checkAllTitles = new QCheckBox(QStringLiteral("All titles"), bar);
     m_checkAllTitles->setToolTip(QStringLiteral("Also list titles under 10 seconds (menus, "
-                                                  "logos and stills), duplicates and scrambled "
-                                                  "copies"));
+                                                "logos and stills), duplicates and scrambled "
+                                                "copies"));
     auto *group = new QButtonGroup(bar);
     group->addButton(m_btnTitles);
     group->addButton(m_btnTitleFiles);

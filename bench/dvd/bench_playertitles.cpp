@@ -97,8 +97,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     QByteArray json;
-    const double list = medianRun(runs, QStringLiteral(ORVEX_CLI_PROGRAM),
-                                  {QStringLiteral("list"), QStringLiteral("--json"), folder}, &json);
+    const double list =
+        medianRun(runs, QStringLiteral(ORVEX_CLI_PROGRAM),
+                  {QStringLiteral("list"), QStringLiteral("--json"), folder}, &json);
     const double probe =
         medianRun(runs, ffmpegProgram(),
                   {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-i"),
@@ -112,7 +113,8 @@ int main(int argc, char *argv[])
     }
     int main = 0;
     for (const QJsonValue &title : QJsonDocument::fromJson(json).object().value("titles").toArray())
-        main = title[QStringLiteral("main")].toBool() ? title[QStringLiteral("number")].toInt() : main;
+        main =
+            title[QStringLiteral("main")].toBool() ? title[QStringLiteral("number")].toInt() : main;
 
     std::printf("runs: %d (medians); %d titles of %d cells, first play to title %d\n", runs,
                 kTitles, kCells, kFilm);

@@ -37,8 +37,8 @@ Run runTool(const QStringList &arguments)
 
 QJsonArray jsonTitles(const QString &source)
 {
-    const Run run = runTool({QStringLiteral("list"), source, QStringLiteral("--all"),
-                             QStringLiteral("--json")});
+    const Run run = runTool(
+        {QStringLiteral("list"), source, QStringLiteral("--all"), QStringLiteral("--json")});
     return QJsonDocument::fromJson(run.out.toUtf8()).object().value("titles").toArray();
 }
 
@@ -72,8 +72,8 @@ private slots:
             "* main title, + taken by default; 1 title(s) under 10 seconds not listed")));
 
         const Run all = runTool({QStringLiteral("list"), m_series, QStringLiteral("--all")});
-        QVERIFY(all.out.contains(QRegularExpression(
-            QStringLiteral("\n +4 .*  \\(Play all: 1\u20133\\)\n"))));
+        QVERIFY(all.out.contains(
+            QRegularExpression(QStringLiteral("\n +4 .*  \\(Play all: 1\u20133\\)\n"))));
 
         const Run decoys = runTool({QStringLiteral("list"), m_decoys});
         QCOMPARE(decoys.status, 0);

@@ -53,18 +53,17 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("highlighted");
-        QTest::newRow("jump to a title") << QList<NavCommand>{kJumpTitle3} << int(NavLink::Title)
-                                         << 3 << 1;
-        QTest::newRow("compare and goto") << QList<NavCommand>{kSetG0To5, kIfG0Not5Goto4,
-                                                               kJumpTitle2, kJumpTitle3}
-                                          << int(NavLink::Title) << 2 << 1;
-        QTest::newRow("goto taken") << QList<NavCommand>{kIfG0Not5Goto4, kJumpTitle2, kJumpTitle2,
-                                                         kJumpTitle3}
-                                    << int(NavLink::Title) << 3 << 1;
-        QTest::newRow("goto loop") << QList<NavCommand>{kGotoLine1} << int(NavLink::None) << 0
-                                   << 1;
-        QTest::newRow("highlight") << QList<NavCommand>{kHighlightButton2} << int(NavLink::None)
-                                   << 0 << 2;
+        QTest::newRow("jump to a title")
+            << QList<NavCommand>{kJumpTitle3} << int(NavLink::Title) << 3 << 1;
+        QTest::newRow("compare and goto")
+            << QList<NavCommand>{kSetG0To5, kIfG0Not5Goto4, kJumpTitle2, kJumpTitle3}
+            << int(NavLink::Title) << 2 << 1;
+        QTest::newRow("goto taken")
+            << QList<NavCommand>{kIfG0Not5Goto4, kJumpTitle2, kJumpTitle2, kJumpTitle3}
+            << int(NavLink::Title) << 3 << 1;
+        QTest::newRow("goto loop") << QList<NavCommand>{kGotoLine1} << int(NavLink::None) << 0 << 1;
+        QTest::newRow("highlight")
+            << QList<NavCommand>{kHighlightButton2} << int(NavLink::None) << 0 << 2;
         QTest::newRow("unknown") << QList<NavCommand>{command({0xe0, 0xff, 0xff})}
                                  << int(NavLink::None) << 0 << 1;
     }
@@ -132,8 +131,8 @@ private slots:
                                 << QList<int>{1, 2, 3}
                                 << QStringList{"Episode 1", "Episode 2", "Episode 3",
                                                QStringLiteral("Play all: 1\u20133")};
-        QTest::newRow("decoys") << decoyDiscContents() << Reorders{{1, 3, 1, 2}, {2, 2, 3, 1}}
-                                << 3 << 3 << QList<int>{3}
+        QTest::newRow("decoys") << decoyDiscContents() << Reorders{{1, 3, 1, 2}, {2, 2, 3, 1}} << 3
+                                << 3 << QList<int>{3}
                                 << QStringList{"Scrambled copy", "Scrambled copy", ""};
         QTest::newRow("duplicate")
             << QStringLiteral("<vmgm/><titleset><titles><video format=\"ntsc\"/>"
@@ -181,8 +180,8 @@ private slots:
         const QString folder = m_work.filePath(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(authorPlayerDisc(folder, contents, m_work.path()));
         for (const QList<int> &reorder : reorders)
-            QVERIFY(reorderCells(folder + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO"),
-                                 reorder.first(), reorder.mid(1)));
+            QVERIFY(reorderCells(folder + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO"), reorder.first(),
+                                 reorder.mid(1)));
 
         const DvdReadResult result = LibDvdStructureReader().read(folder);
         QVERIFY2(result.ok(), qPrintable(result.error));

@@ -24,7 +24,8 @@ QList<Row> shownRows(const CTitleList *list)
     QList<Row> rows;
     for (int row = 0; row < list->rowCount(); ++row) {
         if (!list->isRowHidden(row))
-            rows.append({list->item(row, 0)->text(), list->item(row, 0)->checkState() == Qt::Checked});
+            rows.append(
+                {list->item(row, 0)->text(), list->item(row, 0)->checkState() == Qt::Checked});
     }
     return rows;
 }
@@ -79,10 +80,9 @@ private slots:
         m_views->showSource(m_views->readTitles(m_work.filePath("decoys")));
         QCOMPARE(shownRows(m_views->m_titleList), (QList<Row>{{"Title 03 (main)", true}}));
         m_views->m_checkAllTitles->click();
-        QCOMPARE(shownRows(m_views->m_titleList),
-                 (QList<Row>{{"Title 01 (Scrambled copy)", false},
-                             {"Title 02 (Scrambled copy)", false},
-                             {"Title 03 (main)", true}}));
+        QCOMPARE(shownRows(m_views->m_titleList), (QList<Row>{{"Title 01 (Scrambled copy)", false},
+                                                              {"Title 02 (Scrambled copy)", false},
+                                                              {"Title 03 (main)", true}}));
         QCOMPARE(m_views->m_titleList->tickedTitleNumbers(), QList<int>{3});
         QCOMPARE(m_views->m_titleList->currentRow(), 2);
     }

@@ -59,8 +59,8 @@ bool makeMenu(const QString &folder)
 
 bool makePlayerClips(const QString &folder)
 {
-    const QList<std::pair<QString, double>> clips = {
-        {"e1", 2}, {"e2", 2}, {"e3", 2}, {"film", 3}, {"trailer", 1}, {"short", 0.5}};
+    const QList<std::pair<QString, double>> clips = {{"e1", 2},   {"e2", 2},      {"e3", 2},
+                                                     {"film", 3}, {"trailer", 1}, {"short", 0.5}};
     for (const auto &[name, seconds] : clips) {
         const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".mpg");
         if (!QFileInfo::exists(path) && !makeDvdTitle(path, seconds))
@@ -93,8 +93,8 @@ QString seriesDiscContents()
 
 QString decoyDiscContents()
 {
-    const QString film = QStringLiteral(
-        "<pgc><vob file=\"{e1}\"/><vob file=\"{e2}\"/><vob file=\"{e3}\"/></pgc>");
+    const QString film =
+        QStringLiteral("<pgc><vob file=\"{e1}\"/><vob file=\"{e2}\"/><vob file=\"{e3}\"/></pgc>");
     return QStringLiteral("<vmgm><fpc>jump title 3;</fpc></vmgm><titleset><titles>"
                           "<video format=\"ntsc\"/>") +
            film + film + film + QStringLiteral("</titles></titleset>");
