@@ -354,7 +354,7 @@ void COrvexDVDRipperDlg::setupTabOrder()
         }
     }
     order << m_sourceViews->m_btnTitles << m_sourceViews->m_btnTitleFiles
-          << m_sourceViews->m_checkShortTitles << m_editSnapshotFolder << m_btnBrowseSnapshot
+          << m_sourceViews->m_checkAllTitles << m_editSnapshotFolder << m_btnBrowseSnapshot
           << m_sourceViews->m_titleChoices->m_comboAudio
           << m_sourceViews->m_titleChoices->m_comboAngle
           << m_sourceViews->m_titleChoices->m_comboSubtitles

@@ -150,8 +150,10 @@ QList<qsizetype> pickTitles(const DvdDisc &disc, const ConvertOptions &options, 
         }
         return picked;
     }
-    if (options.titles.isEmpty())
+    if (options.main)
         return {disc.mainTitleIndex()};
+    if (options.titles.isEmpty())
+        return disc.selectedTitleIndexes();
     for (int number : options.titles) {
         const auto found =
             std::find_if(disc.titles.begin(), disc.titles.end(),

@@ -12,7 +12,7 @@ double milliseconds(double seconds)
     return std::round(seconds * 1000) / 1000;
 }
 
-QJsonObject titleToJson(const DvdTitle &title, bool main)
+QJsonObject titleToJson(const DvdTitle &title, bool main, bool selected)
 {
     QJsonArray chapters;
     for (double start : title.chapterStarts)
@@ -27,17 +27,31 @@ QJsonObject titleToJson(const DvdTitle &title, bool main)
     for (const DvdSubtitleTrack &track : title.subtitles)
         subtitles.append(QJsonObject{{QStringLiteral("language"), track.language},
                                      {QStringLiteral("streamId"), track.streamId}});
-    return {{QStringLiteral("number"), title.number},
-            {QStringLiteral("titleSet"), title.titleSet},
-            {QStringLiteral("seconds"), milliseconds(title.seconds)},
-            {QStringLiteral("chapters"), chapters},
-            {QStringLiteral("angles"), title.angles},
-            {QStringLiteral("standard"), title.standard},
-            {QStringLiteral("aspect"), title.aspect},
-            {QStringLiteral("fps"), milliseconds(title.fps)},
-            {QStringLiteral("audio"), audio},
-            {QStringLiteral("subtitles"), subtitles},
-            {QStringLiteral("main"), main}};
+    QJsonObject object{{QStringLiteral("number"), title.number},
+                       {QStringLiteral("titleSet"), title.titleSet},
+                       {QStringLiteral("seconds"), milliseconds(title.seconds)},
+                       {QStringLiteral("chapters"), chapters},
+                       {QStringLiteral("angles"), title.angles},
+                       {QStringLiteral("standard"), title.standard},
+                       {QStringLiteral("aspect"), title.aspect},
+                       {QStringLiteral("fps"), milliseconds(title.fps)},
+                       {QStringLiteral("audio"), audio},
+                       {QStringLiteral("subtitles"), subtitles},
+                       {QStringLiteral("main"), main},
+                       {QStringLiteral("selected"), selected}};
+    if (title.duplicateOf)
+        object.insert(QStringLiteral("duplicateOf"), title.duplicateOf);
+    if (!title.playAllOf.isEmpty()) {
+        QJsonArray parts;
+        for (int number : title.playAllOf)
+            parts.append(number);
+        object.insert(QStringLiteral("playAllOf"), parts);
+    }
+    if (title.scrambled)
+        object.insert(QStringLiteral("scrambled"), true);
+    if (title.episode)
+        object.insert(QStringLiteral("episode"), title.episode);
+    return object;
 }
 
 } // namespace
@@ -45,8 +59,10 @@ QJsonObject titleToJson(const DvdTitle &title, bool main)
 QJsonObject discToJson(const DvdDisc &disc, const QList<qsizetype> &titleIndexes)
 {
     QJsonArray titles;
+    const QList<qsizetype> selected = disc.selectedTitleIndexes();
     for (qsizetype index : titleIndexes)
-        titles.append(titleToJson(disc.titles.at(index), index == disc.mainTitleIndex()));
+        titles.append(titleToJson(disc.titles.at(index), index == disc.mainTitleIndex(),
+                                  selected.contains(index)));
     return {{QStringLiteral("label"), disc.label},
             {QStringLiteral("source"), disc.source},
             {QStringLiteral("titles"), titles}};

@@ -54,26 +54,44 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
 {
     out << disc.label << "  (" << QDir::toNativeSeparators(disc.source) << ")\n";
     out << "   Title  Set  Duration  Chapters  Angles  Video           Audio          Subtitles\n";
+    const qsizetype main = disc.mainTitleIndex();
+    QList<qsizetype> alsoSelected = disc.selectedTitleIndexes();
+    alsoSelected.removeAll(main);
     for (qsizetype index : shown) {
         const DvdTitle &title = disc.titles.at(index);
         QStringList subtitles;
         for (const DvdSubtitleTrack &track : title.subtitles)
             subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
-        out << (index == disc.mainTitleIndex() ? " * " : "   ")
-            << QString::number(title.number).rightJustified(5) << "  "
+        const char *marker = index == main ? " * " : alsoSelected.contains(index) ? " + " : "   ";
+        const QString mark = titleMark(title);
+        out << marker << QString::number(title.number).rightJustified(5) << "  "
             << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
             << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
             << QString::number(title.angles).rightJustified(6) << "  "
             << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
             << padded(audioLanguages(title), 13) << "  "
             << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
-            << "\n";
+            << (mark.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(mark)) << "\n";
     }
-    const qsizetype hidden = disc.titles.size() - shown.size();
     out << "* main title";
-    if (hidden > 0)
-        out << "; " << hidden << " title(s) under " << kShortTitleSeconds
-            << " seconds not listed (--all lists them)";
+    if (!alsoSelected.isEmpty())
+        out << ", + taken by default";
+    QStringList hidden;
+    qsizetype short_ = 0;
+    qsizetype copies = 0;
+    for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+        if (shown.contains(i))
+            continue;
+        const DvdTitle &title = disc.titles.at(i);
+        ++(title.duplicateOf || title.scrambled ? copies : short_);
+    }
+    if (short_ > 0)
+        hidden
+            << QStringLiteral("%1 title(s) under %2 seconds").arg(short_).arg(kShortTitleSeconds);
+    if (copies > 0)
+        hidden << QStringLiteral("%1 duplicate or scrambled title(s)").arg(copies);
+    if (!hidden.isEmpty())
+        out << "; " << hidden.join(QStringLiteral(" and ")) << " not listed (--all lists them)";
     out << "\n";
 }
 

@@ -4,19 +4,88 @@
 
 #include <cmath>
 
+namespace {
+
+// The longest title (the first of equals) among those that pass; -1 when none does.
+template <typename Pass> qsizetype longestTitle(const QList<DvdTitle> &titles, Pass passes)
+{
+    qsizetype longest = -1;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (passes(titles.at(i)) &&
+            (longest < 0 || titles.at(i).seconds > titles.at(longest).seconds))
+            longest = i;
+    }
+    return longest;
+}
+
+// "1–3" for a run of numbers, else "2, 5".
+QString numberList(const QList<int> &numbers)
+{
+    bool run = numbers.size() > 1;
+    for (qsizetype i = 1; i < numbers.size(); ++i)
+        run = run && numbers.at(i) == numbers.at(i - 1) + 1;
+    if (run)
+        return QStringLiteral("%1\u2013%2").arg(numbers.first()).arg(numbers.last());
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+qsizetype DvdDisc::navigationFilmIndex() const
+{
+    const qsizetype longest = longestTitle(titles, [](const DvdTitle &) { return true; });
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (titles.at(i).number == navigationTitle)
+            return titles.at(i).seconds >= titles.at(longest).seconds / 10 ? i : -1;
+    }
+    return -1;
+}
+
 qsizetype DvdDisc::mainTitleIndex() const
 {
-    qsizetype main = -1;
+    const qsizetype film = navigationFilmIndex();
+    if (film >= 0)
+        return film;
+    const qsizetype inOrder = longestTitle(
+        titles, [](const DvdTitle &title) { return !title.scrambled && !title.duplicateOf; });
+    return inOrder >= 0 ? inOrder : longestTitle(titles, [](const DvdTitle &) { return true; });
+}
+
+QList<qsizetype> DvdDisc::selectedTitleIndexes() const
+{
+    QList<qsizetype> episodes;
     for (qsizetype i = 0; i < titles.size(); ++i) {
-        if (main < 0 || titles.at(i).seconds > titles.at(main).seconds)
-            main = i;
+        if (titles.at(i).episode > 0)
+            episodes << i;
     }
-    return main;
+    if (!episodes.isEmpty())
+        return episodes;
+    const qsizetype main = mainTitleIndex();
+    return main >= 0 ? QList<qsizetype>{main} : QList<qsizetype>{};
 }
 
 bool DvdDisc::isMinorTitle(qsizetype index) const
 {
-    return titles.at(index).seconds < kShortTitleSeconds && index != mainTitleIndex();
+    const DvdTitle &title = titles.at(index);
+    if (index == mainTitleIndex() || title.episode > 0)
+        return false;
+    return title.seconds < kShortTitleSeconds || title.duplicateOf || title.scrambled;
+}
+
+QString titleMark(const DvdTitle &title)
+{
+    if (title.episode > 0)
+        return QStringLiteral("Episode %1").arg(title.episode);
+    if (!title.playAllOf.isEmpty())
+        return QStringLiteral("Play all: ") + numberList(title.playAllOf);
+    if (title.duplicateOf)
+        return QStringLiteral("Duplicate of %1").arg(title.duplicateOf);
+    if (title.scrambled)
+        return QStringLiteral("Scrambled copy");
+    return QString();
 }
 
 QString clockTime(double seconds)

@@ -52,6 +52,12 @@ struct DvdTitle
     QList<DvdAudioTrack> audio;
     QList<DvdSubtitleTrack> subtitles;
     QList<DvdCell> cells;
+
+    // How its cells relate to the other titles' (numbers of titles; 0 or empty where none):
+    int duplicateOf = 0;    // the title that plays the same cells in the same order
+    QList<int> playAllOf;   // the titles whose cells it plays one after another
+    bool scrambled = false; // plays another title's cells out of order, or jumps back: a decoy
+    int episode = 0;        // its place among the parts of the disc's play-all title
 };
 
 // Titles shorter than this are menus, logos or stills.
@@ -62,13 +68,26 @@ struct DvdDisc
     QString label;  // the volume label, or the DVD folder's name where there is none
     QString source; // the path it was read from
     QList<DvdTitle> titles;
+    // The title a player starts on by itself, following the disc's navigation; 0 for none.
+    int navigationTitle = 0;
 
-    // Index in titles of the longest title (the first of equals); -1 without titles.
+    // Index in titles of the main title: the navigation's title where it lasts at least a tenth
+    // of the longest title, else the longest title that is not scrambled (the first of equals);
+    // -1 without titles.
     qsizetype mainTitleIndex() const;
-    // True for a title under kShortTitleSeconds other than the main title: lists hide it unless
-    // the user asks for every title.
+    // What lists tick and a conversion takes by default: the episodes where the main title plays
+    // them all (or is one of them), else the main title.
+    QList<qsizetype> selectedTitleIndexes() const;
+    // True for a title under kShortTitleSeconds, a duplicate or a scrambled copy, unless it is
+    // the main title or selected: lists hide it unless the user asks for every title.
     bool isMinorTitle(qsizetype index) const;
+    // Index of the navigation's title where it is long enough to be the film; -1 otherwise.
+    qsizetype navigationFilmIndex() const;
 };
+
+// The relation a list shows beside a title: "Episode 1", "Play all: 1–3", "Duplicate of 4",
+// "Scrambled copy"; "" for none.
+QString titleMark(const DvdTitle &title);
 
 // "hh:mm:ss", the seconds rounded to the nearest whole one.
 QString clockTime(double seconds);

@@ -2,6 +2,7 @@
 
 #include "DvdFolderFiles.h"
 #include "DvdReadLog.h"
+#include "LibDvdNavigation.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,5 +351,9 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
         readTitleSetAttributes(*vts->vtsi_mat, *programChain(*vts, parts.ptt[0].pgcn), title);
         result.disc.titles.append(title);
     }
+    std::map<int, const ifo_handle_t *> openTitleSets;
+    for (const auto &[number, vts] : titleSets)
+        openTitleSets[number] = vts.get();
+    findPlayerTitles(dvd.get(), *vmg, openTitleSets, result.disc);
     return result;
 }

@@ -106,8 +106,11 @@ void ConvertEng::convertJobs()
             const auto found = m_titleJobs.find(i);
             if (found != m_titleJobs.end()) {
                 title = found->second;
+                const DvdTitle &dvdTitle = title->title;
                 output = makeFreeOutputPath(
-                    titleOutputName(title->label, title->title.number, m_outputExt));
+                    dvdTitle.episode > 0
+                        ? episodeOutputName(title->label, dvdTitle.episode, m_outputExt)
+                        : titleOutputName(title->label, dvdTitle.number, m_outputExt));
             } else {
                 output =
                     m_mode == kModeConvert ? makeFreeOutputPath(source) : makeOutputPath(source);

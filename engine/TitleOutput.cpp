@@ -18,7 +18,9 @@ qint64 milliseconds(double seconds)
 
 } // namespace
 
-QString titleOutputName(const QString &label, int titleNumber, const QString &extension)
+namespace {
+
+QString outputName(const QString &label, const QString &part, int number, const QString &extension)
 {
     QString base;
     for (const QChar c : label)
@@ -31,10 +33,22 @@ QString titleOutputName(const QString &label, int titleNumber, const QString &ex
     if (base.isEmpty())
         base = QStringLiteral("DVD");
     QString name =
-        QStringLiteral("%1 - Title %2").arg(base).arg(titleNumber, 2, 10, QLatin1Char('0'));
+        QStringLiteral("%1 - %2 %3").arg(base, part).arg(number, 2, 10, QLatin1Char('0'));
     if (!extension.isEmpty())
         name += QLatin1Char('.') + extension;
     return name;
+}
+
+} // namespace
+
+QString titleOutputName(const QString &label, int titleNumber, const QString &extension)
+{
+    return outputName(label, QStringLiteral("Title"), titleNumber, extension);
+}
+
+QString episodeOutputName(const QString &label, int episode, const QString &extension)
+{
+    return outputName(label, QStringLiteral("Episode"), episode, extension);
 }
 
 QByteArray chapterMetadata(const QList<double> &startSeconds, double titleSeconds)

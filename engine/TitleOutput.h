@@ -8,6 +8,8 @@
 // file name on the common file systems (also those of phones and media servers) become "_";
 // a label with nothing left in it gives "DVD".
 QString titleOutputName(const QString &label, int titleNumber, const QString &extension);
+// The same for an episode of a series disc: "<label> - Episode 01.mp4".
+QString episodeOutputName(const QString &label, int episode, const QString &extension);
 
 // An FFmpeg metadata file with one chapter "Chapter N" at each start (seconds), each running to
 // the next start and the last to the title's end; none runs past that end. Chapters that would be

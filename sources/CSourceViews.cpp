@@ -36,16 +36,17 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     layout->setContentsMargins(0, 0, 0, 0);
     m_btnTitles = new QRadioButton(QStringLiteral("Titles"), bar);
     m_btnTitleFiles = new QRadioButton(QStringLiteral("Title files"), bar);
-    m_checkShortTitles = new QCheckBox(QStringLiteral("Short titles"), bar);
-    m_checkShortTitles->setToolTip(QStringLiteral("Also list titles under 10 seconds: menus, "
-                                                  "logos and stills"));
+    m_checkAllTitles = new QCheckBox(QStringLiteral("All titles"), bar);
+    m_checkAllTitles->setToolTip(QStringLiteral("Also list titles under 10 seconds (menus, "
+                                                "logos and stills), duplicates and scrambled "
+                                                "copies"));
     auto *group = new QButtonGroup(bar);
     group->addButton(m_btnTitles);
     group->addButton(m_btnTitleFiles);
     layout->addWidget(m_btnTitles);
     layout->addWidget(m_btnTitleFiles);
     layout->addStretch();
-    layout->addWidget(m_checkShortTitles);
+    layout->addWidget(m_checkAllTitles);
     (m_preferTitleFiles ? m_btnTitleFiles : m_btnTitles)->setChecked(true);
 
     m_note = new QLabel(window);
@@ -56,7 +57,7 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     m_note->hide();
 
     connect(group, &QButtonGroup::buttonClicked, this, &CSourceViews::OnChooseView);
-    connect(m_checkShortTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
+    connect(m_checkAllTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
     connect(m_titleList, &CTitleList::titleClicked, this, &CSourceViews::titleClicked);
     connect(m_titleList, &QTableWidget::currentCellChanged, this, &CSourceViews::showChoicesOfRow);
     fitToList();
@@ -74,10 +75,10 @@ void CSourceViews::showSource(const DvdReadResult &titles)
 {
     m_titleChoices->forgetChoices();
     m_titleList->setDisc(titles.disc);
-    // The controls start on the main title, which is ticked.
-    const qsizetype main = titles.disc.mainTitleIndex();
-    if (main >= 0)
-        m_titleList->setCurrentCell(int(main), 0);
+    // The controls start on the first ticked title.
+    const QList<qsizetype> selected = titles.disc.selectedTitleIndexes();
+    if (!selected.isEmpty())
+        m_titleList->setCurrentCell(int(selected.first()), 0);
     m_note->setText(titles.ok() ? QString()
                                 : titles.error + QStringLiteral(" Showing its title files."));
     applyView();
@@ -115,7 +116,7 @@ void CSourceViews::applyView()
     m_titleList->setVisible(titles);
     m_fileList->setVisible(!titles);
     m_titleChoices->setChoicesShown(titles);
-    m_checkShortTitles->setEnabled(titles);
+    m_checkAllTitles->setEnabled(titles);
     m_btnTitles->setEnabled(hasTitles() || m_fileList->rowCount() == 0);
     m_btnTitleFiles->setEnabled(m_fileList->rowCount() > 0 || !hasTitles());
 

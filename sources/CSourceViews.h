@@ -49,7 +49,7 @@ public:
     QWidget *m_switchBar = nullptr;
     QRadioButton *m_btnTitles = nullptr;
     QRadioButton *m_btnTitleFiles = nullptr;
-    QCheckBox *m_checkShortTitles = nullptr;
+    QCheckBox *m_checkAllTitles = nullptr;
     QLabel *m_note = nullptr;
 
 signals:

@@ -49,16 +49,22 @@ void CTitleList::setDisc(const DvdDisc &disc)
     clearDisc();
     m_disc = disc;
     const qsizetype main = disc.mainTitleIndex();
+    const QList<qsizetype> selected = disc.selectedTitleIndexes();
     for (qsizetype i = 0; i < disc.titles.size(); ++i) {
         const DvdTitle &title = disc.titles.at(i);
         const int row = rowCount();
         insertRow(row);
         QString name = QStringLiteral("Title %1").arg(title.number, 2, 10, QLatin1Char('0'));
+        QStringList notes;
         if (i == main)
-            name += QStringLiteral(" (main)");
+            notes << QStringLiteral("main");
+        if (!titleMark(title).isEmpty())
+            notes << titleMark(title);
+        if (!notes.isEmpty())
+            name += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")));
         auto *titleItem = new QTableWidgetItem(name);
         titleItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        titleItem->setCheckState(i == main ? Qt::Checked : Qt::Unchecked);
+        titleItem->setCheckState(selected.contains(i) ? Qt::Checked : Qt::Unchecked);
         titleItem->setData(Qt::UserRole, title.number);
         if (i == main) {
             QFont bold = titleItem->font();

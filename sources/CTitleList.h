@@ -5,8 +5,9 @@
 #include <QTableWidget>
 
 // The titles of a DVD, one row each with its duration, chapter count, aspect and audio
-// languages. The main title is marked and ticked; minor titles (under 10 seconds) are hidden
-// until the user asks for every title.
+// languages. The main title and the titles' relations are marked, the disc's selected titles
+// (its main title or its episodes) ticked; minor titles (under 10 seconds, duplicates, scrambled
+// copies) are hidden until the user asks for every title.
 class CTitleList : public QTableWidget
 {
     Q_OBJECT

@@ -156,12 +156,12 @@ private slots:
         QCOMPARE(shownRows(m_views->m_titleList),
                  (QList<Row>{{"Title 01 (main)", "00:00:12", "3", "4:3", "en", true}}));
 
-        m_views->m_checkShortTitles->click();
+        m_views->m_checkAllTitles->click();
         QCOMPARE(shownRows(m_views->m_titleList),
                  (QList<Row>{{"Title 01 (main)", "00:00:12", "3", "4:3", "en", true},
                              {"Title 02", "00:00:02", "1", "4:3", "en", false},
                              {"Title 03", "00:00:03", "1", "16:9", "de, fr", false}}));
-        m_views->m_checkShortTitles->click();
+        m_views->m_checkAllTitles->click();
         QCOMPARE(shownRows(m_views->m_titleList).size(), 1);
         QCOMPARE(m_views->m_titleList->tickedTitleNumbers(), QList<int>{1});
     }
@@ -169,7 +169,7 @@ private slots:
     void convertMakesOneFilePerTickedTitle()
     {
         load(m_image);
-        m_views->m_checkShortTitles->click();
+        m_views->m_checkAllTitles->click();
         CTitleList *list = m_views->m_titleList;
         list->item(list->rowOfTitle(1), 0)->setCheckState(Qt::Unchecked);
         list->item(list->rowOfTitle(3), 0)->setCheckState(Qt::Checked);
@@ -196,7 +196,7 @@ private slots:
         m_views->m_btnTitleFiles->click();
         QVERIFY(m_dlg->m_listSources->isVisible());
         QVERIFY(!m_views->m_titleList->isVisible());
-        QVERIFY(!m_views->m_checkShortTitles->isEnabled());
+        QVERIFY(!m_views->m_checkAllTitles->isEnabled());
         for (QWidget *control :
              {m_views->m_titleChoices->m_comboAudio, m_views->m_titleChoices->m_comboSubtitles,
               m_views->m_titleChoices->m_comboAngle})
@@ -219,7 +219,7 @@ private slots:
     void clickedTitlePlaysInThePreview()
     {
         load(m_dvd);
-        m_views->m_checkShortTitles->click();
+        m_views->m_checkAllTitles->click();
         QSignalSpy shown(m_pane, &PreviewPane::frameShown);
         CTitleList *list = m_views->m_titleList;
         const QPoint third = list->visualRect(list->model()->index(2, 1)).center();
@@ -317,7 +317,7 @@ private slots:
     {
         setOptions(QStringLiteral("First track"), QStringLiteral("Automatic"));
         load(m_image);
-        m_views->m_checkShortTitles->click();
+        m_views->m_checkAllTitles->click();
         CTitleList *list = m_views->m_titleList;
         CTitleChoices *choices = m_views->m_titleChoices;
         QCOMPARE(list->currentRow(), list->rowOfTitle(1));
@@ -366,7 +366,7 @@ private slots:
         const QList<DvdTitle> &titles = m_views->m_titleList->disc().titles;
         QCOMPARE(choices->choicesFor(titles.at(2)).audioTracks, QList<int>{1});
         QCOMPARE(choices->choicesFor(titles.at(0)).audioTracks, QList<int>{0});
-        m_views->m_checkShortTitles->click();
+        m_views->m_checkAllTitles->click();
         clickRow(2);
         QCOMPARE(choices->m_comboAudio->currentText(),
                  QStringLiteral("Audio: French (AC-3 stereo)"));

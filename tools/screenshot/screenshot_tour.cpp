@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
         answerFolderChooser();
         dialog.OnFolder();
         CSourceViews *views = dialog.m_sourceViews;
-        views->m_checkShortTitles->click();
+        views->m_checkAllTitles->click();
         const int main = views->m_titleList->rowOfTitle(
             views->m_titleList->disc()
                 .titles.at(views->m_titleList->disc().mainTitleIndex())
