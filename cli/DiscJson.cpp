@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -40,13 +41,31 @@ QJsonObject titleToJson(const DvdTitle &title, bool main)
             {QStringLiteral("main"), main}};
 }
 
+QJsonObject unreadableToJson(const DvdUnreadableTitle &title)
+{
+    return {{QStringLiteral("number"), title.number},
+            {QStringLiteral("titleSet"), title.titleSet},
+            {QStringLiteral("unreadable"), true},
+            {QStringLiteral("cause"), title.cause}};
+}
+
 } // namespace
 
 QJsonObject discToJson(const DvdDisc &disc, const QList<qsizetype> &titleIndexes)
 {
     QJsonArray titles;
-    for (qsizetype index : titleIndexes)
+    qsizetype unreadable = 0;
+    const auto addUnreadableBefore = [&](int number) {
+        for (; unreadable < disc.unreadableTitles.size() &&
+               disc.unreadableTitles.at(unreadable).number < number;
+             ++unreadable)
+            titles.append(unreadableToJson(disc.unreadableTitles.at(unreadable)));
+    };
+    for (qsizetype index : titleIndexes) {
+        addUnreadableBefore(disc.titles.at(index).number);
         titles.append(titleToJson(disc.titles.at(index), index == disc.mainTitleIndex()));
+    }
+    addUnreadableBefore(INT_MAX);
     return {{QStringLiteral("label"), disc.label},
             {QStringLiteral("source"), disc.source},
             {QStringLiteral("titles"), titles}};

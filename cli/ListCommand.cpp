@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 namespace {
@@ -50,25 +51,45 @@ QString padded(const QString &text, int width)
     return text.leftJustified(width);
 }
 
+void printTitleRow(QTextStream &out, const DvdDisc &disc, qsizetype index)
+{
+    const DvdTitle &title = disc.titles.at(index);
+    QStringList subtitles;
+    for (const DvdSubtitleTrack &track : title.subtitles)
+        subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
+    out << (index == disc.mainTitleIndex() ? " * " : "   ")
+        << QString::number(title.number).rightJustified(5) << "  "
+        << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
+        << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
+        << QString::number(title.angles).rightJustified(6) << "  "
+        << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
+        << padded(audioLanguages(title), 13) << "  "
+        << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
+        << "\n";
+}
+
+void printUnreadableRow(QTextStream &out, const DvdUnreadableTitle &title)
+{
+    out << "   " << QString::number(title.number).rightJustified(5) << "  "
+        << QString::number(title.titleSet).rightJustified(3) << "  " << title.cause << "\n";
+}
+
 void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetype> &shown)
 {
     out << disc.label << "  (" << QDir::toNativeSeparators(disc.source) << ")\n";
     out << "   Title  Set  Duration  Chapters  Angles  Video           Audio          Subtitles\n";
+    qsizetype unreadable = 0;
+    const auto printUnreadableBefore = [&](int number) {
+        for (; unreadable < disc.unreadableTitles.size() &&
+               disc.unreadableTitles.at(unreadable).number < number;
+             ++unreadable)
+            printUnreadableRow(out, disc.unreadableTitles.at(unreadable));
+    };
     for (qsizetype index : shown) {
-        const DvdTitle &title = disc.titles.at(index);
-        QStringList subtitles;
-        for (const DvdSubtitleTrack &track : title.subtitles)
-            subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
-        out << (index == disc.mainTitleIndex() ? " * " : "   ")
-            << QString::number(title.number).rightJustified(5) << "  "
-            << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
-            << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
-            << QString::number(title.angles).rightJustified(6) << "  "
-            << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
-            << padded(audioLanguages(title), 13) << "  "
-            << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
-            << "\n";
+        printUnreadableBefore(disc.titles.at(index).number);
+        printTitleRow(out, disc, index);
     }
+    printUnreadableBefore(INT_MAX);
     const qsizetype hidden = disc.titles.size() - shown.size();
     out << "* main title";
     if (hidden > 0)

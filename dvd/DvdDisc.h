@@ -57,11 +57,20 @@ struct DvdTitle
 // Titles shorter than this are menus, logos or stills.
 constexpr double kShortTitleSeconds = 10.0;
 
+// A title that the disc's title table lists but whose title set's tables do not hold it.
+struct DvdUnreadableTitle
+{
+    int number = 0;
+    int titleSet = 0;
+    QString cause; // "title set 2 cannot be read"
+};
+
 struct DvdDisc
 {
     QString label;  // the volume label, or the DVD folder's name where there is none
     QString source; // the path it was read from
     QList<DvdTitle> titles;
+    QList<DvdUnreadableTitle> unreadableTitles; // in disc order, apart from titles
 
     // Index in titles of the longest title (the first of equals); -1 without titles.
     qsizetype mainTitleIndex() const;

@@ -48,7 +48,8 @@ public:
                                                          QString *error);
     bool hasFile(const QString &path) const;
     void scanFolder(const QString &ext, const QString &folder);
-    // Whether the scan takes the file at path as a title file: the extension, but no menu.
+    // Whether the scan takes the file at path as a title file: the extension, but no menu; the
+    // case of the names does not count.
     static bool isTitleFile(const QString &path, const QString &ext);
     bool getCurrentJob(ConvertJob &out) const;
     // In probe mode, how many title files have been probed so far.

@@ -6,7 +6,7 @@
 
 // The titles of a DVD, one row each with its duration, chapter count, aspect and audio
 // languages. The main title is marked and ticked; minor titles (under 10 seconds) are hidden
-// until the user asks for every title.
+// until the user asks for every title. Titles that cannot be read follow, greyed, with the cause.
 class CTitleList : public QTableWidget
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ signals:
 
 private:
     void applyRowVisibility();
+    void addUnreadableRow(const DvdUnreadableTitle &title);
 
     DvdDisc m_disc;
     bool m_minorTitlesShown = false;
