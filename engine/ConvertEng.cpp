@@ -127,13 +127,17 @@ void ConvertEng::setProgress(int index, int percent)
 bool ConvertEng::requestStop()
 {
     int expected = kStateRunning;
-    return m_state.compare_exchange_strong(expected, kStateStopping);
+    if (!m_state.compare_exchange_strong(expected, kStateStopping))
+        return false;
+    m_stopRequested = true;
+    return true;
 }
 
 bool ConvertEng::start()
 {
     if (m_hThread.joinable())
         m_hThread.join();
+    m_stopRequested = false;
     m_state = kStateRunning;
     try {
         m_hThread = std::thread([this] { runProc(); });

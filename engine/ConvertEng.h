@@ -183,6 +183,7 @@ private:
     };
     OutputExpectation m_expected;
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
+    std::atomic<bool> m_stopRequested{false}; // ends the reading of a DVD title at once
     std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep
 };

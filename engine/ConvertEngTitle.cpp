@@ -84,11 +84,20 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         titleConverterWords(title, job.choices, kTitleInput, chapters,
                             converterArgumentWords(m_converterPath, m_converterArgs), scan);
     DvdTitleReader reader(*sectors, title, job.choices.angle);
+    reader.setStopFlag(&m_stopRequested);
     JobOutcome outcome =
         finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
                          temporary, output, [&reader] { return reader.next(); });
     QFile::remove(chapters);
 
+    // A stop before any sector came in leaves nothing to keep, whatever the converter made of it.
+    if (m_stopRequested && reader.sectorsRead() == 0) {
+        const bool replaced = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+        if (replaced)
+            QFile::remove(output);
+        return replaced || outcome == JobOutcome::Failed ? JobOutcome::StoppedWithoutOutput
+                                                         : outcome;
+    }
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
     {
         std::lock_guard lock(m_hLock);
@@ -111,6 +120,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 {
     DvdTitleReader reader(sectors, job.title, job.choices.angle);
+    reader.setStopFlag(&m_stopRequested);
     reader.startAt(reader.totalSectors() / 2);
     QStringList words = scanCheckArguments(kTitleInput, 0);
     const qsizetype input = words.indexOf(QLatin1String("-i"));
