@@ -723,15 +723,16 @@ void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
 
 bool COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
-    const DvdReadResult titles = m_sourceViews->readTitles(source);
-    const bool titleFiles =
-        QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source);
-    if (titleFiles) {
-        m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
-        if (runBusy([this] { return m_pLoadingDlg->DoModal(); },
-                    [this] { m_pLoadingDlg->reject(); }) != QDialog::Accepted)
-            return false;
-    } else if (!titles.ok()) {
+    // The titles are read and the title files found and probed off the window's thread.
+    m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
+    m_pLoadingDlg->m_reader = m_sourceViews->m_reader;
+    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }, [this] { m_pLoadingDlg->reject(); }) !=
+            QDialog::Accepted ||
+        !m_pLoadingDlg->m_titlesRead)
+        return false;
+    const DvdReadResult titles = *m_pLoadingDlg->m_titlesRead;
+    const bool titleFiles = !m_pLoadingDlg->m_engine.m_jobs.isEmpty();
+    if (!titleFiles && !titles.ok()) {
         showMessage(this, titles.error);
         return false;
     }
