@@ -1,5 +1,7 @@
 #include "CTitleList.h"
 
+#include "RowTicks.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -37,6 +39,7 @@ CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    useRowTicksByKeyboard(this);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         selectRow(row);
         if (row >= 0 && row < m_disc.titles.size())
