@@ -40,7 +40,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 namespace {
 
@@ -126,7 +125,7 @@ public:
         m_entered = true;
         {
             std::unique_lock lock(m_lock);
-            m_released.wait_for(lock, std::chrono::seconds(60), [this] { return m_free; });
+            m_released.wait_for(lock, std::chrono::seconds(30), [this] { return m_free; });
         }
         DvdReadResult result = m_result;
         result.disc.source = source;
@@ -310,17 +309,24 @@ private slots:
         m_views->m_reader = reader;
         const QString image = m_work.path() + QStringLiteral("/slow.iso");
         writeFile(image, {});
-        std::optional<bool> loaded;
-        QTimer::singleShot(0, m_dlg.get(), [&] { loaded = m_dlg->loadTitles(image); });
-        QTRY_VERIFY_WITH_TIMEOUT(reader->entered() && m_dlg->m_pLoadingDlg->isVisible(), 30000);
-        QVERIFY(!reader->finished());
-        QPushButton *cancel = nullptr;
-        for (QPushButton *button : m_dlg->m_pLoadingDlg->findChildren<QPushButton *>())
-            cancel = button->text() == QStringLiteral("Cancel") ? button : cancel;
-        QVERIFY(cancel);
-        cancel->click();
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.has_value(), 30000);
-        QVERIFY(!*loaded);
+        // Looked at from the window's own events while the load runs.
+        bool sawTheLoadWindow = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!reader->entered() || !m_dlg->m_pLoadingDlg->isVisible() || reader->finished())
+                return;
+            watch.stop();
+            sawTheLoadWindow = true;
+            for (QPushButton *button : m_dlg->m_pLoadingDlg->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Cancel"))
+                    button->click();
+            }
+        });
+        watch.start(20);
+        const bool loaded = m_dlg->loadTitles(image);
+        watch.stop();
+        QVERIFY(sawTheLoadWindow);
+        QVERIFY(!loaded);
         QVERIFY(!reader->finished());
         QCOMPARE(m_views->m_titleList->rowCount(), 0);
         reader->release();
