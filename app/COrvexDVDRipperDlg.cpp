@@ -18,10 +18,13 @@
 #include "Options.h"
 #include "Player.h"
 #include "PollingDialog.h"
+#include "RowTicks.h"
 #include "RunJournal.h"
 #include "RunRecorder.h"
+#include "SettingsWriter.h"
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
+#include "TypedFolder.h"
 #include "WindowPosition.h"
 
 #include <QApplication>
@@ -40,6 +43,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -102,11 +106,17 @@ QString droppedSource(const QMimeData *data)
     return info.isDir() || isImage ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
-QLineEdit *addReadOnlyEdit(QWidget *parent, const QRect &rect)
+QLineEdit *addEdit(QWidget *parent, const QRect &rect)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
     edit->setGeometry(rect);
+    return edit;
+}
+
+QLineEdit *addReadOnlyEdit(QWidget *parent, const QRect &rect)
+{
+    QLineEdit *edit = addEdit(parent, rect);
+    edit->setReadOnly(true);
     return edit;
 }
 
@@ -196,7 +206,7 @@ void COrvexDVDRipperDlg::createControls()
     m_layout.add(m_btnBrowseOutput, atListEnd);
     m_btnOpenOutput = addButton(this, QStringLiteral("Open"), du.rect(340, 270, 34, 14));
     m_layout.add(m_btnOpenOutput, atListEnd);
-    m_editOutputFolder = addReadOnlyEdit(this, du.rect(7, 270, 301, 14));
+    m_editOutputFolder = addEdit(this, du.rect(7, 270, 301, 14));
     m_layout.add(m_editOutputFolder, underList);
     m_previewFrame = new QFrame(this);
     m_previewFrame->setFrameShape(QFrame::Box);
@@ -205,7 +215,7 @@ void COrvexDVDRipperDlg::createControls()
     m_layout.add(m_previewFrame, {kListShare, 1 - kListShare, 0, 1});
     m_btnBrowseSnapshot = addButton(this, QStringLiteral("..."), du.rect(583, 227, 25, 14));
     m_layout.add(m_btnBrowseSnapshot, atPreviewEnd);
-    m_editSnapshotFolder = addReadOnlyEdit(this, du.rect(392, 227, 178, 14));
+    m_editSnapshotFolder = addEdit(this, du.rect(392, 227, 178, 14));
     m_layout.add(m_editSnapshotFolder, underPreview);
     m_layout.add(
         addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8)),
@@ -224,8 +234,13 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_btnBrowseOutput, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseOutputFolder);
     connect(m_btnOpenOutput, &QPushButton::clicked, this, &COrvexDVDRipperDlg::OnOpenOutputFolder);
+    connect(m_editOutputFolder, &QLineEdit::editingFinished, this,
+            &COrvexDVDRipperDlg::OnEditOutputFolder);
+    connect(m_editSnapshotFolder, &QLineEdit::editingFinished, this,
+            &COrvexDVDRipperDlg::OnEditSnapshotFolder);
     connect(m_comboCategory, &QComboBox::activated, this, &COrvexDVDRipperDlg::OnSelchangeCategory);
     connect(m_comboPreset, &QComboBox::activated, this, &COrvexDVDRipperDlg::OnSelchangePreset);
+    connect(m_comboPreset, &QComboBox::activated, this, &COrvexDVDRipperDlg::settingsChanged);
     connect(m_listSources, &QTableWidget::cellClicked, this,
             [this](int row, int) { OnClickSourceList(row); });
     // Moving through the list with the keyboard previews the title too.
@@ -269,6 +284,7 @@ void COrvexDVDRipperDlg::OnInitDialog()
 
     g_pOptions = new COptions;
     LoadOptions();
+    m_settingsWriter = new SettingsWriter([this] { writeSettings(); }, this);
     m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
     // Without a stored position, or with one at the origin, the window opens centred.
     const bool moved = LoadWindowPosition(this);
@@ -294,8 +310,8 @@ void COrvexDVDRipperDlg::OnInitDialog()
     m_listSources->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listSources->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listSources->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the list: rows are chosen whole, there are no cells to step through.
-    m_listSources->setTabKeyNavigation(false);
+    // Rows are chosen whole: Tab leaves the list, Space ticks the current row.
+    useRowTicksByKeyboard(m_listSources);
     m_listSources->setWordWrap(false);
     m_listSources->setTextElideMode(Qt::ElideMiddle);
     QPalette palette = m_listSources->palette();
@@ -369,6 +385,15 @@ void COrvexDVDRipperDlg::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     m_layout.apply(size());
     fitColumns();
+    if (isVisible())
+        settingsChanged();
+}
+
+void COrvexDVDRipperDlg::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible())
+        settingsChanged();
 }
 
 void COrvexDVDRipperDlg::fitColumns()
@@ -456,8 +481,10 @@ void COrvexDVDRipperDlg::OnSysCommand(int id)
 void COrvexDVDRipperDlg::OnOptions()
 {
     COptionsDlg options(*g_pOptions, this);
-    if (options.exec() == QDialog::Accepted)
+    if (options.exec() == QDialog::Accepted) {
         m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
+        settingsChanged();
+    }
 }
 
 void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
@@ -489,8 +516,11 @@ void COrvexDVDRipperDlg::OnDestroy()
 {
     if (m_destroyed || !m_initialized)
         return;
-    m_destroyed = true;
+    // The folder fields end their edit as they lose the focus while the window goes.
+    m_editOutputFolder->disconnect(this);
+    m_editSnapshotFolder->disconnect(this);
     saveSettings();
+    m_destroyed = true;
     libmp_release(m_pPlayer);
     m_pPlayer = nullptr;
     delete g_pOptions;
@@ -504,6 +534,19 @@ void COrvexDVDRipperDlg::OnDestroy()
 void COrvexDVDRipperDlg::saveSettings()
 {
     UpdateData(true);
+    writeSettings();
+}
+
+void COrvexDVDRipperDlg::settingsChanged()
+{
+    if (m_settingsWriter && !m_destroyed)
+        m_settingsWriter->changed();
+}
+
+void COrvexDVDRipperDlg::writeSettings()
+{
+    if (!g_pOptions || m_destroyed)
+        return;
     g_pOptions->m_strOutputPath = m_strOutputFolder;
     g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
     g_pOptions->m_strPreset = m_comboPreset->currentText();
@@ -588,8 +631,10 @@ void COrvexDVDRipperDlg::OnBrowseOutputFolder()
 {
     UpdateData(true);
     const QString folder = m_browseForFolder(this);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         m_strOutputFolder = folder;
+        settingsChanged();
+    }
     UpdateData(false);
 }
 
@@ -600,8 +645,23 @@ void COrvexDVDRipperDlg::OnBrowseSnapshotFolder()
     if (!folder.isEmpty()) {
         m_strSnapshotFolder = folder;
         libmp_setSnapshotFolder(m_pPlayer, m_strSnapshotFolder);
+        settingsChanged();
     }
     UpdateData(false);
+}
+
+void COrvexDVDRipperDlg::OnEditOutputFolder()
+{
+    if (takeTypedFolder(m_editOutputFolder, m_strOutputFolder))
+        settingsChanged();
+}
+
+void COrvexDVDRipperDlg::OnEditSnapshotFolder()
+{
+    if (takeTypedFolder(m_editSnapshotFolder, m_strSnapshotFolder)) {
+        libmp_setSnapshotFolder(m_pPlayer, m_strSnapshotFolder);
+        settingsChanged();
+    }
 }
 
 void COrvexDVDRipperDlg::OnOpenOutputFolder()
@@ -689,6 +749,7 @@ void COrvexDVDRipperDlg::OnFolder()
 void COrvexDVDRipperDlg::openDvdFolder(const QString &folder)
 {
     g_pOptions->m_strInitDirectory = folder;
+    settingsChanged();
     loadTitles(folder);
 }
 
@@ -723,15 +784,16 @@ void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
 
 bool COrvexDVDRipperDlg::loadTitles(const QString &source)
 {
-    const DvdReadResult titles = m_sourceViews->readTitles(source);
-    const bool titleFiles =
-        QFileInfo(source).isDir() && HasTitleFiles(QStringLiteral(".VOB"), source);
-    if (titleFiles) {
-        m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
-        if (runBusy([this] { return m_pLoadingDlg->DoModal(); },
-                    [this] { m_pLoadingDlg->reject(); }) != QDialog::Accepted)
-            return false;
-    } else if (!titles.ok()) {
+    // The titles are read and the title files found and probed off the window's thread.
+    m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
+    m_pLoadingDlg->m_reader = m_sourceViews->m_reader;
+    if (runBusy([this] { return m_pLoadingDlg->DoModal(); }, [this] { m_pLoadingDlg->reject(); }) !=
+            QDialog::Accepted ||
+        !m_pLoadingDlg->m_titlesRead)
+        return false;
+    const DvdReadResult titles = *m_pLoadingDlg->m_titlesRead;
+    const bool titleFiles = !m_pLoadingDlg->m_engine.m_jobs.isEmpty();
+    if (!titleFiles && !titles.ok()) {
         showMessage(this, titles.error);
         return false;
     }

@@ -15,6 +15,7 @@ class CSourceViews;
 struct DvdTitle;
 struct RunJournal;
 class DesktopNotification;
+class SettingsWriter;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -95,6 +96,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -127,12 +129,20 @@ private:
     // stop ends the work early.
     int runBusy(const std::function<int()> &modalRun, const std::function<void()> &stop);
     void showRunSummary(const QString &summary);
+    // Takes the fields' folders, then writes the settings.
     void saveSettings();
+    // Writes the settings as the window holds them.
+    void writeSettings();
+    // Writes the settings soon: one of them changed.
+    void settingsChanged();
+    void OnEditOutputFolder();
+    void OnEditSnapshotFolder();
     [[noreturn]] void endAtOnce();
 
     GrowingLayout m_layout;
     QString m_strSource; // the DVD source in the list
     DesktopNotification *m_notification = nullptr;
+    SettingsWriter *m_settingsWriter = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
     int m_busy = 0;

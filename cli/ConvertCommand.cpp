@@ -158,6 +158,15 @@ QList<qsizetype> pickTitles(const DvdDisc &disc, const ConvertOptions &options, 
         const auto found =
             std::find_if(disc.titles.begin(), disc.titles.end(),
                          [number](const DvdTitle &title) { return title.number == number; });
+        const auto unreadable = std::find_if(
+            disc.unreadableTitles.begin(), disc.unreadableTitles.end(),
+            [number](const DvdUnreadableTitle &title) { return title.number == number; });
+        if (unreadable != disc.unreadableTitles.end()) {
+            *wrong = QStringLiteral("convert: title %1 cannot be converted: %2")
+                         .arg(number)
+                         .arg(unreadable->cause);
+            return {};
+        }
         if (found == disc.titles.end()) {
             *wrong = QStringLiteral("convert: the disc has no title %1 (orvex-dvd2mp4 list --all "
                                     "lists its titles)")

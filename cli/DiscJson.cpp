@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -54,15 +55,33 @@ QJsonObject titleToJson(const DvdTitle &title, bool main, bool selected)
     return object;
 }
 
+QJsonObject unreadableToJson(const DvdUnreadableTitle &title)
+{
+    return {{QStringLiteral("number"), title.number},
+            {QStringLiteral("titleSet"), title.titleSet},
+            {QStringLiteral("unreadable"), true},
+            {QStringLiteral("cause"), title.cause}};
+}
+
 } // namespace
 
 QJsonObject discToJson(const DvdDisc &disc, const QList<qsizetype> &titleIndexes)
 {
     QJsonArray titles;
     const QList<qsizetype> selected = disc.selectedTitleIndexes();
-    for (qsizetype index : titleIndexes)
+    qsizetype unreadable = 0;
+    const auto addUnreadableBefore = [&](int number) {
+        for (; unreadable < disc.unreadableTitles.size() &&
+               disc.unreadableTitles.at(unreadable).number < number;
+             ++unreadable)
+            titles.append(unreadableToJson(disc.unreadableTitles.at(unreadable)));
+    };
+    for (qsizetype index : titleIndexes) {
+        addUnreadableBefore(disc.titles.at(index).number);
         titles.append(titleToJson(disc.titles.at(index), index == disc.mainTitleIndex(),
                                   selected.contains(index)));
+    }
+    addUnreadableBefore(INT_MAX);
     return {{QStringLiteral("label"), disc.label},
             {QStringLiteral("source"), disc.source},
             {QStringLiteral("titles"), titles}};

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 namespace {
@@ -50,6 +51,29 @@ QString padded(const QString &text, int width)
     return text.leftJustified(width);
 }
 
+// marker: " * " for the main title, " + " for another title taken by default, else blanks.
+void printTitleRow(QTextStream &out, const DvdTitle &title, const char *marker)
+{
+    QStringList subtitles;
+    for (const DvdSubtitleTrack &track : title.subtitles)
+        subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
+    const QString mark = titleMark(title);
+    out << marker << QString::number(title.number).rightJustified(5) << "  "
+        << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
+        << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
+        << QString::number(title.angles).rightJustified(6) << "  "
+        << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
+        << padded(audioLanguages(title), 13) << "  "
+        << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
+        << (mark.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(mark)) << "\n";
+}
+
+void printUnreadableRow(QTextStream &out, const DvdUnreadableTitle &title)
+{
+    out << "   " << QString::number(title.number).rightJustified(5) << "  "
+        << QString::number(title.titleSet).rightJustified(3) << "  " << title.cause << "\n";
+}
+
 void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetype> &shown)
 {
     out << disc.label << "  (" << QDir::toNativeSeparators(disc.source) << ")\n";
@@ -57,22 +81,22 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
     const qsizetype main = disc.mainTitleIndex();
     QList<qsizetype> alsoSelected = disc.selectedTitleIndexes();
     alsoSelected.removeAll(main);
+    qsizetype unreadable = 0;
+    const auto printUnreadableBefore = [&](int number) {
+        for (; unreadable < disc.unreadableTitles.size() &&
+               disc.unreadableTitles.at(unreadable).number < number;
+             ++unreadable)
+            printUnreadableRow(out, disc.unreadableTitles.at(unreadable));
+    };
     for (qsizetype index : shown) {
         const DvdTitle &title = disc.titles.at(index);
-        QStringList subtitles;
-        for (const DvdSubtitleTrack &track : title.subtitles)
-            subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
-        const char *marker = index == main ? " * " : alsoSelected.contains(index) ? " + " : "   ";
-        const QString mark = titleMark(title);
-        out << marker << QString::number(title.number).rightJustified(5) << "  "
-            << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
-            << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
-            << QString::number(title.angles).rightJustified(6) << "  "
-            << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
-            << padded(audioLanguages(title), 13) << "  "
-            << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
-            << (mark.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(mark)) << "\n";
+        printUnreadableBefore(title.number);
+        printTitleRow(out, title,
+                      index == main                   ? " * "
+                      : alsoSelected.contains(index) ? " + "
+                                                     : "   ");
     }
+    printUnreadableBefore(INT_MAX);
     out << "* main title";
     if (!alsoSelected.isEmpty())
         out << ", + taken by default";

@@ -63,6 +63,14 @@ struct DvdTitle
 // Titles shorter than this are menus, logos or stills.
 constexpr double kShortTitleSeconds = 10.0;
 
+// A title that the disc's title table lists but whose title set's tables do not hold it.
+struct DvdUnreadableTitle
+{
+    int number = 0;
+    int titleSet = 0;
+    QString cause; // "title set 2 cannot be read"
+};
+
 struct DvdDisc
 {
     QString label;  // the volume label, or the DVD folder's name where there is none
@@ -70,6 +78,7 @@ struct DvdDisc
     QList<DvdTitle> titles;
     // The title a player starts on by itself, following the disc's navigation; 0 for none.
     int navigationTitle = 0;
+    QList<DvdUnreadableTitle> unreadableTitles; // in disc order, apart from titles
 
     // Index in titles of the main title: the navigation's title where it lasts at least a tenth
     // of the longest title, else the longest title that is not scrambled (the first of equals);

@@ -52,7 +52,7 @@ void DvdTitleReader::startAt(qint64 offset)
 
 QByteArray DvdTitleReader::next()
 {
-    while (m_span < m_spans.size()) {
+    while (m_span < m_spans.size() && !stopped()) {
         const Span &span = m_spans.at(m_span);
         if (m_next > span.last) {
             m_inUnit = false;
@@ -73,7 +73,7 @@ QByteArray DvdTitleReader::next()
         }
         // Sector by sector, to keep what can still be read of a damaged chunk.
         int good = 0;
-        while (good < count &&
+        while (good < count && !stopped() &&
                readWithTries(m_next + uint32_t(good), 1, buffer + qsizetype(good) * kDvdSectorSize))
             ++good;
         if (good > 0) {
@@ -83,14 +83,15 @@ QByteArray DvdTitleReader::next()
             chunk.truncate(qsizetype(good) * kDvdSectorSize);
             return chunk;
         }
-        skipDamage();
+        if (!stopped())
+            skipDamage();
     }
     return QByteArray();
 }
 
 bool DvdTitleReader::readWithTries(uint32_t sector, int count, unsigned char *buffer)
 {
-    for (int i = 0; i < kTries; ++i) {
+    for (int i = 0; i < kTries && !stopped(); ++i) {
         if (m_source.read(sector, count, buffer))
             return true;
     }
@@ -124,7 +125,8 @@ bool DvdTitleReader::enterUnit(const Span &span)
 {
     unsigned char sector[kDvdSectorSize];
     if (!readWithTries(m_next, 1, sector)) {
-        skipDamage();
+        if (!stopped())
+            skipDamage();
         return false;
     }
     dsi_t dsi{}; // VOB number 0, which no cell has, unless a navigation pack says otherwise

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <atomic>
 #include <cstdint>
 
 // Where a title set's sectors come from: the disc through libdvdread, or a stand-in in tests.
@@ -37,8 +38,12 @@ public:
     // an interleaved cell counted from its first sector to its last).
     void startAt(qint64 offset);
 
-    // The next part of the title, at most kChunkSectors sectors; empty at the title's end.
+    // The next part of the title, at most kChunkSectors sectors; empty at the title's end, or
+    // once the stop flag is set.
     QByteArray next();
+
+    // A flag set from another thread that ends the reading between two tries or skips.
+    void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
 
     qint64 totalSectors() const { return m_total; }
     qint64 sectorsRead() const { return m_read; }
@@ -64,7 +69,10 @@ private:
     // moves past it.
     bool enterUnit(const Span &span);
 
+    bool stopped() const { return m_stop && m_stop->load(); }
+
     SectorSource &m_source;
+    const std::atomic<bool> *m_stop = nullptr;
     QList<Span> m_spans;
     qsizetype m_span = 0;
     uint32_t m_next = 0; // the next sector of the current span

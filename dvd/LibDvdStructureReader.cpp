@@ -157,10 +157,13 @@ double playbackBefore(const pgc_t &pgc, int cellCount)
     return seconds;
 }
 
-// Fills the title's cells, duration and chapters from its program chains; false when the title
-// set's tables do not hold together.
-bool readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title)
+// Fills the title's cells, duration and chapters from its program chains; otherwise returns why
+// the title cannot be read.
+QString readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title)
 {
+    const QString broken = QStringLiteral("title set %1 cannot be read").arg(title.titleSet);
+    if (parts.nr_of_ptts < 1)
+        return QStringLiteral("title %1 has no chapters").arg(title.number);
     std::map<int, double> chainStart; // program chain number -> its start in the title
     double total = 0;
     for (int k = 0; k < parts.nr_of_ptts; ++k) {
@@ -168,8 +171,10 @@ bool readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title
         if (chainStart.count(pgcn))
             continue;
         const pgc_t *pgc = programChain(vts, pgcn);
-        if (!pgc || !pgc->cell_playback || !pgc->cell_position)
-            return false;
+        if (!pgc)
+            return broken;
+        if (pgc->nr_of_cells == 0 || !pgc->cell_playback || !pgc->cell_position)
+            return QStringLiteral("title %1 has an empty program chain").arg(title.number);
         chainStart[pgcn] = total;
         int angle = 0;
         for (int c = 0; c < pgc->nr_of_cells; ++c) {
@@ -191,14 +196,27 @@ bool readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &title
         const pgc_t *pgc = programChain(vts, parts.ptt[k].pgcn);
         const int program = parts.ptt[k].pgn;
         if (!pgc->program_map || program < 1 || program > pgc->nr_of_programs)
-            return false;
+            return broken;
         const int firstCell = pgc->program_map[program - 1];
         if (firstCell < 1 || firstCell > pgc->nr_of_cells)
-            return false;
+            return broken;
         const double start = chainStart[parts.ptt[k].pgcn] + playbackBefore(*pgc, firstCell - 1);
         title.chapterStarts.append(start);
     }
-    return true;
+    return QString();
+}
+
+// Reads one title from its title set; otherwise returns why it cannot be read.
+QString readTitle(const ifo_handle_t *vts, DvdTitle &title)
+{
+    if (!vts || !vts->vtsi_mat || !vts->vts_ptt_srpt || title.titleInSet < 1 ||
+        title.titleInSet > vts->vts_ptt_srpt->nr_of_srpts)
+        return QStringLiteral("title set %1 cannot be read").arg(title.titleSet);
+    const ttu_t &parts = vts->vts_ptt_srpt->title[title.titleInSet - 1];
+    const QString cause = readTitleTimes(*vts, parts, title);
+    if (cause.isEmpty())
+        readTitleSetAttributes(*vts->vtsi_mat, *programChain(*vts, parts.ptt[0].pgcn), title);
+    return cause;
 }
 
 // The volume label: UDF first, ISO 9660 where a disc has no UDF volume.
@@ -335,21 +353,20 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
         IfoHandle &vts = titleSets[title.titleSet];
         if (!vts)
             vts.reset(ifoOpen(dvd.get(), title.titleSet));
-        const QString damaged =
-            QStringLiteral("%1: the DVD's title set file VTS_%2_0.IFO is damaged.")
-                .arg(quoted(source))
-                .arg(title.titleSet, 2, 10, QLatin1Char('0'));
-        if (!vts || !vts->vtsi_mat || !vts->vts_ptt_srpt || title.titleInSet < 1 ||
-            title.titleInSet > vts->vts_ptt_srpt->nr_of_srpts ||
-            vts->vts_ptt_srpt->title[title.titleInSet - 1].nr_of_ptts < 1 ||
-            !readTitleTimes(*vts, vts->vts_ptt_srpt->title[title.titleInSet - 1], title)) {
-            result.disc.titles.clear();
-            result.error = damaged;
-            return result;
-        }
-        const ttu_t &parts = vts->vts_ptt_srpt->title[title.titleInSet - 1];
-        readTitleSetAttributes(*vts->vtsi_mat, *programChain(*vts, parts.ptt[0].pgcn), title);
-        result.disc.titles.append(title);
+        const QString cause = readTitle(vts.get(), title);
+        if (cause.isEmpty())
+            result.disc.titles.append(title);
+        else
+            result.disc.unreadableTitles.append({title.number, title.titleSet, cause});
+    }
+    // A disc none of whose titles reads is reported as one that cannot be read.
+    if (result.disc.titles.isEmpty() && !result.disc.unreadableTitles.isEmpty()) {
+        const DvdUnreadableTitle &first = result.disc.unreadableTitles.first();
+        result.error = QStringLiteral("%1: the DVD's title set file VTS_%2_0.IFO is damaged (%3).")
+                           .arg(quoted(source))
+                           .arg(first.titleSet, 2, 10, QLatin1Char('0'))
+                           .arg(first.cause);
+        result.disc.unreadableTitles.clear();
     }
     std::map<int, const ifo_handle_t *> openTitleSets;
     for (const auto &[number, vts] : titleSets)

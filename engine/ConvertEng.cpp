@@ -101,8 +101,10 @@ void ConvertEng::scanFolder(const QString &ext, const QString &folder, QSet<QStr
 
 bool ConvertEng::isTitleFile(const QString &path, const QString &ext)
 {
-    return path.endsWith(ext, Qt::CaseSensitive) && !path.contains(QLatin1String("_TS.VOB")) &&
-           !path.contains(QLatin1String("0.VOB"));
+    // Copies of discs on other file systems often have their names in lower case.
+    return path.endsWith(ext, Qt::CaseInsensitive) &&
+           !path.contains(QLatin1String("_TS.VOB"), Qt::CaseInsensitive) &&
+           !path.contains(QLatin1String("0.VOB"), Qt::CaseInsensitive);
 }
 
 bool ConvertEng::getCurrentJob(ConvertJob &out) const
@@ -125,13 +127,17 @@ void ConvertEng::setProgress(int index, int percent)
 bool ConvertEng::requestStop()
 {
     int expected = kStateRunning;
-    return m_state.compare_exchange_strong(expected, kStateStopping);
+    if (!m_state.compare_exchange_strong(expected, kStateStopping))
+        return false;
+    m_stopRequested = true;
+    return true;
 }
 
 bool ConvertEng::start()
 {
     if (m_hThread.joinable())
         m_hThread.join();
+    m_stopRequested = false;
     m_state = kStateRunning;
     try {
         m_hThread = std::thread([this] { runProc(); });

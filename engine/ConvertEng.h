@@ -49,7 +49,8 @@ public:
                                                          QString *error);
     bool hasFile(const QString &path) const;
     void scanFolder(const QString &ext, const QString &folder);
-    // Whether the scan takes the file at path as a title file: the extension, but no menu.
+    // Whether the scan takes the file at path as a title file: the extension, but no menu; the
+    // case of the names does not count.
     static bool isTitleFile(const QString &path, const QString &ext);
     bool getCurrentJob(ConvertJob &out) const;
     // In probe mode, how many title files have been probed so far.
@@ -189,6 +190,7 @@ private:
     OutputExpectation m_expected;
     PictureDamage m_damage; // of the conversion under way; runner thread only
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
+    std::atomic<bool> m_stopRequested{false}; // ends the reading of a DVD title at once
     std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep
 };

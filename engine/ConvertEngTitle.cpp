@@ -109,6 +109,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         titleConverterWords(title, job.choices, kTitleInput, chapters,
                             converterArgumentWords(m_converterPath, m_converterArgs), scan);
     DvdTitleReader reader(*sectors, title, job.choices.angle);
+    reader.setStopFlag(&m_stopRequested);
     JobOutcome outcome =
         finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
                          temporary, output, [&reader] { return reader.next(); });
@@ -116,6 +117,14 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
 
+    // A stop before any sector came in leaves nothing to keep, whatever the converter made of it.
+    if (m_stopRequested && reader.sectorsRead() == 0) {
+        const bool replaced = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+        if (replaced)
+            QFile::remove(output);
+        return replaced || outcome == JobOutcome::Failed ? JobOutcome::StoppedWithoutOutput
+                                                         : outcome;
+    }
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
     {
         std::lock_guard lock(m_hLock);
@@ -176,6 +185,7 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
 PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 {
     DvdTitleReader reader(sectors, job.title, job.choices.angle);
+    reader.setStopFlag(&m_stopRequested);
     reader.startAt(reader.totalSectors() / 2);
     QStringList words = scanCheckArguments(kTitleInput, 0);
     const qsizetype input = words.indexOf(QLatin1String("-i"));

@@ -264,6 +264,9 @@ void ConverterProcess::requestStop()
         return;
     m_stage = StopStage::Quit;
     m_sinceStop.start();
+    // The pump closes the data pipe after the part under way: a converter waiting for input
+    // sees its end and finishes the file, as it would for "q".
+    m_pumpStop = true;
     m_quitDelivered = m_child.writeInput(QByteArrayLiteral("q"));
 }
 

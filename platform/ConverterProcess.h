@@ -82,7 +82,8 @@ public:
     // Waits at most timeoutMs for output or the end, reads what came and moves a stop on; true
     // while the converter runs.
     bool poll(int timeoutMs);
-    // Begins the stop; later calls change nothing.
+    // Begins the stop, and ends the data feed after the part under way; later calls change
+    // nothing.
     void requestStop();
 
     StopStage stopStage() const { return m_stage; }

@@ -1,6 +1,10 @@
 #include "WindowPosition.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "Profile.h"
 
@@ -39,6 +43,21 @@ std::optional<QPoint> restoredWindowPosition(const WindowEdges &stored)
     return QPoint(left, top);
 }
 
+QPoint positionOnScreens(const QPoint &position, const QSize &frameSize,
+                         const QList<QRect> &screens)
+{
+    const QPoint grip(position.x() + frameSize.width() / 2, position.y());
+    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(),
+                                         [&grip](const QRect &r) { return r.contains(grip); }))
+        return position;
+    const QRect &primary = screens.first();
+    const int x =
+        std::max(primary.left(), std::min(position.x(), primary.right() + 1 - frameSize.width()));
+    const int y =
+        std::max(primary.top(), std::min(position.y(), primary.bottom() + 1 - frameSize.height()));
+    return {x, y};
+}
+
 bool LoadWindowPosition(QWidget *window)
 {
     Profile profile;
@@ -54,8 +73,14 @@ bool LoadWindowPosition(QWidget *window)
     stored.right = profile.value(kRightKey, 0).toInt();
 
     const std::optional<QPoint> position = restoredWindowPosition(stored);
-    if (position)
-        window->move(*position);
+    if (position) {
+        QList<QRect> screens;
+        if (QScreen *primary = QGuiApplication::primaryScreen())
+            screens << primary->availableGeometry();
+        for (QScreen *screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        window->move(positionOnScreens(*position, window->frameGeometry().size(), screens));
+    }
     // Last: moving or resizing a hidden window drops its maximized state.
     if (profile.value(kMaximizedKey, 0).toInt() != 0)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);

@@ -25,6 +25,9 @@ CLoadingDlg::CLoadingDlg(QWidget *parent)
 CLoadingDlg::~CLoadingDlg()
 {
     // Only reached mid-load when the application quits: end the probes early.
+    m_cancelled = true;
+    if (m_walk.joinable())
+        m_walk.join();
     m_engine.requestStop();
 }
 
@@ -44,20 +47,47 @@ void CLoadingDlg::startWork()
 {
     // clearJobs deletes the records of the last load, so its results go with them.
     ClearResults();
+    m_titlesRead.reset();
     m_cancelled = false;
     m_btnCancel->setEnabled(true);
     m_progress->setValue(0);
+    if (m_reader)
+        m_structureRead.start(m_reader, m_strFolder);
+    if (m_walk.joinable())
+        m_walk.join();
+    m_walkEnded = false;
+    m_probing = false;
     m_engine.clearJobs();
+    m_walk = std::thread([this] { findAndProbe(); });
+}
+
+void CLoadingDlg::findAndProbe()
+{
     m_engine.scanFolder(m_strExtension, m_strFolder);
-    m_engine.m_outputFolder.clear();
-    m_engine.m_mode = kModeProbe;
-    m_engine.start();
+    if (!m_cancelled) {
+        m_engine.m_outputFolder.clear();
+        m_engine.m_mode = kModeProbe;
+        m_probing = m_engine.start();
+        // A Cancel while the runner started may have found nothing to stop yet.
+        if (m_cancelled)
+            m_engine.requestStop();
+    }
+    m_walkEnded = true;
+}
+
+bool CLoadingDlg::probesEnded()
+{
+    if (!m_walkEnded)
+        return false;
+    // Finished, or stopped when the runner could not be started: the probes have ended either way.
+    return !m_probing || m_engine.m_state > kStateStopping;
 }
 
 bool CLoadingDlg::pollWork()
 {
-    // Finished, or stopped when the runner could not be started: the load has ended either way.
-    if (m_engine.m_state > kStateStopping) {
+    if (probesEnded() && !m_structureRead.pending()) {
+        if (m_walk.joinable())
+            m_walk.join();
         m_titles = m_engine.m_jobs;
         m_titleInfos = m_engine.m_titleInfos;
         // A cancelled load keeps the titles whose probe had ended, in scan order.
@@ -65,19 +95,23 @@ bool CLoadingDlg::pollWork()
             m_titles.removeIf(
                 [](const ConvertJob *title) { return title->outcome == JobOutcome::Pending; });
         m_titleInfos.resize(m_titles.size());
+        m_titlesRead = m_structureRead.result();
+        m_structureRead.abandon();
         m_progress->setValue(100);
         return false;
     }
 
-    const qsizetype count = m_engine.m_jobs.size();
+    const qsizetype count = m_probing ? m_engine.m_jobs.size() : 0;
     m_progress->setValue(count > 0 ? int(m_engine.probedCount() * 100 / count) : 0);
     return true;
 }
 
 void CLoadingDlg::OnCancel()
 {
-    if (!m_engine.requestStop())
+    if (m_cancelled || (probesEnded() && !m_structureRead.pending()))
         return;
     m_cancelled = true;
+    m_engine.requestStop();
+    m_structureRead.abandon();
     m_btnCancel->setEnabled(false);
 }

@@ -2,17 +2,25 @@
 
 #include "ConvertEng.h"
 #include "PollingDialog.h"
+#include "StructureRead.h"
 
 #include <QList>
 #include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
 
 class QProgressBar;
 class QPushButton;
 
 // Finds the title files under a folder and probes each one for its duration and video format on
-// the engine's runner, several side by side, behind a progress bar; closes itself once every
-// title is probed. Cancel (or Esc, or the close box) ends the probes under way and keeps the
-// titles probed so far. One object serves every load.
+// the engine's runner, several side by side, behind a progress bar; with a reader, it reads the
+// source's titles beside that. Nothing of it runs on the window's thread. It closes itself once
+// every title is probed and the titles are read. Cancel (or Esc, or the close box) ends the
+// probes under way and keeps the titles probed so far; a title read not yet ended is given up.
+// One object serves every load.
 class CLoadingDlg : public PollingDialog
 {
     Q_OBJECT
@@ -32,6 +40,10 @@ public:
     QList<ConvertJob *> m_titles;
     // One probe result per entry of m_titles, same order.
     QList<TitleInfo> m_titleInfos;
+    // Reads the source's titles during each load when set.
+    std::shared_ptr<const DvdStructureReader> m_reader;
+    // The titles read by the last load; empty without a reader or when Cancel gave the read up.
+    std::optional<DvdReadResult> m_titlesRead;
     QProgressBar *m_progress;
 
     void accept() override { OnOK(); }
@@ -46,6 +58,14 @@ protected:
     void OnCancel();
 
 private:
+    // Runs on a thread of its own: the folder walk, then the probes on the engine's runner.
+    void findAndProbe();
+    bool probesEnded();
+
     QPushButton *m_btnCancel;
-    bool m_cancelled = false;
+    std::atomic<bool> m_cancelled{false};
+    std::thread m_walk;
+    std::atomic<bool> m_walkEnded{false};
+    std::atomic<bool> m_probing{false};
+    StructureRead m_structureRead;
 };

@@ -1,5 +1,6 @@
 #include "CSelectDVDDirDlg.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,6 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
 
     m_editFolder = new QLineEdit(this);
     m_editFolder->setGeometry(units.rect(7, 20, 245, 14));
-    m_editFolder->setReadOnly(true);
 
     auto *browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setGeometry(units.rect(258, 20, 50, 14));
@@ -44,6 +44,20 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDirDlg::onSearchDone);
+    // A path being typed is not the one checked: OK waits for the end of the edit.
+    connect(m_editFolder, &QLineEdit::textEdited, this, [this] {
+        m_pathEdited = true;
+        m_search->cancel();
+        m_btnOK->setEnabled(false);
+        m_labelNoTitles->hide();
+    });
+    connect(m_editFolder, &QLineEdit::editingFinished, this, &CSelectDVDDirDlg::onPathEdited);
+}
+
+CSelectDVDDirDlg::~CSelectDVDDirDlg()
+{
+    // The field ends its edit as it loses the focus while the window goes.
+    m_editFolder->disconnect(this);
 }
 
 void CSelectDVDDirDlg::OnBrowse()
@@ -52,8 +66,23 @@ void CSelectDVDDirDlg::OnBrowse()
     const QString picked = m_pickFolder(this, startFolder);
     if (picked.isEmpty())
         return;
-
     m_editFolder->setText(picked);
+    checkPath(picked);
+}
+
+void CSelectDVDDirDlg::onPathEdited()
+{
+    const QString typed = m_editFolder->text().trimmed();
+    if (!m_pathEdited || typed.isEmpty())
+        return;
+    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(typed));
+    m_editFolder->setText(path);
+    checkPath(path);
+}
+
+void CSelectDVDDirDlg::checkPath(const QString &picked)
+{
+    m_pathEdited = false;
     m_btnOK->setEnabled(false);
     m_labelNoTitles->hide();
     m_strFolder.clear();

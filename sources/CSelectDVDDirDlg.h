@@ -10,15 +10,16 @@ class QLineEdit;
 class QPushButton;
 class TitleFileSearch;
 
-// Lets the user browse for a folder that holds a DVD's title files, or for a DVD ISO image; OK is
-// enabled only after a browse that picked an image, or a folder once the search for a title file
-// in it has found one.
+// Lets the user browse for a folder that holds a DVD's title files, or for a DVD ISO image, or
+// type or paste its path; OK is enabled only for an image, or for a folder once the search for a
+// title file in it has found one.
 class CSelectDVDDirDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit CSelectDVDDirDlg(QWidget *parent = nullptr);
+    ~CSelectDVDDirDlg() override;
 
     int DoModal() { return exec(); }
     QString GetFolder() const { return m_strFolder; }
@@ -37,5 +38,10 @@ private slots:
     void onSearchDone(const QString &folder, bool found);
 
 private:
+    // Checks a picked or typed path: an image at once, a folder by a search for title files.
+    void checkPath(const QString &path);
+    void onPathEdited();
+
     TitleFileSearch *m_search;
+    bool m_pathEdited = false; // typed since the last check
 };

@@ -42,7 +42,7 @@ public:
     // Fits the title list's columns and the note to the file list's present size.
     void fitToList();
 
-    std::unique_ptr<DvdStructureReader> m_reader;
+    std::shared_ptr<const DvdStructureReader> m_reader;
     CTitleList *m_titleList = nullptr;
     CTitleChoices *m_titleChoices = nullptr;
     QTableWidget *m_fileList = nullptr;

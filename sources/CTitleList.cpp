@@ -1,5 +1,7 @@
 #include "CTitleList.h"
 
+#include "RowTicks.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -37,6 +39,7 @@ CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    useRowTicksByKeyboard(this);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         selectRow(row);
         if (row >= 0 && row < m_disc.titles.size())
@@ -77,11 +80,36 @@ void CTitleList::setDisc(const DvdDisc &disc)
         setItem(row, kColumnAspect, readOnlyItem(title.aspect));
         setItem(row, kColumnAudio, readOnlyItem(audioLanguages(title)));
     }
+    for (const DvdUnreadableTitle &title : disc.unreadableTitles)
+        addUnreadableRow(title);
     applyRowVisibility();
+}
+
+// Shown greyed, with the cause across the other columns; it cannot be ticked or picked.
+void CTitleList::addUnreadableRow(const DvdUnreadableTitle &title)
+{
+    const int row = rowCount();
+    insertRow(row);
+    auto *titleItem =
+        new QTableWidgetItem(QStringLiteral("Title %1").arg(title.number, 2, 10, QLatin1Char('0')));
+    titleItem->setFlags(Qt::NoItemFlags);
+    titleItem->setData(Qt::UserRole, title.number);
+    setItem(row, kColumnTitle, titleItem);
+    auto *cause = new QTableWidgetItem(title.cause);
+    cause->setFlags(Qt::NoItemFlags);
+    cause->setToolTip(title.cause);
+    setItem(row, kColumnDuration, cause);
+    for (int column = kColumnDuration + 1; column < kColumnCount; ++column) {
+        auto *covered = new QTableWidgetItem;
+        covered->setFlags(Qt::NoItemFlags);
+        setItem(row, column, covered);
+    }
+    setSpan(row, kColumnDuration, 1, kColumnCount - kColumnDuration);
 }
 
 void CTitleList::clearDisc()
 {
+    clearSpans();
     setRowCount(0);
     m_disc = DvdDisc();
 }

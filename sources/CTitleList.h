@@ -7,7 +7,8 @@
 // The titles of a DVD, one row each with its duration, chapter count, aspect and audio
 // languages. The main title and the titles' relations are marked, the disc's selected titles
 // (its main title or its episodes) ticked; minor titles (under 10 seconds, duplicates, scrambled
-// copies) are hidden until the user asks for every title.
+// copies) are hidden until the user asks for every title. Titles that cannot be read follow,
+// greyed, with the cause.
 class CTitleList : public QTableWidget
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ signals:
 
 private:
     void applyRowVisibility();
+    void addUnreadableRow(const DvdUnreadableTitle &title);
 
     DvdDisc m_disc;
     bool m_minorTitlesShown = false;

@@ -3,6 +3,7 @@
 #include "CSelectDVDDirDlg.h"
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
+#include "CTitleList.h"
 #include "DialogDriver.h"
 #include "DialogUnits.h"
 #include "DvdFixture.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -184,8 +186,8 @@ private slots:
 
         QCOMPARE(m_dlg->m_editOutputFolder->text(), g_pOptions->m_strOutputPath);
         QCOMPARE(m_dlg->m_editSnapshotFolder->text(), g_pOptions->m_strSnapshotPath);
-        QVERIFY(m_dlg->m_editOutputFolder->isReadOnly());
-        QVERIFY(m_dlg->m_editSnapshotFolder->isReadOnly());
+        QVERIFY(!m_dlg->m_editOutputFolder->isReadOnly());
+        QVERIFY(!m_dlg->m_editSnapshotFolder->isReadOnly());
     }
 
     void columnWidthsFollowTheTwelfthsRule_data()
@@ -358,6 +360,128 @@ private slots:
         QCOMPARE(settings.value("Bottom").toInt(), frame.top() + frame.height());
         QCOMPARE(settings.value("Width").toInt(), size.width());
         QCOMPARE(settings.value("Height").toInt(), size.height());
+    }
+
+    // Without a clean exit (the process killed), the choices made before it stay.
+    void settingsAreWrittenSoonAfterTheyChange()
+    {
+        m_dlg->m_browseForFolder = [](QWidget *) { return QStringLiteral("/tmp/picked output"); };
+        QTest::mouseClick(m_dlg->m_btnBrowseOutput, Qt::LeftButton);
+        m_dlg->m_comboPreset->setCurrentIndex(2);
+        emit m_dlg->m_comboPreset->activated(2);
+        m_dlg->m_editSnapshotFolder->setText(m_env.root());
+        emit m_dlg->m_editSnapshotFolder->editingFinished();
+        m_dlg->move(m_dlg->pos() + QPoint(17, 11));
+        const QPoint frame = m_dlg->frameGeometry().topLeft();
+
+        const auto stored = [this](const char *key) {
+            return QSettings(m_env.settingsFile(), QSettings::IniFormat).value(key).toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored("OutputPath"), QStringLiteral("/tmp/picked output"),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored("Left"), QString::number(frame.x()), 20000);
+        QCOMPARE(stored("Top"), QString::number(frame.y()));
+        QCOMPARE(stored("Preset"), m_dlg->m_comboPreset->itemText(2));
+        QCOMPARE(stored("SnapshotPath"), m_env.root());
+        QVERIFY(g_pOptions); // still open
+    }
+
+    // A position kept from a larger screen, or from one no longer there.
+    void aPositionOffTheScreenIsBroughtOntoIt()
+    {
+        QVERIFY(m_dlg->close());
+        {
+            QSettings settings(m_env.settingsFile(), QSettings::IniFormat);
+            settings.setValue("Left", 5000);
+            settings.setValue("Top", 3000);
+            settings.setValue("Right", 5900);
+            settings.setValue("Bottom", 3700);
+        }
+        m_dlg = std::make_unique<COrvexDVDRipperDlg>();
+        m_dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+        const QRect screen = m_dlg->screen()->availableGeometry();
+        const QRect frame = m_dlg->frameGeometry();
+        // Its title bar and the most of it: the frame's margins were not known before it showed.
+        QVERIFY2(screen.contains(frame.topLeft()) &&
+                     screen.contains(frame.bottomRight() - QPoint(16, 16)),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
+
+    // A typed or pasted folder is taken as a picked one: an existing folder, or nothing.
+    void typedFoldersAreTakenWhenTheyAreFolders()
+    {
+        QVERIFY(!m_dlg->m_editOutputFolder->isReadOnly());
+        QVERIFY(!m_dlg->m_editSnapshotFolder->isReadOnly());
+        const QString output = m_dlg->m_editOutputFolder->text();
+        const QString missing = m_env.root() + QStringLiteral("/no such folder");
+        {
+            MessageBoxAnswerer answerer;
+            m_dlg->m_editOutputFolder->setText(missing);
+            emit m_dlg->m_editOutputFolder->editingFinished();
+            QCOMPARE(answerer.texts(),
+                     QStringList{QStringLiteral("\"%1\" is not a folder.").arg(missing)});
+        }
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), output);
+
+        MessageBoxAnswerer none;
+        m_dlg->m_editOutputFolder->setText(QStringLiteral("  ") + m_env.root() +
+                                           QStringLiteral("/home/"));
+        emit m_dlg->m_editOutputFolder->editingFinished();
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), m_env.home());
+        PreviewPane *pane = m_dlg->findChild<PreviewPane *>();
+        m_dlg->m_editSnapshotFolder->setText(m_env.root());
+        emit m_dlg->m_editSnapshotFolder->editingFinished();
+        QCOMPARE(pane->snapshotFolder(), m_env.root());
+        QVERIFY(none.seen().isEmpty());
+        QVERIFY(m_dlg->close());
+        QSettings settings(m_env.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(settings.value("OutputPath").toString(), m_env.home());
+        QCOMPARE(settings.value("SnapshotPath").toString(), m_env.root());
+    }
+
+    // Tab passes over the titles list as one control; Space ticks the current row in either list
+    // whichever cell is current.
+    void listsTakeTabOnceAndSpaceTicksTheRow()
+    {
+        DvdReadResult titles;
+        titles.disc.label = QStringLiteral("KEYS");
+        for (int number : {1, 2}) {
+            DvdTitle title;
+            title.number = number;
+            title.seconds = 600 * number;
+            title.chapterStarts = {0};
+            titles.disc.titles << title;
+        }
+        m_dlg->m_sourceViews->showSource(titles);
+        CTitleList *list = m_dlg->m_sourceViews->m_titleList;
+        QVERIFY(list->isVisible());
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        list->setFocus();
+        list->setCurrentCell(0, 2);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->tickedTitleNumbers(), (QList<int>{1, 2}));
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->tickedTitleNumbers(), QList<int>{2});
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_dlg->m_editCategory);
+
+        m_dlg->m_sourceViews->clear();
+        addRow(m_dlg->m_listSources, QStringLiteral("/dvd/VTS_01_1.VOB"));
+        QTableWidget *files = m_dlg->m_listSources;
+        files->setFocus();
+        files->setCurrentCell(0, 1);
+        QTest::keyClick(files, Qt::Key_Space);
+        QCOMPARE(files->item(0, 0)->checkState(), Qt::Checked);
+        QTest::keyClick(files, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_dlg->m_editCategory);
     }
 
     void listAndPreviewTakeTheExtraRoomDownToASmallMinimum()

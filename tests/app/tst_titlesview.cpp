@@ -1,4 +1,5 @@
 #include "CConvertDlg.h"
+#include "CLoadingDlg.h"
 #include "COptionsDlg.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
@@ -35,7 +36,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -109,6 +113,44 @@ void choose(QComboBox *combo, const QString &text)
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
+
+// Holds each read until the test lets it go, as a drive spinning up does.
+class HeldDvdReader final : public DvdStructureReader
+{
+public:
+    explicit HeldDvdReader(DvdReadResult result) : m_result(std::move(result)) {}
+
+    DvdReadResult read(const QString &source) const override
+    {
+        m_entered = true;
+        {
+            std::unique_lock lock(m_lock);
+            m_released.wait_for(lock, std::chrono::seconds(30), [this] { return m_free; });
+        }
+        DvdReadResult result = m_result;
+        result.disc.source = source;
+        m_finished = true;
+        return result;
+    }
+
+    void release()
+    {
+        std::lock_guard lock(m_lock);
+        m_free = true;
+        m_released.notify_all();
+    }
+
+    bool entered() const { return m_entered; }
+    bool finished() const { return m_finished; }
+
+private:
+    DvdReadResult m_result;
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_released;
+    bool m_free = false;
+    mutable std::atomic<bool> m_entered{false};
+    mutable std::atomic<bool> m_finished{false};
+};
 
 } // namespace
 
@@ -254,6 +296,76 @@ private slots:
         QVERIFY(answerer.seen().isEmpty());
         QCOMPARE(m_views->m_titleList->rowCount(), 0);
         QVERIFY(m_views->m_btnTitles->isEnabled() && m_views->m_btnTitleFiles->isEnabled());
+    }
+
+    // The read runs while the window goes on: the loading window shows and Cancel ends the load
+    // before the read has returned.
+    void aSlowTitleReadLeavesTheWindowResponsive()
+    {
+        DvdReadResult result;
+        result.disc.label = QStringLiteral("SLOW");
+        result.disc.titles = {titleOf(1, 600)};
+        const auto reader = std::make_shared<HeldDvdReader>(result);
+        m_views->m_reader = reader;
+        const QString image = m_work.path() + QStringLiteral("/slow.iso");
+        writeFile(image, {});
+        // Looked at from the window's own events while the load runs.
+        bool sawTheLoadWindow = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!reader->entered() || !m_dlg->m_pLoadingDlg->isVisible() || reader->finished())
+                return;
+            watch.stop();
+            sawTheLoadWindow = true;
+            for (QPushButton *button : m_dlg->m_pLoadingDlg->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Cancel"))
+                    button->click();
+            }
+        });
+        watch.start(20);
+        const bool loaded = m_dlg->loadTitles(image);
+        watch.stop();
+        QVERIFY(sawTheLoadWindow);
+        QVERIFY(!loaded);
+        QVERIFY(!reader->finished());
+        QCOMPARE(m_views->m_titleList->rowCount(), 0);
+        reader->release();
+        QTRY_VERIFY_WITH_TIMEOUT(reader->finished(), 30000);
+
+        // The next load takes its own read.
+        auto quick = std::make_shared<HeldDvdReader>(result);
+        quick->release();
+        m_views->m_reader = quick;
+        QVERIFY(m_dlg->loadTitles(image));
+        QCOMPARE(m_views->m_titleList->rowCount(), 1);
+    }
+
+    // A title set that cannot be read leaves the other titles in the list; its title shows
+    // greyed with the cause and cannot be ticked.
+    void aDamagedTitleSetShowsItsTitleAsUnreadable()
+    {
+        const QString damaged = m_work.path() + QStringLiteral("/Half Damaged");
+        QDir().mkpath(damaged + QStringLiteral("/VIDEO_TS"));
+        for (const QString &file : QDir(m_dvd + QStringLiteral("/VIDEO_TS")).entryList(QDir::Files))
+            QFile::copy(m_dvd + QStringLiteral("/VIDEO_TS/") + file,
+                        damaged + QStringLiteral("/VIDEO_TS/") + file);
+        for (const char *ifo : {"VTS_02_0.IFO", "VTS_02_0.BUP"})
+            writeFile(damaged + QStringLiteral("/VIDEO_TS/") + QLatin1String(ifo),
+                      QByteArray(4096, 'x'));
+
+        load(damaged);
+        CTitleList *list = m_views->m_titleList;
+        QVERIFY(list->isVisible());
+        QVERIFY(!m_views->m_note->isVisible());
+        QCOMPARE(list->rowCount(), 3);
+        const int lost = list->rowOfTitle(3);
+        QVERIFY(lost >= 0 && !list->isRowHidden(lost));
+        QCOMPARE(list->item(lost, 0)->text(), QStringLiteral("Title 03"));
+        QCOMPARE(list->item(lost, 1)->text(), QStringLiteral("title set 2 cannot be read"));
+        QVERIFY(!(list->item(lost, 0)->flags() & Qt::ItemIsUserCheckable));
+        QVERIFY(!(list->item(lost, 0)->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(list->item(list->rowOfTitle(1), 0)->text(), QStringLiteral("Title 01 (main)"));
+        QCOMPARE(list->tickedTitleNumbers(), QList<int>{1});
     }
 
     void damagedIfoFilesOpenInTheTitleFileViewWithANote()

@@ -221,6 +221,61 @@ private slots:
         QVERIFY(all.out.contains(QStringLiteral("de, fr")));
     }
 
+    // A damaged title set hides only its own titles: the table and the JSON mark them with the
+    // cause, and converting one says why it cannot be.
+    void listsTheReadableTitlesOfAPartlyDamagedDisc()
+    {
+        const QString disc = copyOfDvd(QStringLiteral("half damaged"));
+        for (const char *ifo : {"VTS_02_0.IFO", "VTS_02_0.BUP"})
+            writeFile(disc + QStringLiteral("/VIDEO_TS/") + QLatin1String(ifo),
+                      QByteArray(4096, 'x'));
+
+        const Run table = runTool({QStringLiteral("list"), QStringLiteral("--all"), disc});
+        QCOMPARE(table.status, 0);
+        QCOMPARE(listedNumbers(table.out), (QList<int>{1, 2}));
+        QVERIFY2(table.out.contains(QStringLiteral("      3    2  title set 2 cannot be read\n")),
+                 qPrintable(table.out));
+
+        const Run json = runTool({QStringLiteral("list"), disc, QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        const QJsonArray titles =
+            QJsonDocument::fromJson(json.out.toUtf8()).object().value("titles").toArray();
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles.at(0).toObject().value("number").toInt(), 1);
+        QVERIFY(!titles.at(0).toObject().contains(QStringLiteral("unreadable")));
+        QCOMPARE(titles.at(1).toObject(), (QJsonObject{{"number", 3},
+                                                       {"titleSet", 2},
+                                                       {"unreadable", true},
+                                                       {"cause", "title set 2 cannot be read"}}));
+
+        const Run convert =
+            runTool({QStringLiteral("convert"), disc, QStringLiteral("--title"), "3"});
+        QCOMPARE(convert.status, 2);
+        QVERIFY2(convert.err.contains(
+                     QStringLiteral("title 3 cannot be converted: title set 2 cannot be read")),
+                 qPrintable(convert.err));
+    }
+
+    // A copy whose names are in lower case lists as the original does, title files too.
+    void listsALowerCaseCopy()
+    {
+        const QString lower = m_work.path() + QStringLiteral("/lower");
+        QDir().mkpath(lower + QStringLiteral("/video_ts"));
+        const QDir videoTs(m_dvd + QStringLiteral("/VIDEO_TS"));
+        for (const QString &file : videoTs.entryList(QDir::Files))
+            QVERIFY(QFile::copy(videoTs.filePath(file),
+                                lower + QStringLiteral("/video_ts/") + file.toLower()));
+
+        const Run titles = runTool({QStringLiteral("list"), QStringLiteral("--all"), lower});
+        QCOMPARE(titles.status, 0);
+        QCOMPARE(listedNumbers(titles.out), (QList<int>{1, 2, 3}));
+        const Run files = runTool({QStringLiteral("list"), QStringLiteral("--files"), lower});
+        QCOMPARE(files.status, 0);
+        QVERIFY2(files.out.contains(lower + QStringLiteral("/video_ts/vts_01_1.vob")) &&
+                     files.out.contains(lower + QStringLiteral("/video_ts/vts_02_1.vob")),
+                 qPrintable(files.out));
+    }
+
     void printsJsonOfImage()
     {
         const Run run = runTool(
@@ -546,6 +601,16 @@ private slots:
     }
 
 private:
+    QString copyOfDvd(const QString &name) const
+    {
+        const QString copy = m_work.path() + u'/' + name;
+        QDir().mkpath(copy + QStringLiteral("/VIDEO_TS"));
+        const QDir videoTs(m_dvd + QStringLiteral("/VIDEO_TS"));
+        for (const QString &file : videoTs.entryList(QDir::Files))
+            QFile::copy(videoTs.filePath(file), copy + QStringLiteral("/VIDEO_TS/") + file);
+        return copy;
+    }
+
     QTemporaryDir m_work;
     QString m_dvd;
     QString m_image;

@@ -1,6 +1,7 @@
 #include "DvdFixture.h"
 #include "DvdFolderFiles.h"
 #include "DvdStructureReader.h"
+#include "LibDvdSectorSource.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -117,8 +118,8 @@ private slots:
                                              << "title table (VIDEO_TS.IFO) is damaged";
         QTest::newRow("truncated title table") << "truncated-vmg"
                                                << "title table (VIDEO_TS.IFO) is damaged";
-        QTest::newRow("garbage title set") << "garbage-vts"
-                                           << "VTS_02_0.IFO is damaged";
+        QTest::newRow("every title set garbage") << "garbage-every-vts"
+                                                 << "VTS_01_0.IFO is damaged";
         QTest::newRow("no title table") << "no-vmg"
                                         << "holds no VIDEO_TS.IFO";
         QTest::newRow("image of no DVD") << "data.iso"
@@ -144,6 +145,61 @@ private slots:
         QVERIFY2(result.error.contains(source), qPrintable(result.error));
         QVERIFY(!result.error.contains(QLatin1Char('\n')));
         QVERIFY(result.disc.titles.isEmpty());
+    }
+
+    // A title that its title set does not hold is listed apart with the cause; the others stay.
+    void listsTheReadableTitlesOfAPartlyDamagedDisc_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("garbage title set") << "garbage-vts"
+                                           << "title set 2 cannot be read";
+        QTest::newRow("empty program chain") << "empty-pgc"
+                                             << "title 3 has an empty program chain";
+    }
+
+    void listsTheReadableTitlesOfAPartlyDamagedDisc()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cause);
+        const QString source = m_work.path() + '/' + name;
+        makeBadSource(name, source);
+        const DvdReadResult result = LibDvdStructureReader().read(source);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.disc.titles.size(), 2);
+        QCOMPARE(result.disc.titles.at(1).number, 2);
+        QCOMPARE(result.disc.unreadableTitles.size(), 1);
+        const DvdUnreadableTitle &lost = result.disc.unreadableTitles.first();
+        QCOMPARE(lost.number, 3);
+        QCOMPARE(lost.titleSet, 2);
+        QCOMPARE(lost.cause, cause);
+    }
+
+    // A copy made on a file system that keeps names in lower case reads as the original does.
+    void readsALowerCaseCopy()
+    {
+        const QString copy = m_work.path() + QStringLiteral("/lower");
+        QDir().mkpath(copy + QStringLiteral("/video_ts"));
+        const QDir videoTs(m_dvd + QStringLiteral("/VIDEO_TS"));
+        for (const QString &file : videoTs.entryList(QDir::Files))
+            QVERIFY(QFile::copy(videoTs.filePath(file),
+                                copy + QStringLiteral("/video_ts/") + file.toLower()));
+
+        for (const QString &source : {copy, copy + QStringLiteral("/video_ts")}) {
+            const DvdReadResult result = LibDvdStructureReader().read(source);
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            QCOMPARE(result.disc.titles.size(), 3);
+            const DvdTitle &film = result.disc.titles.at(0);
+            QCOMPARE(firstCellSpan(result.disc, film).path,
+                     copy + QStringLiteral("/video_ts/vts_01_1.vob"));
+
+            LibDvdSectorSource sectors(source, film.titleSet);
+            QVERIFY2(sectors.error().isEmpty(), qPrintable(sectors.error()));
+            QByteArray sector(2048, '\0');
+            QVERIFY(sectors.read(film.cells.first().firstSector, 1,
+                                 reinterpret_cast<unsigned char *>(sector.data())));
+            QVERIFY(sector.startsWith(QByteArray("\x00\x00\x01\xba", 4)));
+        }
     }
 
     // libdvdread falls back to the backup copy of a damaged IFO file.
@@ -185,6 +241,14 @@ private:
             damage(vmg, readFile(m_dvd + QStringLiteral("/VIDEO_TS/VIDEO_TS.IFO")).left(200));
         } else if (name == QStringLiteral("garbage-vts")) {
             damage(vts, QByteArray(8192, 'x'));
+        } else if (name == QStringLiteral("garbage-every-vts")) {
+            damage(vts +
+                       QStringList{QStringLiteral("VTS_01_0.IFO"), QStringLiteral("VTS_01_0.BUP")},
+                   QByteArray(8192, 'x'));
+        } else if (name == QStringLiteral("empty-pgc")) {
+            QByteArray ifo = readFile(m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_0.IFO"));
+            emptyFirstProgramChain(ifo);
+            damage(vts, ifo);
         } else if (name == QStringLiteral("no-vmg")) {
             copyOfDvd(name);
             for (const QString &file : vmg)
@@ -199,6 +263,20 @@ private:
         } else if (name == QStringLiteral("tiny.iso")) {
             writeFile(source, QByteArray(1000, 'x'));
         }
+    }
+
+    // Sets the program and cell counts of a title set file's first program chain to 0.
+    static void emptyFirstProgramChain(QByteArray &ifo)
+    {
+        const auto word = [&ifo](qsizetype at) {
+            const auto *bytes = reinterpret_cast<const uchar *>(ifo.constData() + at);
+            return qint64(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+        };
+        const qint64 table = word(0xcc) * 2048; // VTS_PGCIT
+        const qint64 chain = table + word(table + 8 + 4);
+        QVERIFY(chain + 4 <= ifo.size());
+        ifo[chain + 2] = 0;
+        ifo[chain + 3] = 0;
     }
 
     QTemporaryDir m_work;

@@ -77,7 +77,12 @@ private slots:
                            "VIDEO_TS/VTS_01_2.VOB", "VIDEO_TS/VTS_01_1.VOB",
                            "VIDEO_TS/VTS_01_1.IFO", "VIDEO_TS/vts_01_3.vob",
                            "VIDEO_TS/VTS_01_4.Vob"}
-            << QStringList{"VIDEO_TS/VTS_01_1.VOB", "VIDEO_TS/VTS_01_2.VOB"};
+            << QStringList{"VIDEO_TS/VTS_01_1.VOB", "VIDEO_TS/VTS_01_2.VOB",
+                           "VIDEO_TS/VTS_01_4.Vob", "VIDEO_TS/vts_01_3.vob"};
+        QTest::newRow("a copy in lower case")
+            << QStringList{"video_ts/video_ts.vob", "video_ts/vts_01_0.vob",
+                           "video_ts/vts_01_1.vob", "video_ts/vts_01_1.ifo"}
+            << QStringList{"video_ts/vts_01_1.vob"};
         QTest::newRow("a folder whose name holds _TS.VOB hides its files")
             << QStringList{"X_TS.VOB/VTS_01_1.VOB", "A/VTS_02_1.VOB"}
             << QStringList{"A/VTS_02_1.VOB"};

@@ -213,6 +213,30 @@ private slots:
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // Each read fails after a second: without a stop between tries, the reader would go on
+    // skipping for minutes.
+    void stopEndsARunWhoseEveryReadFails()
+    {
+        const QString out = makeFolder(QStringLiteral("failing"));
+        ConvertEng engine;
+        setUp(engine, out);
+        engine.m_autoDeinterlace = false;
+        useDamagedSectors(engine, 0, UINT32_MAX, 1000);
+        QVERIFY(engine.addTitle(m_disc, 2, firstTrack(m_disc.titles.at(2))));
+        engine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.m_jobs.at(0)->duration > 0, kRunTimeoutMs);
+        QTest::qWait(1500); // into the failing reads
+        QElapsedTimer stopping;
+        stopping.start();
+        QVERIFY(engine.requestStop());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 30000);
+        qInfo("stopped in %lld ms while every read failed", stopping.elapsed());
+
+        QCOMPARE(engine.m_jobs.at(0)->outcome, JobOutcome::StoppedWithoutOutput);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(ConverterProcess::liveCount(), 0);
+    }
+
     void anUnreadableSpanIsSkippedAndReported()
     {
         const QString out = makeFolder(QStringLiteral("damaged"));

@@ -69,6 +69,29 @@ private slots:
             QCOMPARE(*restored, position);
     }
 
+    // Two screens side by side, the primary first; a frame of 800 x 600.
+    void positionOffTheScreensComesOntoThePrimary_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("on the primary") << QPoint(100, 100) << QPoint(100, 100);
+        QTest::newRow("on the second") << QPoint(2000, 300) << QPoint(2000, 300);
+        QTest::newRow("half over the edge, title bar on") << QPoint(1500, 900) << QPoint(1500, 900);
+        QTest::newRow("right of both") << QPoint(4000, 100) << QPoint(1120, 100);
+        QTest::newRow("below the primary") << QPoint(100, 2000) << QPoint(100, 480);
+        QTest::newRow("above and left") << QPoint(-3000, -900) << QPoint(0, 0);
+    }
+
+    void positionOffTheScreensComesOntoThePrimary()
+    {
+        QFETCH(QPoint, position);
+        QFETCH(QPoint, expected);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(positionOnScreens(position, QSize(800, 600), screens), expected);
+        // A frame larger than the screen keeps its top left corner on it.
+        QCOMPARE(positionOnScreens(QPoint(5000, 5000), QSize(2500, 1200), screens), QPoint(0, 0));
+    }
+
     void edgesLieJustPastTheFrame()
     {
         const WindowEdges edges = windowEdges(QRect(100, 50, 800, 600));

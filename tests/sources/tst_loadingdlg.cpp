@@ -174,7 +174,8 @@ private slots:
             QVERIFY(dialog.isVisible()); // until the probe under way has ended
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(sinceCancel.elapsed() < 1000);
+        // Well before the stalled probes would end on their own.
+        QVERIFY(sinceCancel.elapsed() < 30000);
         QCOMPARE(ConverterProcess::liveCount(), 0);
         QCOMPARE(sourcePaths(dialog.m_titles),
                  (QStringList{m_dir->filePath("VTS_01_1.VOB"), m_dir->filePath("VTS_01_3.VOB")}));

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Far above what a search of these small trees takes on a busy machine.
+constexpr int kSearchTimeoutMs = 20000;
+
 // Stands in for the folder picker: answers each browse with the next scripted folder ("" for a
 // cancelled picker) and records where each browse started.
 struct ScriptedPicker
@@ -58,7 +61,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select DVD Folder"));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QVERIFY(dialog.m_editFolder->text().isEmpty());
-        QVERIFY(dialog.m_editFolder->isReadOnly());
+        QVERIFY(!dialog.m_editFolder->isReadOnly());
         QVERIFY(!dialog.m_btnOK->isEnabled());
         QVERIFY(dialog.m_btnOK->isDefault());
         QVERIFY(dialog.m_labelNoTitles->isHidden());
@@ -110,15 +113,53 @@ private slots:
             browse->click();
             QVERIFY2(startFolders.last() == step.startsAt, step.what);
             QVERIFY2(dialog.m_editFolder->text() == step.shown, step.what);
-            QVERIFY2(dialog.m_btnOK->isEnabled() == step.okEnabled, step.what);
-            // A disabled OK says why.
-            QVERIFY2(dialog.m_labelNoTitles->isVisible() == !step.okEnabled, step.what);
+            // The search for title files may answer later; a disabled OK says why.
+            QTRY_VERIFY2_WITH_TIMEOUT(dialog.m_btnOK->isEnabled() == step.okEnabled &&
+                                          dialog.m_labelNoTitles->isVisible() == !step.okEnabled,
+                                      step.what, kSearchTimeoutMs);
             QVERIFY2(dialog.GetFolder() == step.folder, step.what);
         }
 
         dialog.m_btnOK->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.GetFolder(), m_movie);
+    }
+
+    // A typed or pasted path is checked as a picked one once its edit ends.
+    void typedPathIsCheckedAsAPickedOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("folder with a title file") << m_movie << true;
+        QTest::newRow("folder of menus") << m_menusOnly << false;
+        QTest::newRow("ISO image") << m_image << true;
+        QTest::newRow("other file") << m_notes << false;
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("gone")) << false;
+    }
+
+    void typedPathIsCheckedAsAPickedOne()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        CSelectDVDDirDlg dialog;
+        dialog.m_strFolder = m_remembered;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        dialog.m_editFolder->setFocus();
+        QTest::keyClicks(dialog.m_editFolder, typed + QStringLiteral("/"));
+        QVERIFY(!dialog.m_btnOK->isEnabled());
+        emit dialog.m_editFolder->editingFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.m_btnOK->isEnabled() == accepted &&
+                                     dialog.m_labelNoTitles->isVisible() == !accepted,
+                                 kSearchTimeoutMs);
+        QCOMPARE(dialog.m_editFolder->text(), typed);
+        QCOMPARE(dialog.GetFolder(), accepted ? typed : QString());
+
+        // Typing again takes the check back until the new path is checked.
+        QTest::keyClick(dialog.m_editFolder, Qt::Key_Backspace);
+        QVERIFY(!dialog.m_btnOK->isEnabled());
+        QVERIFY(dialog.m_labelNoTitles->isHidden());
     }
 
     void cancelledPickerOnAFreshDialogChangesNothing()

@@ -186,7 +186,9 @@ private slots:
             << QStringList{"VIDEO_TS/VIDEO_TS.VOB", "VIDEO_TS/VTS_01_0.VOB",
                            "VIDEO_TS/VTS_01_1.IFO"}
             << false;
-        QTest::newRow("lower-case extension") << QStringList{"VIDEO_TS/VTS_01_1.vob"} << false;
+        QTest::newRow("lower-case copy") << QStringList{"video_ts/vts_01_1.vob"} << true;
+        QTest::newRow("lower-case menus only")
+            << QStringList{"video_ts/video_ts.vob", "video_ts/vts_01_0.vob"} << false;
         QTest::newRow("a title file deep below")
             << QStringList{"VIDEO_TS/VTS_01_0.VOB", "a/b/c/VTS_02_1.VOB"} << true;
         QTest::newRow("any other .VOB file") << QStringList{"movie.VOB"} << true;

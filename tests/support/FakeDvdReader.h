@@ -2,7 +2,10 @@
 
 #include "DvdStructureReader.h"
 
-// Gives the same result for every source (with the source filled in) and counts the reads.
+#include <atomic>
+
+// Gives the same result for every source (with the source filled in) and counts the reads, which
+// may come from another thread.
 class FakeDvdReader final : public DvdStructureReader
 {
 public:
@@ -20,5 +23,5 @@ public:
 
 private:
     DvdReadResult m_result;
-    mutable int m_reads = 0;
+    mutable std::atomic<int> m_reads{0};
 };
