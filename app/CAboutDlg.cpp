@@ -2,6 +2,7 @@
 
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
+#include "OrvexVersion.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -47,5 +48,5 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
 void CAboutDlg::OnInitDialog()
 {
     m_version->setText(
-        QStringLiteral("%1, version %2").arg(applicationTitle(), QStringLiteral("1.0")));
+        QStringLiteral("%1, version %2").arg(applicationTitle(), QLatin1String(kOrvexVersion)));
 }
