@@ -1,8 +1,5 @@
 #include "Credits.h"
 
-#include "MessageBoxes.h"
-#include "OrvexVersion.h"
-
 #include <QList>
 #include <QStringList>
 
@@ -45,7 +42,7 @@ QString licenceLine()
 QString creditsText()
 {
     QStringList lines{
-        QStringLiteral("%1 %2").arg(applicationTitle(), QLatin1String(kOrvexVersion)),
+        QStringLiteral("Copyright 2026 Orvex."),
         QStringLiteral("Licence: GPL-3.0-or-later. This program is free software: you can "
                        "redistribute it and/or modify it under the terms of the GNU General "
                        "Public License as published by the Free Software Foundation, either "

@@ -282,8 +282,7 @@ private slots:
                  QStringLiteral("Free software under the GNU General Public License, version 3 "
                                 "or later."));
         const QString credits = about.m_credits->toPlainText();
-        QVERIFY(credits.startsWith(QStringLiteral("Orvex Free DVD To MP4 Converter 1.0\n")));
-        QVERIFY(credits.contains(QStringLiteral("Licence: GPL-3.0-or-later.")));
+        QVERIFY(credits.contains(QStringLiteral("\nLicence: GPL-3.0-or-later.")));
         const QStringList lines = credits.split(QLatin1Char('\n'));
         const QList<std::pair<QString, QString>> used = {
             {QStringLiteral("Qt %1: ").arg(QLatin1String(qVersion())), QStringLiteral("LGPL-3.0")},
