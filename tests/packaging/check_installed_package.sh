@@ -23,7 +23,7 @@ for program in "$cli" "$app"; do
   file -L "$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 # The converter link reaches the system's FFmpeg.
-"$root/usr/bin/../$(dirname "$(readlink "$cli")")/core/vevevevuv" -version >/dev/null
+"$root/usr/bin/$(dirname "$(readlink "$cli")")/core/vevevevuv" -version >/dev/null
 man --warnings -l "$root/usr/share/man/man1/orvex-dvd2mp4.1.gz" 2>&1 >/dev/null |
   { ! grep . >&2; } || fail "the manual page has warnings"
 echo "the unpacked package runs"

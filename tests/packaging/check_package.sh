@@ -21,7 +21,7 @@ fail() { echo "check_package.sh: $*" >&2; exit 1; }
 [ "$(field Package)" = orvex-dvd-to-mp4 ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version-1" ] || fail "Version is $(field Version)"
 depends=$(field Depends)
-for wanted in 'ffmpeg' 'libqt6widgets6 ' 'libmpv[0-9]+ ' 'libdvdread[0-9]+ ' 'libc6 '; do
+for wanted in 'ffmpeg' 'libqt6svg6' 'libqt6widgets6 ' 'libmpv[0-9]+ ' 'libdvdread[0-9]+ ' 'libc6 '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
 grep -Eq '(^|, )libdvd-pkg(,|$)' <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
