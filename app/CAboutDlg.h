@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QLabel;
+class QPlainTextEdit;
 
-// The About box: the application's picture, name and version.
+// The About box: the application's picture, name, version and licence, and the credits of what
+// it is built on.
 class CAboutDlg : public QDialog
 {
     Q_OBJECT
@@ -13,6 +15,8 @@ public:
     explicit CAboutDlg(QWidget *parent = nullptr);
 
     QLabel *m_version; // control 1021
+    QLabel *m_licence;
+    QPlainTextEdit *m_credits;
 
 private:
     void OnInitDialog();

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "OrvexVersion.h"
+
 #include <iterator>
 
 namespace {
@@ -63,7 +65,8 @@ void printHelp(QTextStream &out)
         for (const QString &line : QString::fromUtf8(command.help).split(QLatin1Char('\n')))
             out << "    " << line << "\n";
     }
-    out << "\n  orvex-dvd2mp4 --help\n    Shows this help.\n\n"
+    out << "\n  orvex-dvd2mp4 --help\n    Shows this help.\n"
+           "\n  orvex-dvd2mp4 --version\n    Shows the version.\n\n"
            "Exit status: 0 on success, 1 when the source cannot be read or a title was not\n"
            "converted, 2 on bad arguments, 130 when a conversion was stopped (Ctrl+C).\n"
            "Encrypted discs are read where the system has libdvdcss installed.\n";
@@ -84,6 +87,10 @@ int runCommandLine(const QStringList &arguments, Console &console)
     if (name == QStringLiteral("--help") || name == QStringLiteral("-h") ||
         name == QStringLiteral("help")) {
         printHelp(console.out);
+        return kExitOk;
+    }
+    if (name == QStringLiteral("--version")) {
+        console.out << "orvex-dvd2mp4 " << kOrvexVersion << "\n";
         return kExitOk;
     }
     if (name.isEmpty())

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox
   dvdauthor genisoimage libdvdread-dev
   desktop-file-utils appstream dbus-daemon
+  dpkg-dev file man-db bash-completion
 )
 
 missing=()

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -274,6 +275,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QTest::keyClick(m_dlg.get(), Qt::Key_F1);
         QTRY_COMPARE(closer.m_text, QStringLiteral("Orvex Free DVD To MP4 Converter, version 1.0"));
+    }
+
+    void aboutBoxShowsTheLicenceAndCreditsWithTheirLicences()
+    {
+        CAboutDlg about;
+        QCOMPARE(about.m_licence->text(),
+                 QStringLiteral("Free software under the GNU General Public License, version 3 "
+                                "or later."));
+        const QString credits = about.m_credits->toPlainText();
+        QVERIFY(credits.contains(QStringLiteral("\nLicence: GPL-3.0-or-later.")));
+        const QStringList lines = credits.split(QLatin1Char('\n'));
+        const QList<std::pair<QString, QString>> used = {
+            {QStringLiteral("Qt %1: ").arg(QLatin1String(qVersion())), QStringLiteral("LGPL-3.0")},
+            {QStringLiteral("FFmpeg: "), QStringLiteral("LGPL-2.1-or-later")},
+            {QStringLiteral("libmpv: "), QStringLiteral("GPL-2.0-or-later")},
+            {QStringLiteral("libdvdread: "), QStringLiteral("GPL-2.0-or-later")},
+        };
+        for (const auto &[name, licence] : used) {
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString &l) { return l.startsWith(name); });
+            QVERIFY2(line != lines.end(), qPrintable(name));
+            QVERIFY2(line->contains(QStringLiteral("Licence: ") + licence), qPrintable(*line));
+        }
+        QVERIFY(about.m_credits->isReadOnly());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(about.rect().contains(about.m_credits->geometry()));
+        QTest::keyClick(&about, Qt::Key_Return);
+        QVERIFY(!about.isVisible());
     }
 
     void choosingAPresetKeepsItsArguments()

@@ -1,4 +1,5 @@
 #include "DvdFixture.h"
+#include "OrvexVersion.h"
 #include "RunJournal.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -125,6 +126,15 @@ private slots:
         const Run convert = runTool({QStringLiteral("convert"), QStringLiteral("--help")});
         QCOMPARE(convert.status, 0);
         QVERIFY(convert.out.contains(QStringLiteral("--no-overwrite keeps them")));
+    }
+
+    void versionNamesTheToolAndTheProjectVersion()
+    {
+        const Run run = runTool({QStringLiteral("--version")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("orvex-dvd2mp4 %1\n").arg(QLatin1String(kOrvexVersion)));
+        QVERIFY(run.err.isEmpty());
+        QVERIFY(runTool({QStringLiteral("--help")}).out.contains(QStringLiteral("--version")));
     }
 
     void refusesBadArguments_data()

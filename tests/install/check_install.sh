@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks the desktop integration it puts under
-# share/: the menu entry, the icon and the AppStream metainfo, each validated by its own tool.
+# Installs the build into a temporary prefix and checks what it puts under share/: the menu entry,
+# the icon and the AppStream metainfo, each validated by its own tool, the manual page and the
+# bash completion.
 # Usage: check_install.sh <build folder>
 set -euo pipefail
 build=$1
@@ -19,4 +20,8 @@ grep -qx "Icon=$id" "$share/applications/$id.desktop"
 grep -qx "Categories=AudioVideo;Video;AudioVideoEditing;" "$share/applications/$id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$share/metainfo/$id.metainfo.xml"
+gzip -t "$share/man/man1/orvex-dvd2mp4.1.gz"
+bash -n "$share/bash-completion/completions/orvex-dvd2mp4"
+grep -q "GPL-3.0-or-later" "$share/doc/orvex-dvd-to-mp4/copyright"
 echo "install tree is valid"

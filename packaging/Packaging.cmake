@@ -1,0 +1,32 @@
+# The Debian package, made by CPack: "cpack -G DEB" in the build folder, the "package" target or
+# scripts/package.sh. It holds what "cmake --install" installs, under /usr.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvex-dvd-to-mp4)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orvex-dvd-to-mp4)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Orvex)
+set(CPACK_PACKAGE_CONTACT "Orvex")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Convert the titles of a DVD into MP4 files")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Orvex Free DVD To MP4 Converter gets DVDs onto phones, laptops and media servers. It lists "
+    "the titles of a disc, a DVD folder or an ISO image with their durations, chapters and "
+    "languages, previews them, and converts the ticked ones into MP4 files with the system's "
+    "FFmpeg. The command-line tool orvex-dvd2mp4 lists and converts the same way, without a "
+    "window.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION video)
+# The libraries' packages are found from the programs. FFmpeg is run, not linked, and Qt loads
+# the SVG support that draws the icons as a plugin.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, libqt6svg6")
+# libdvdread reads encrypted discs through libdvdcss, which Debian installs with libdvd-pkg.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libdvd-pkg)
+if(ORVEX_PROJECT_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVEX_PROJECT_URL})
+endif()
+include(CPack)

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Unpacks the Debian package into a temporary root and runs its programs from there.
+# Usage: check_installed_package.sh <package file> <version>
+set -euo pipefail
+deb=$1 version=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config XDG_DATA_HOME=$root/home/.local/share
+mkdir -p "$HOME"
+
+fail() { echo "check_installed_package.sh: $*" >&2; exit 1; }
+dpkg -x "$deb" "$root"
+cli=$root/usr/bin/orvex-dvd2mp4
+app=$root/usr/bin/OrvexDVDRipper
+
+[ "$("$cli" --version)" = "orvex-dvd2mp4 $version" ] || fail "--version says $("$cli" --version)"
+presets=$("$cli" presets)
+grep -q '^MPEG-4 (the window.s category)$' <<<"$presets" || fail "presets says: $presets"
+# Answered without a display.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --version)" = \
+  "Orvex Free DVD To MP4 Converter $version" ] || fail "the app's --version"
+for program in "$cli" "$app"; do
+  file -L "$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+# The converter link reaches the system's FFmpeg.
+"$root/usr/bin/$(dirname "$(readlink "$cli")")/core/vevevevuv" -version >/dev/null
+man --warnings -l "$root/usr/share/man/man1/orvex-dvd2mp4.1.gz" 2>&1 >/dev/null |
+  { ! grep . >&2; } || fail "the manual page has warnings"
+echo "the unpacked package runs"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a build and checks its fields and the exact list of its files.
+# Usage: check_package.sh <build folder> <folder for the package> <version> <program folder>
+#        <converter>
+# (the program folder as installed under /usr, e.g. lib/orvex-dvd-to-mp4; the converter is the
+# FFmpeg that core/vevevevuv links to)
+set -euo pipefail
+build=$1 out=$2 version=$3 programs=$4 converter=$5
+
+rm -rf "$out"
+mkdir -p "$out"
+if ! cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+  cat "$out/cpack.log"
+  exit 1
+fi
+deb=$out/orvex-dvd-to-mp4_$version-1_$(dpkg --print-architecture).deb
+test -f "$deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+fail() { echo "check_package.sh: $*" >&2; exit 1; }
+[ "$(field Package)" = orvex-dvd-to-mp4 ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version-1" ] || fail "Version is $(field Version)"
+depends=$(field Depends)
+for wanted in 'ffmpeg' 'libqt6svg6' 'libqt6widgets6 ' 'libmpv[0-9]+ ' 'libdvdread[0-9]+ ' 'libc6 '; do
+  grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
+done
+grep -Eq '(^|, )libdvd-pkg(,|$)' <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
+
+# Every file and link, with a link's target; directories are left out.
+actual=$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
+         sort)
+expected=$(sort <<EOT
+./usr/$programs/OrvexDVDRipper
+./usr/$programs/orvex-dvd2mp4
+./usr/$programs/core/vevevevuv -> $converter
+./usr/bin/OrvexDVDRipper -> ../$programs/OrvexDVDRipper
+./usr/bin/orvex-dvd2mp4 -> ../$programs/orvex-dvd2mp4
+./usr/share/applications/org.orvex.DvdToMp4Converter.desktop
+./usr/share/icons/hicolor/scalable/apps/org.orvex.DvdToMp4Converter.svg
+./usr/share/metainfo/org.orvex.DvdToMp4Converter.metainfo.xml
+./usr/share/man/man1/orvex-dvd2mp4.1.gz
+./usr/share/bash-completion/completions/orvex-dvd2mp4
+./usr/share/doc/orvex-dvd-to-mp4/copyright
+EOT
+)
+if [ "$actual" != "$expected" ]; then
+  diff <(echo "$expected") <(echo "$actual") >&2 || true
+  fail "the package's files differ from the expected ones (- expected, + packaged)"
+fi
+echo "package $(basename "$deb") holds the expected files"
