@@ -61,6 +61,9 @@ struct DvdDisc
 {
     QString label;  // the volume label, or the DVD folder's name where there is none
     QString source; // the path it was read from
+    // A digest of its information files (its title layout), which tells another disc in the same
+    // place apart; empty when they cannot all be read.
+    QString fingerprint;
     QList<DvdTitle> titles;
 
     // Index in titles of the longest title (the first of equals); -1 without titles.
