@@ -199,16 +199,16 @@ QString RunJournalFile::oldJournalPath()
 
 RunJournalFile RunJournalFile::forNewRun()
 {
-    QDir().mkpath(folder());
     // Named by the time and the process, so that the names sort as the runs began.
     const QString stem =
         folder() + QStringLiteral("/run-") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
         QStringLiteral("-%1").arg(::getpid());
-    RunJournalFile file(stem + QStringLiteral("-1.json"));
-    for (int n = 2; !file.take() || file.exists(); ++n)
-        file = RunJournalFile(stem + QStringLiteral("-%1.json").arg(n));
-    return file;
+    for (int n = 1;; ++n) {
+        const RunJournalFile file(stem + QStringLiteral("-%1.json").arg(n));
+        if (!file.exists() && !QFileInfo::exists(file.lockPath()))
+            return file;
+    }
 }
 
 QStringList RunJournalFile::interruptedPaths()

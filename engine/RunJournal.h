@@ -67,7 +67,7 @@ public:
     static QString folder();
     // The single journal that earlier versions kept; still taken up as an interrupted run.
     static QString oldJournalPath();
-    // A new journal for a run that starts now, taken for it.
+    // A new journal for a run that starts now; the run takes it as it begins.
     static RunJournalFile forNewRun();
     // The journals of interrupted runs, oldest first: those that no live run holds.
     static QStringList interruptedPaths();

@@ -143,8 +143,10 @@ private slots:
             RunJournalFile file = RunJournalFile::forNewRun();
             QVERIFY2(file.save(threeTitles(), &error), qPrintable(error));
             path = file.path();
-            if (run == QLatin1String("live"))
+            if (run == QLatin1String("live")) {
+                QVERIFY(file.take());
                 holder = file;
+            }
             if (run == QLatin1String("ended"))
                 QVERIFY(file.remove());
         }
