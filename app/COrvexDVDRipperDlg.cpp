@@ -13,6 +13,7 @@
 #include "DesktopNotification.h"
 #include "DialogUnits.h"
 #include "DvdFolderFiles.h"
+#include "InterruptedRun.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
@@ -146,13 +147,27 @@ qsizetype titleIndex(const DvdDisc &disc, int number)
     return -1;
 }
 
-QString interruptedRunQuestion(const RunJournal &run)
+QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetype count)
 {
-    return QStringLiteral("The last conversion was interrupted: %1 of %2 titles of %3 are done. "
-                          "Convert the remaining titles?")
+    const QString interrupted =
+        count == 1 ? QStringLiteral("The last conversion was interrupted")
+                   : QStringLiteral("Interrupted conversion %1 of %2").arg(number).arg(count);
+    return QStringLiteral("%1: %2 of %3 titles of %4 are done. Convert the remaining titles?")
+        .arg(interrupted)
         .arg(run.doneCount())
         .arg(run.entries.size())
         .arg(run.label);
+}
+
+// The answers of a run that chose how existing files are treated, for the engine's question.
+int replaceExisting(int, void *)
+{
+    return 1;
+}
+
+int keepExisting(int, void *)
+{
+    return 0;
 }
 
 } // namespace
@@ -875,7 +890,7 @@ void COrvexDVDRipperDlg::OnConvert()
     const RunJournal run = tickedRun();
     QList<int> entries(run.entries.size());
     std::iota(entries.begin(), entries.end(), 0);
-    convertEntries(run, entries);
+    convertEntries(run, entries, RunJournalFile::forNewRun());
 }
 
 RunJournal COrvexDVDRipperDlg::tickedRun() const
@@ -886,6 +901,8 @@ RunJournal COrvexDVDRipperDlg::tickedRun() const
     run.outputFolder = m_strOutputFolder;
     const DvdDisc &disc = m_sourceViews->m_titleList->disc();
     run.label = m_sourceViews->hasTitles() ? disc.label : QFileInfo(m_strSource).fileName();
+    if (run.titlesView)
+        run.fingerprint = disc.fingerprint;
     JournalEntry entry;
     entry.preset = m_comboPreset->currentText();
     entry.deinterlace = g_pOptions->m_bAutoDeinterlace;
@@ -911,7 +928,8 @@ RunJournal COrvexDVDRipperDlg::tickedRun() const
     return run;
 }
 
-void COrvexDVDRipperDlg::convertEntries(const RunJournal &run, const QList<int> &entries)
+void COrvexDVDRipperDlg::convertEntries(const RunJournal &run, const QList<int> &entries,
+                                        const RunJournalFile &journal)
 {
     CConvertDlg progress(this);
     const DvdDisc &disc = m_sourceViews->m_titleList->disc();
@@ -945,20 +963,25 @@ void COrvexDVDRipperDlg::convertEntries(const RunJournal &run, const QList<int> 
     progress.m_engine.m_converterArgs = m_strPresetArgs;
     progress.m_engine.m_outputExt = GetPresetExtension(
         *m_pCatalogue, m_comboCategory->currentIndex(), m_comboPreset->currentIndex());
-    progress.m_engine.m_overwriteCallback = ConfirmOverwrite;
+    progress.m_engine.m_overwriteCallback =
+        run.overwrite == OverwritePolicy::Replace ? replaceExisting
+        : run.overwrite == OverwritePolicy::Keep  ? keepExisting
+                                                  : ConfirmOverwrite;
     progress.m_engine.m_callbackContext = &progress;
     progress.m_engine.m_outputFolder = m_strOutputFolder;
+    progress.m_engine.m_ownOutputs = run.partialOutputs();
     // A run of a known source keeps its journal, so that it can be taken up again should it be
     // cut short.
     std::optional<RunRecorder> recorder;
     if (!run.sourcePath.isEmpty()) {
-        recorder.emplace(RunJournalFile(RunJournalFile::defaultPath()), run);
+        recorder.emplace(journal, run);
         recorder->setJobEntries(jobEntries);
         QString error;
         if (!recorder->begin(&error))
             qWarning("%s", qPrintable(error));
-        progress.m_engine.m_jobEnded = [&recorder](int job, JobOutcome outcome) {
-            recorder->jobEnded(job, outcome);
+        progress.m_engine.m_jobEnded = [&recorder](int job, JobOutcome outcome,
+                                                   const QString &output) {
+            recorder->jobEnded(job, outcome, output);
         };
     }
     QElapsedTimer runTime;
@@ -977,37 +1000,32 @@ void COrvexDVDRipperDlg::convertEntries(const RunJournal &run, const QList<int> 
 
 void COrvexDVDRipperDlg::offerToResume()
 {
-    const RunJournalFile file(RunJournalFile::defaultPath());
-    if (!file.exists())
-        return;
-    RunJournal run;
-    QString error;
-    if (!file.load(&run, &error)) {
-        const QString aside = file.setAside();
-        showMessage(this, aside.isEmpty() ? error
-                                          : error + QStringLiteral("\nIt was set aside as \"%1\".")
-                                                        .arg(QDir::toNativeSeparators(aside)));
-        return;
+    const QStringList paths = RunJournalFile::interruptedPaths();
+    for (qsizetype i = 0; i < paths.size() && !m_endingOnSignal; ++i) {
+        InterruptedRun run;
+        QString error;
+        if (takeInterruptedRun(paths.at(i), &run, &error))
+            offerInterruptedRun(run, i + 1, paths.size());
+        else if (!error.isEmpty())
+            showMessage(this, error);
     }
-    QList<int> pending;
-    for (int e = 0; e < run.entries.size(); ++e) {
-        if (run.entries.at(e).outcome == JobOutcome::Pending)
-            pending << e;
-    }
-    // A run killed after its last title but before it removed its journal left nothing to do.
-    if (pending.isEmpty()) {
-        file.remove();
-        return;
-    }
-    const bool resume = askYesNo(this, interruptedRunQuestion(run));
+}
+
+void COrvexDVDRipperDlg::offerInterruptedRun(const InterruptedRun &interrupted, qsizetype number,
+                                             qsizetype count)
+{
+    const RunJournal &run = interrupted.journal;
+    const bool resume = askYesNo(this, interruptedRunQuestion(run, number, count));
     if (m_endingOnSignal)
         return;
     if (!resume) {
-        file.remove();
+        interrupted.file.remove();
         return;
     }
-    const bool readable = run.titlesView ? m_sourceViews->readTitles(run.sourcePath).ok()
-                                         : HasTitleFiles(QStringLiteral(".VOB"), run.sourcePath);
+    const DvdReadResult read =
+        run.titlesView ? m_sourceViews->readTitles(run.sourcePath) : DvdReadResult();
+    const bool readable =
+        run.titlesView ? read.ok() : HasTitleFiles(QStringLiteral(".VOB"), run.sourcePath);
     if (!readable) {
         showMessage(this, QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
                                          "cannot be read. Insert the disc, or put the ISO image "
@@ -1016,11 +1034,19 @@ void COrvexDVDRipperDlg::offerToResume()
                               .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
         return;
     }
+    if (run.titlesView && !run.isSameDisc(read.disc.label, read.disc.fingerprint)) {
+        showMessage(this, QStringLiteral("\"%1\" holds another disc than the interrupted "
+                                         "conversion's, %2 (checked by its label and title "
+                                         "layout). Insert that disc and start the program again: "
+                                         "the remaining titles are kept for later.")
+                              .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+        return;
+    }
     if (!loadTitles(run.sourcePath))
         return;
-    restoreChoices(run, pending);
+    restoreChoices(run, interrupted.pending);
     if (ensureOutputFolder())
-        convertEntries(run, pending);
+        convertEntries(run, interrupted.pending, interrupted.file);
 }
 
 // Shows the run's choices in the window: its view, preset and output folder, and its remaining

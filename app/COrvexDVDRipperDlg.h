@@ -13,7 +13,9 @@
 class CLoadingDlg;
 class CSourceViews;
 struct DvdTitle;
+struct InterruptedRun;
 struct RunJournal;
+class RunJournalFile;
 class DesktopNotification;
 class SettingsWriter;
 class QComboBox;
@@ -38,7 +40,8 @@ public:
     // Loads a DVD source into the list, replacing the one shown; false when it could not be read
     // (after saying why) or its load was cancelled.
     bool loadTitles(const QString &source);
-    // At start-up: offers to convert the titles that an interrupted run left, as its journal says.
+    // At start-up: offers, one run after another, to convert the titles that interrupted runs
+    // left, as their journals say.
     void offerToResume();
 
     // Widths of the columns "FileName", "Duration" and "Format" for a list client width.
@@ -120,8 +123,11 @@ private:
     void notifyRunEnd(const QString &headline);
     // The run that Convert starts: the ticked titles or title files with the present choices.
     RunJournal tickedRun() const;
-    // Converts the entries of the run, keeping its journal on disk while it goes.
-    void convertEntries(const RunJournal &run, const QList<int> &entries);
+    // Converts the entries of the run, keeping its journal on disk in journal while it goes.
+    void convertEntries(const RunJournal &run, const QList<int> &entries,
+                        const RunJournalFile &journal);
+    // Offers to convert what the run left; number of count tells it apart from the others.
+    void offerInterruptedRun(const InterruptedRun &run, qsizetype number, qsizetype count);
     void restoreChoices(const RunJournal &run, const QList<int> &entries);
     void AddTitleRows();
     void previewTitle(const DvdTitle &title);

@@ -36,7 +36,9 @@ const Command kCommands[] = {
      "  -o DIR          the output folder, made if missing (default: the current folder)\n"
      "  --overwrite     replace existing output files; --no-overwrite keeps them; without\n"
      "                  either, the question is asked on a terminal and files are kept\n"
-     "                  otherwise\n"
+     "                  otherwise; a file that appears while its title converts is\n"
+     "                  treated the same, and where it is kept the new file is numbered\n"
+     "                  (\"Title 03 (2).mp4\")\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
      "converted of the current title is kept as a playable file. Exit status: 0 when\n"
@@ -44,14 +46,18 @@ const Command kCommands[] = {
      "A journal of the run is kept in the data folder until the run ends or is stopped\n"
      "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
      runConvert},
-    {"resume", "resume [--list] [--no-overwrite]",
-     "Takes up the last run of convert (or of the window) that was cut short by a crash, a\n"
-     "kill, a logout or a power cut: the same source, choices and output folder; the titles\n"
-     "not yet done are converted, the interrupted one afresh (replacing what was left of it;\n"
-     "--no-overwrite keeps existing files). The source must be readable again.\n"
-     "  --list   show what is pending: the source, N of M titles done, the titles to do\n"
+    {"resume", "resume [--list] [N] [--no-overwrite]",
+     "Takes up a run of convert (or of the window) that was cut short by a crash, a kill,\n"
+     "a logout or a power cut: the same source, choices and output folder; the titles not\n"
+     "yet done are converted, the interrupted one afresh (replacing what was left of it).\n"
+     "Existing files are treated as the run chose (--overwrite, --no-overwrite, or asked);\n"
+     "--no-overwrite keeps them whatever it chose. The source must be readable again and\n"
+     "hold the same disc. Each run keeps its own journal; runs still going are left alone.\n"
+     "  N        the interrupted run numbered N by --list (default: the last one)\n"
+     "  --list   show every interrupted run: the source, N of M titles done, the titles\n"
+     "           to do\n"
      "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
-     "or the journal is damaged (it is then set aside, not lost).",
+     "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
      runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
 };

@@ -11,14 +11,6 @@
 #include <atomic>
 #include <mutex>
 
-// How an existing output file is treated.
-enum class OverwritePolicy
-{
-    Ask,     // ask on the terminal; without one, keep the file and say so
-    Replace, // --overwrite
-    Keep,    // --no-overwrite
-};
-
 // A conversion run on the console, as the progress window runs one: starts the engine with its
 // jobs, shows their progress on err (a bar on a terminal, a line per tenth otherwise), answers
 // the engine's question before an output is replaced, stops as Stop does on SIGINT, SIGTERM or

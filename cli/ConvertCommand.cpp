@@ -255,6 +255,7 @@ int runConvert(const QStringList &arguments, Console &console)
         disc = read.disc;
         plan.sourcePath = disc.source;
         plan.label = disc.label;
+        plan.fingerprint = disc.fingerprint;
         const QList<qsizetype> picked = pickTitles(disc, options, &wrong);
         if (!wrong.isEmpty())
             return console.fail(kExitBadArguments, wrong);
@@ -269,17 +270,8 @@ int runConvert(const QStringList &arguments, Console &console)
                             QStringLiteral("the output folder \"%1\" cannot be written to")
                                 .arg(QDir::toNativeSeparators(plan.outputFolder)));
 
-    // Only the last run can be resumed: an earlier one left unfinished is kept aside, not lost.
-    const RunJournalFile journal(RunJournalFile::defaultPath());
-    if (journal.exists()) {
-        const QString aside = journal.setAside();
-        if (!aside.isEmpty())
-            console.err << "orvex-dvd2mp4: the journal of an earlier interrupted run was set aside "
-                           "as \""
-                        << QDir::toNativeSeparators(aside) << "\"\n";
-    }
-    const OverwritePolicy overwrite = options.overwrite     ? OverwritePolicy::Replace
-                                      : options.noOverwrite ? OverwritePolicy::Keep
-                                                            : OverwritePolicy::Ask;
-    return convertPlan(plan, disc, overwrite, console);
+    plan.overwrite = options.overwrite     ? OverwritePolicy::Replace
+                     : options.noOverwrite ? OverwritePolicy::Keep
+                                           : OverwritePolicy::Ask;
+    return convertPlan(plan, disc, RunJournalFile::forNewRun(), console);
 }

@@ -52,7 +52,7 @@ bool findPreset(const QString &name, Preset *preset)
     return false;
 }
 
-int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy overwrite,
+int convertPlan(const RunJournal &plan, const DvdDisc &disc, const RunJournalFile &journal,
                 Console &console)
 {
     // Hidden partial files that a run cut short left in the output folder go, unless another
@@ -64,6 +64,7 @@ int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy ove
 
     ConvertEng engine;
     engine.m_outputFolder = plan.outputFolder;
+    engine.m_ownOutputs = plan.partialOutputs();
     QStringList names;
     QList<int> seconds;
     QList<int> jobEntries; // the journal's entry of each job
@@ -97,15 +98,15 @@ int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy ove
         }
     }
 
-    RunRecorder recorder(RunJournalFile(RunJournalFile::defaultPath()), plan);
+    RunRecorder recorder(journal, plan);
     recorder.setJobEntries(jobEntries);
     QString error;
     if (!recorder.begin(&error))
         console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
-    engine.m_jobEnded = [&recorder](int job, JobOutcome outcome) {
-        recorder.jobEnded(job, outcome);
+    engine.m_jobEnded = [&recorder](int job, JobOutcome outcome, const QString &output) {
+        recorder.jobEnded(job, outcome, output);
     };
-    ConsoleRun run(engine, console, overwrite);
+    ConsoleRun run(engine, console, plan.overwrite);
     const int status = run.exec(names, seconds);
     // Ctrl+C is the user's own stop; SIGTERM and SIGHUP (a shutdown, a logout) cut the run short.
     if (run.stopSignal() == 0 || run.stopSignal() == SIGINT) {

@@ -17,7 +17,8 @@ QStringList findTitleFiles(const QString &source, QString *error);
 // several categories have one; false when there is none.
 bool findPreset(const QString &name, Preset *preset);
 
-// Converts the entries of plan not yet done on the console: the DVD titles of disc, or the title
-// files the entries name. Every entry's preset must exist. Returns the exit status.
-int convertPlan(const RunJournal &plan, const DvdDisc &disc, OverwritePolicy overwrite,
+// Converts the entries of plan not yet done on the console, with plan's answer for existing
+// outputs: the DVD titles of disc, or the title files the entries name. Every entry's preset must
+// exist. The run keeps its journal in journal. Returns the exit status.
+int convertPlan(const RunJournal &plan, const DvdDisc &disc, const RunJournalFile &journal,
                 Console &console);

@@ -75,6 +75,9 @@ struct DvdDisc
 {
     QString label;  // the volume label, or the DVD folder's name where there is none
     QString source; // the path it was read from
+    // A digest of its information files (its title layout), which tells another disc in the same
+    // place apart; empty when they cannot all be read.
+    QString fingerprint;
     QList<DvdTitle> titles;
     // The title a player starts on by itself, following the disc's navigation; 0 for none.
     int navigationTitle = 0;

@@ -231,6 +231,16 @@ QString volumeLabel(dvd_reader_t *dvd)
     return QString();
 }
 
+// A digest of the information files, which hold the title layout; empty when one cannot be read.
+QString fingerprintOf(dvd_reader_t *dvd)
+{
+    unsigned char digest[16] = {};
+    if (DVDDiscID(dvd, digest) != 0)
+        return QString();
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(digest), sizeof digest).toHex());
+}
+
 bool isBlockDevice(const QString &path)
 {
     struct stat info;
@@ -339,6 +349,7 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
     result.disc.label = volumeLabel(dvd.get());
     if (result.disc.label.isEmpty())
         result.disc.label = kind.fallbackLabel;
+    result.disc.fingerprint = fingerprintOf(dvd.get());
 
     std::map<int, IfoHandle> titleSets;
     const tt_srpt_t &table = *vmg->tt_srpt;

@@ -108,6 +108,8 @@ public:
     QString makeOutputPath(const QString &source) const;
     // The output path, numbered when an earlier job of this run made a file under that name.
     QString makeFreeOutputPath(const QString &source) const;
+    // "name (2).ext" for number 2.
+    static QString numberedPath(const QString &output, int number);
     static QString fileNameOf(const QString &path);
     // Moves a finished file onto its final path, replacing what is there, in one step.
     static bool replaceFile(const QString &from, const QString &to);
@@ -131,7 +133,11 @@ public:
     SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteCallback m_overwriteCallback = nullptr;
     // Told on the runner thread how each job of a conversion ended, once its outcome is final.
-    std::function<void(int job, JobOutcome outcome)> m_jobEnded;
+    // output is the file it made or kept (a numbered name where its own name was taken).
+    std::function<void(int job, JobOutcome outcome, const QString &output)> m_jobEnded;
+    // Outputs that an interrupted run of the same titles left part-converted: they are the
+    // run's own and are replaced without asking.
+    QSet<QString> m_ownOutputs;
     void *m_callbackContext = nullptr;
 
 protected:
@@ -152,6 +158,9 @@ private:
 
     void convertJob(int index, const QString &source, const QString &output,
                     const std::optional<TitleJob> &title);
+    // Asks the overwrite callback about the current job's output; true to replace it.
+    bool mayReplace();
+    bool placeOutput(const QString &temporary, const QString &output);
 
     void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;
@@ -192,5 +201,6 @@ private:
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
     std::atomic<bool> m_stopRequested{false}; // ends the reading of a DVD title at once
     std::map<int, TitleJob> m_titleJobs; // by job index
-    QSet<QString> m_outputsMade; // outputs written by the current run, which later jobs keep
+    QSet<QString> m_outputsMade;  // outputs written by the current run, which later jobs keep
+    bool m_replaceAgreed = false; // the current job may replace the file at its output path
 };

@@ -4,6 +4,7 @@
 
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "FileMoves.h"
 #include "Mp4Facts.h"
 #include "OutputCheck.h"
 #include "TitleOutput.h"
@@ -12,18 +13,16 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 namespace {
 
-// An output file counts as existing when it can be opened for reading.
+// An output counts as existing when anything is at its path, even a file the user cannot read.
 bool outputExists(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    return pathTaken(path);
 }
 
 } // namespace
@@ -53,18 +52,23 @@ QString ConvertEng::makeOutputPath(const QString &source) const
     return path + m_outputExt;
 }
 
+QString ConvertEng::numberedPath(const QString &output, int number)
+{
+    const QString name = fileNameOf(output);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = output.left(output.size() - name.size() + (dot < 0 ? name.size() : dot));
+    const QString ext = dot < 0 ? QString() : name.mid(dot);
+    return stem + QStringLiteral(" (%1)").arg(number) + ext;
+}
+
 QString ConvertEng::makeFreeOutputPath(const QString &source) const
 {
     const QString output = makeOutputPath(source);
     if (!m_outputsMade.contains(output))
         return output;
-    const QString name = fileNameOf(output);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = output.left(output.size() - name.size() + (dot < 0 ? name.size() : dot));
-    const QString ext = dot < 0 ? QString() : name.mid(dot);
     for (int number = 2;; ++number) {
-        const QString numbered = stem + QStringLiteral(" (%1)").arg(number) + ext;
-        if (!m_outputsMade.contains(numbered) && !QFileInfo::exists(numbered))
+        const QString numbered = numberedPath(output, number);
+        if (!m_outputsMade.contains(numbered) && !pathTaken(numbered))
             return numbered;
     }
 }
@@ -116,6 +120,7 @@ void ConvertEng::convertJobs()
                     m_mode == kModeConvert ? makeFreeOutputPath(source) : makeOutputPath(source);
             }
             job->outputPath = output;
+            job->keptFile.clear();
             job->outcome = JobOutcome::Pending;
             job->position = 0;
             job->damagedSeconds = 0;
@@ -129,8 +134,14 @@ void ConvertEng::convertJobs()
         } else {
             convertJob(i, source, output, title);
         }
-        if (m_jobEnded && m_mode == kModeConvert)
-            m_jobEnded(i, outcomeOf(i));
+        if (m_jobEnded && m_mode == kModeConvert) {
+            QString made;
+            {
+                std::lock_guard lock(m_hLock);
+                made = m_jobs.at(i)->outputPath;
+            }
+            m_jobEnded(i, outcomeOf(i), made);
+        }
     }
 }
 
@@ -138,9 +149,10 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
                             const std::optional<TitleJob> &title)
 {
     bool run = true;
+    m_replaceAgreed = false;
     if (m_mode == kModeConvert && outputExists(output)) {
-        run =
-            m_overwriteCallback && m_overwriteCallback(kQueryOutputExists, m_callbackContext) == 1;
+        run = m_ownOutputs.contains(output) || mayReplace();
+        m_replaceAgreed = run;
         if (!run)
             setCurrentOutcome(JobOutcome::Skipped);
     }
@@ -150,19 +162,58 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
         qCDebug(lcEngine, "runProc : convert");
         convert(source, output);
     }
+    // The output may have taken a numbered name when it was moved into place.
+    QString placed;
+    {
+        std::lock_guard lock(m_hLock);
+        placed = m_jobs.at(index)->outputPath;
+    }
     if (run && m_mode == kModeConvert) {
         const JobOutcome converted = outcomeOf(index);
         if (converted == JobOutcome::Succeeded || converted == JobOutcome::Stopped)
-            setCurrentOutcome(checkOutput(output, converted));
+            setCurrentOutcome(checkOutput(placed, converted));
     }
     // A failed conversion ends at 0 even where an older output file remains.
     const JobOutcome outcome = outcomeOf(index);
     const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped ||
                       outcome == JobOutcome::CheckFailed;
-    const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(output);
+    const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(placed);
     if (made && m_mode == kModeConvert)
-        m_outputsMade.insert(output);
+        m_outputsMade.insert(placed);
     setProgress(index, done ? 100 : 0);
+}
+
+bool ConvertEng::mayReplace()
+{
+    return m_overwriteCallback && m_overwriteCallback(kQueryOutputExists, m_callbackContext) == 1;
+}
+
+// Moves the finished temporary file to the output's path. What is there is replaced only when
+// the user agreed; a file that appeared there during the conversion is kept, unless the user
+// agrees now, and the output takes a numbered name beside it.
+bool ConvertEng::placeOutput(const QString &temporary, const QString &output)
+{
+    if (m_replaceAgreed)
+        return moveReplacing(temporary, output);
+    MoveResult moved = moveWithoutReplacing(temporary, output);
+    if (moved != MoveResult::Taken)
+        return moved == MoveResult::Moved;
+    if (mayReplace())
+        return moveReplacing(temporary, output);
+    for (int number = 2; moved == MoveResult::Taken; ++number) {
+        const QString numbered = numberedPath(output, number);
+        if (m_outputsMade.contains(numbered))
+            continue;
+        moved = moveWithoutReplacing(temporary, numbered);
+        if (moved == MoveResult::Moved) {
+            std::lock_guard lock(m_hLock);
+            if (m_current >= 0) {
+                m_jobs.at(m_current)->outputPath = numbered;
+                m_jobs.at(m_current)->keptFile = output;
+            }
+        }
+    }
+    return moved == MoveResult::Moved;
 }
 
 bool ConvertEng::convert(const QString &source, const QString &output)
@@ -230,7 +281,7 @@ JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &tem
     const bool hasFile = QFileInfo(temporary).size() > 0;
     const bool endedWell =
         end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile);
-    if (started && endedWell && replaceFile(temporary, output))
+    if (started && endedWell && placeOutput(temporary, output))
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
     QFile::remove(temporary);
     return JobOutcome::Failed;

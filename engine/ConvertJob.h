@@ -37,6 +37,9 @@ struct ConvertJob
     // output where they begin (-1 without).
     double damagedSeconds = 0;
     double damageStart = -1;
+    // A file that appeared at the output's path while the job converted: it was kept and the
+    // output took a numbered name instead.
+    QString keptFile;
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.
@@ -45,6 +48,14 @@ struct TitleInfo
     QString duration;
     QString format;
     bool unreadable = false; // the probe gave no answer in time
+};
+
+// How an existing output file is treated.
+enum class OverwritePolicy
+{
+    Ask,     // ask the user; on a console without a terminal, keep the file and say so
+    Replace, // --overwrite
+    Keep,    // --no-overwrite
 };
 
 // Asked on the runner thread before an existing output file is replaced; 1 means replace.

@@ -1,5 +1,6 @@
 #include "RunJournal.h"
 
+#include "FileLock.h"
 #include "UserFolders.h"
 
 #include <QDateTime>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 const QList<std::pair<JobOutcome, QString>> kOutcomeNames = {
@@ -23,6 +26,12 @@ const QList<std::pair<JobOutcome, QString>> kOutcomeNames = {
     {JobOutcome::StoppedWithoutOutput, QStringLiteral("stopped without output")},
     {JobOutcome::Skipped, QStringLiteral("skipped")},
     {JobOutcome::CheckFailed, QStringLiteral("check failed")},
+};
+
+const QList<std::pair<OverwritePolicy, QString>> kOverwriteNames = {
+    {OverwritePolicy::Ask, QStringLiteral("ask")},
+    {OverwritePolicy::Replace, QStringLiteral("replace")},
+    {OverwritePolicy::Keep, QStringLiteral("keep")},
 };
 
 const QList<std::pair<SubtitleMode, QString>> kSubtitleNames = {
@@ -66,6 +75,8 @@ QJsonObject entryToJson(const JournalEntry &entry)
         {QStringLiteral("deinterlace"), entry.deinterlace},
         {QStringLiteral("outcome"), nameOf(kOutcomeNames, entry.outcome)},
     };
+    if (!entry.partialOutput.isEmpty())
+        object.insert(QStringLiteral("partialOutput"), entry.partialOutput);
     if (entry.file.isEmpty())
         object.insert(QStringLiteral("title"), entry.title);
     else
@@ -78,6 +89,7 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     entry->title = object.value(QStringLiteral("title")).toInt();
     entry->file = object.value(QStringLiteral("file")).toString();
     entry->preset = object.value(QStringLiteral("preset")).toString();
+    entry->partialOutput = object.value(QStringLiteral("partialOutput")).toString();
     entry->choices.angle = object.value(QStringLiteral("angle")).toInt(1);
     entry->choices.burnTrack = object.value(QStringLiteral("burnTrack")).toInt();
     entry->deinterlace = object.value(QStringLiteral("deinterlace")).toBool(true);
@@ -99,6 +111,22 @@ int RunJournal::doneCount() const
     }));
 }
 
+QSet<QString> RunJournal::partialOutputs() const
+{
+    QSet<QString> partials;
+    for (const JournalEntry &entry : entries) {
+        if (entry.outcome == JobOutcome::Pending && !entry.partialOutput.isEmpty())
+            partials.insert(entry.partialOutput);
+    }
+    return partials;
+}
+
+bool RunJournal::isSameDisc(const QString &discLabel, const QString &discFingerprint) const
+{
+    return discLabel == label &&
+           (fingerprint.isEmpty() || discFingerprint.isEmpty() || discFingerprint == fingerprint);
+}
+
 QByteArray RunJournal::toJson() const
 {
     QJsonArray items;
@@ -108,6 +136,8 @@ QByteArray RunJournal::toJson() const
         {QStringLiteral("version"), kVersion},
         {QStringLiteral("source"), sourcePath},
         {QStringLiteral("label"), label},
+        {QStringLiteral("fingerprint"), fingerprint},
+        {QStringLiteral("overwrite"), nameOf(kOverwriteNames, overwrite)},
         {QStringLiteral("view"), titlesView ? QStringLiteral("titles") : QStringLiteral("files")},
         {QStringLiteral("outputFolder"), outputFolder},
         {QStringLiteral("entries"), items},
@@ -132,12 +162,15 @@ bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *
     RunJournal read;
     read.sourcePath = object.value(QStringLiteral("source")).toString();
     read.label = object.value(QStringLiteral("label")).toString();
+    read.fingerprint = object.value(QStringLiteral("fingerprint")).toString();
+    const QString overwrite = object.value(QStringLiteral("overwrite")).toString();
     const QString view = object.value(QStringLiteral("view")).toString();
     read.titlesView = view == QLatin1String("titles");
     read.outputFolder = object.value(QStringLiteral("outputFolder")).toString();
     bool whole = version == kVersion && !read.sourcePath.isEmpty() &&
                  !read.outputFolder.isEmpty() &&
-                 (read.titlesView || view == QLatin1String("files"));
+                 (read.titlesView || view == QLatin1String("files")) &&
+                 (overwrite.isEmpty() || valueOf(kOverwriteNames, overwrite, &read.overwrite));
     const QJsonArray items = object.value(QStringLiteral("entries")).toArray();
     for (qsizetype i = 0; whole && i < items.size(); ++i) {
         JournalEntry entry;
@@ -152,14 +185,80 @@ bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *
     return true;
 }
 
-QString RunJournalFile::defaultPath()
+RunJournalFile::RunJournalFile(const QString &path) : m_path(path) {}
+
+QString RunJournalFile::folder()
+{
+    return applicationDataFolder() + QStringLiteral("/Orvex DVD To MP4/runs");
+}
+
+QString RunJournalFile::oldJournalPath()
 {
     return applicationDataFolder() + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
+}
+
+RunJournalFile RunJournalFile::forNewRun()
+{
+    // Named by the time and the process, so that the names sort as the runs began.
+    const QString stem =
+        folder() + QStringLiteral("/run-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+        QStringLiteral("-%1").arg(::getpid());
+    for (int n = 1;; ++n) {
+        const RunJournalFile file(stem + QStringLiteral("-%1.json").arg(n));
+        if (!file.exists() && !QFileInfo::exists(file.lockPath()))
+            return file;
+    }
+}
+
+QStringList RunJournalFile::interruptedPaths()
+{
+    QStringList paths;
+    if (QFileInfo::exists(oldJournalPath()))
+        paths << oldJournalPath();
+    const QDir runs(folder());
+    for (const QString &name :
+         runs.entryList({QStringLiteral("run-*.json")}, QDir::Files, QDir::Name))
+        paths << runs.filePath(name);
+    QStringList interrupted;
+    for (const QString &path : std::as_const(paths)) {
+        // The lock is free once the run that held it has ended, however it ended.
+        FileLock lock;
+        if (lock.tryLock(RunJournalFile(path).lockPath()) && QFileInfo::exists(path))
+            interrupted << path;
+    }
+    return interrupted;
+}
+
+QString RunJournalFile::lockPath() const
+{
+    const QFileInfo info(m_path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock"));
 }
 
 bool RunJournalFile::exists() const
 {
     return QFileInfo::exists(m_path);
+}
+
+bool RunJournalFile::take(QString *error)
+{
+    if (m_lock)
+        return true;
+    auto lock = std::make_shared<FileLock>();
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (lock->tryLock(lockPath())) {
+        m_lock = lock;
+        return true;
+    }
+    if (error)
+        *error = lock->heldElsewhere()
+                     ? QStringLiteral("The journal \"%1\" belongs to a run that is still going.")
+                           .arg(QDir::toNativeSeparators(m_path))
+                     : QStringLiteral("The journal \"%1\" cannot be written: its lock cannot be "
+                                      "made.")
+                           .arg(QDir::toNativeSeparators(m_path));
+    return false;
 }
 
 bool RunJournalFile::save(const RunJournal &journal, QString *error) const
@@ -191,7 +290,11 @@ bool RunJournalFile::load(RunJournal *journal, QString *error) const
 
 bool RunJournalFile::remove() const
 {
-    return QFile::remove(m_path) || !exists();
+    const bool removed = QFile::remove(m_path) || !exists();
+    // Last, so that a run that finds the lock free finds the journal gone.
+    if (removed && m_lock)
+        QFile::remove(lockPath());
+    return removed;
 }
 
 QString RunJournalFile::setAside() const
@@ -200,5 +303,9 @@ QString RunJournalFile::setAside() const
     QString aside = m_path + QStringLiteral(".") + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = m_path + QStringLiteral(".%1-%2").arg(stamp).arg(n);
-    return QFile::rename(m_path, aside) ? aside : QString();
+    if (!QFile::rename(m_path, aside))
+        return QString();
+    if (m_lock)
+        QFile::remove(lockPath());
+    return aside;
 }

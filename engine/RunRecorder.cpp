@@ -16,18 +16,24 @@ void RunRecorder::setJobEntries(const QList<int> &jobEntries)
 bool RunRecorder::begin(QString *error)
 {
     std::lock_guard lock(m_lock);
-    return m_file.save(m_journal, error);
+    if (!m_file.take(error))
+        return false;
+    m_kept = m_file.save(m_journal, error);
+    return m_kept;
 }
 
-void RunRecorder::jobEnded(int job, JobOutcome outcome)
+void RunRecorder::jobEnded(int job, JobOutcome outcome, const QString &output)
 {
-    if (outcome == JobOutcome::Stopped || outcome == JobOutcome::StoppedWithoutOutput)
+    if (outcome == JobOutcome::StoppedWithoutOutput)
         return;
     std::lock_guard lock(m_lock);
     const int entry = m_jobEntries.isEmpty() ? job : m_jobEntries.value(job, -1);
-    if (entry < 0 || entry >= m_journal.entries.size())
+    if (!m_kept || entry < 0 || entry >= m_journal.entries.size())
         return;
-    m_journal.entries[entry].outcome = outcome;
+    if (outcome == JobOutcome::Stopped)
+        m_journal.entries[entry].partialOutput = output;
+    else
+        m_journal.entries[entry].outcome = outcome;
     QString error;
     if (!m_file.save(m_journal, &error))
         qCWarning(lcEngine, "%s", qPrintable(error));
@@ -36,7 +42,8 @@ void RunRecorder::jobEnded(int job, JobOutcome outcome)
 void RunRecorder::finish()
 {
     std::lock_guard lock(m_lock);
-    m_file.remove();
+    if (m_kept)
+        m_file.remove();
 }
 
 RunJournal RunRecorder::journal() const

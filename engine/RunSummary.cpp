@@ -5,6 +5,11 @@
 
 namespace {
 
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 QString describeEnd(const ConvertJob &job)
 {
     switch (job.outcome) {
@@ -45,6 +50,10 @@ QString positionText(double seconds)
 QString describeOutcome(const ConvertJob &job)
 {
     QString text = describeEnd(job);
+    if (!job.keptFile.isEmpty())
+        text += QStringLiteral(", saved as \"%1\": \"%2\" appeared during the conversion and was "
+                               "kept")
+                    .arg(fileNameOf(job.outputPath), fileNameOf(job.keptFile));
     if (job.skippedSectors > 0)
         text += QStringLiteral(", %1 damaged blocks skipped").arg(job.skippedSectors);
     if (job.damagedSeconds > 0) {

@@ -71,9 +71,25 @@ class AppResumeTest final : public QObject
     QString m_dvd;
     QString m_data;
 
+    // The single journal that earlier versions kept.
     QString journalPath() const
     {
         return m_data + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
+    }
+    QString runsFolder() const { return m_data + QStringLiteral("/Orvex DVD To MP4/runs"); }
+    // The journals of the runs, oldest first.
+    QStringList journals() const
+    {
+        QStringList paths;
+        for (const QString &name :
+             QDir(runsFolder()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+            paths << runsFolder() + QLatin1Char('/') + name;
+        return paths;
+    }
+    QByteArray runJournal() const
+    {
+        const QStringList paths = journals();
+        return paths.isEmpty() ? QByteArray() : readFile(paths.first());
     }
     QString output(const QString &name) const
     {
@@ -143,8 +159,7 @@ private slots:
         // Killed during the second title, once the journal has the first one done.
         QVERIFY(waitFor([this] {
             return QFileInfo::exists(output("VTS_01_1")) &&
-                   readFile(journalPath()).contains("\"converted\"") &&
-                   !processesNaming(m_output).isEmpty();
+                   runJournal().contains("\"converted\"") && !processesNaming(m_output).isEmpty();
         }));
         kill(pid_t(killed->process.processId()), SIGKILL);
         QVERIFY(killed->process.waitForFinished(3000));
@@ -169,7 +184,7 @@ private slots:
         QVERIFY(readFile(output("VTS_03_1")).endsWith("complete\n"));
         QCOMPARE(QFileInfo(output("VTS_01_1")).lastModified(), firstMade);
         QCOMPARE(QDir(m_output).entryList(QDir::Files | QDir::Hidden).size(), 3);
-        QVERIFY(!QFileInfo::exists(journalPath()));
+        QCOMPARE(journals(), QStringList());
         resumed->end();
     }
 
@@ -179,8 +194,7 @@ private slots:
         const auto app = startApp(m_dvd, QString());
         QVERIFY(app);
         QVERIFY(waitFor([this] {
-            return readFile(journalPath()).contains("\"converted\"") &&
-                   !processesNaming(m_output).isEmpty();
+            return runJournal().contains("\"converted\"") && !processesNaming(m_output).isEmpty();
         }));
         kill(pid_t(app->process.processId()), SIGTERM);
         QVERIFY(app->process.waitForFinished(3000));
@@ -188,7 +202,8 @@ private slots:
 
         RunJournal run;
         QString error;
-        QVERIFY2(RunJournalFile(journalPath()).load(&run, &error), qPrintable(error));
+        QCOMPARE(journals().size(), 1);
+        QVERIFY2(RunJournalFile(journals().first()).load(&run, &error), qPrintable(error));
         QCOMPARE(run.doneCount(), 1);
         QCOMPARE(run.entries.size(), 3);
         QCOMPARE(run.sourcePath, m_dvd);
@@ -249,6 +264,58 @@ private slots:
         QThread::msleep(300);
         QCOMPARE(QDir(m_output).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(journalsAside(), QStringList());
+        app->end();
+    }
+
+    // Each interrupted run is asked about in turn, the journal of an earlier version first.
+    void eachInterruptedRunIsOfferedInTurn()
+    {
+        QString error;
+        RunJournal first = journalOf(m_dvd);
+        first.label = QStringLiteral("first");
+        QVERIFY(RunJournalFile(journalPath()).save(first, &error));
+        RunJournal second = journalOf(m_dvd);
+        second.label = QStringLiteral("second");
+        QVERIFY(RunJournalFile(runsFolder() + "/run-20260101.json").save(second, &error));
+        const auto app = startApp(QString(), QStringLiteral("no,no"));
+        QVERIFY(app);
+        QVERIFY(app->hasPrinted("box: Interrupted conversion 2 of 2: 0 of 2 titles of second are "
+                                "done. Convert the remaining titles?"));
+        QVERIFY(app->printed.contains(
+            "box: Interrupted conversion 1 of 2: 0 of 2 titles of first are done."));
+        QVERIFY(app->printed.indexOf("of first") < app->printed.indexOf("of second"));
+        QVERIFY(
+            waitFor([this] { return journals().isEmpty() && !QFileInfo::exists(journalPath()); }));
+        QCOMPARE(QDir(m_output).entryList(QDir::Files | QDir::Hidden), QStringList());
+        app->end();
+    }
+
+    // The window takes a run up with the answer it was given for existing files, unasked.
+    void theRunsAnswerForExistingFilesHolds_data()
+    {
+        QTest::addColumn<int>("overwrite");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("keep") << int(OverwritePolicy::Keep) << false;
+        QTest::newRow("replace") << int(OverwritePolicy::Replace) << true;
+    }
+
+    void theRunsAnswerForExistingFilesHolds()
+    {
+        QFETCH(int, overwrite);
+        QFETCH(bool, replaced);
+        RunJournal run = journalOf(m_dvd);
+        run.overwrite = OverwritePolicy(overwrite);
+        run.entries[1].file = m_dvd + "/VTS_03_1.VOB";
+        writeFile(output("VTS_03_1"), "the user's own file");
+        QString error;
+        QVERIFY(RunJournalFile(runsFolder() + "/run-20260101.json").save(run, &error));
+        const auto app = startApp(QString(), QStringLiteral("yes,ok"));
+        QVERIFY(app);
+        QVERIFY(app->hasPrinted("box: The conversion has ended:"));
+        QVERIFY2(!app->printed.contains("already exists"), app->printed.constData());
+        QVERIFY(readFile(output("VTS_01_1")).endsWith("complete\n"));
+        QCOMPARE(readFile(output("VTS_03_1")) == "the user's own file", !replaced);
+        QCOMPARE(journals(), QStringList());
         app->end();
     }
 };

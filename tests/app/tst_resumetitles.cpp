@@ -62,7 +62,8 @@ private slots:
         writeFile(output(1), "converted before the interruption");
         const QDateTime firstMade = QFileInfo(output(1)).lastModified();
         QString error;
-        QVERIFY(RunJournalFile(RunJournalFile::defaultPath()).save(run, &error));
+        // The single journal that earlier versions kept is still taken up.
+        QVERIFY(RunJournalFile(RunJournalFile::oldJournalPath()).save(run, &error));
 
         MessageBoxAnswerer answerer({QMessageBox::Yes, QMessageBox::Ok});
         window.offerToResume();
@@ -83,7 +84,8 @@ private slots:
         }
         QCOMPARE(readFile(output(1)), QByteArray("converted before the interruption"));
         QCOMPARE(QFileInfo(output(1)).lastModified(), firstMade);
-        QVERIFY(!QFileInfo::exists(RunJournalFile::defaultPath()));
+        QVERIFY(!QFileInfo::exists(RunJournalFile::oldJournalPath()));
+        QCOMPARE(RunJournalFile::interruptedPaths(), QStringList());
         window.close();
     }
 };

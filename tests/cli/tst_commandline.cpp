@@ -64,9 +64,37 @@ Run convert(const QStringList &arguments)
     return runTool(QStringList{QStringLiteral("convert")} + arguments, kConversionTimeoutMs);
 }
 
+// The single journal that earlier versions kept.
 QString journalPath()
 {
     return environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/run-journal.json");
+}
+
+QString runsFolder()
+{
+    return environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/runs");
+}
+
+// The journals on disk, of live runs and of interrupted ones, the earlier versions' one first.
+QStringList journals()
+{
+    QStringList paths;
+    if (QFileInfo::exists(journalPath()))
+        paths << journalPath();
+    for (const QString &name :
+         QDir(runsFolder()).entryList({QStringLiteral("*.json")}, QDir::Files))
+        paths << runsFolder() + QLatin1Char('/') + name;
+    return paths;
+}
+
+// A DVD folder of fake title files for the fake converter, one behaviour each.
+QString fakeDvd(const QString &folder, const QList<QByteArray> &behaviours)
+{
+    for (qsizetype i = 0; i < behaviours.size(); ++i)
+        writeFile(folder +
+                      QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(i + 1, 2, 10, QLatin1Char('0')),
+                  behaviours.at(i));
+    return folder;
 }
 
 // Journals that were set aside beside the journal's place.
@@ -77,9 +105,10 @@ QStringList journalsSetAside()
 }
 
 // Starts the tool and reads its standard error until it says text; false when it ended first.
-bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text)
+bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text,
+                const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
 {
-    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted())
         return false;
     QByteArray err;
@@ -436,9 +465,10 @@ private slots:
         const QString out = m_work.filePath(QStringLiteral("files"));
         const Run run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
         QVERIFY2(run.status == 0, qPrintable(run.out));
-        QVERIFY2(run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
-                                  QStringLiteral("/VTS_01_1.mp4: converted; pictures: progressive\n")),
-                 qPrintable(run.out));
+        QVERIFY2(
+            run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
+                             QStringLiteral("/VTS_01_1.mp4: converted; pictures: progressive\n")),
+            qPrintable(run.out));
         QVERIFY(QDir(out).entryList(QDir::Files).contains(QStringLiteral("VTS_02_1.mp4")));
         QVERIFY(qAbs(formatDuration(probeJson(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
     }
@@ -503,12 +533,12 @@ private slots:
 
         // A stop the user asked for ends the run; SIGTERM (a shutdown) leaves it to resume, which
         // converts the stopped title afresh in place of its part.
-        QCOMPARE(QFileInfo::exists(journalPath()), resumable);
+        QCOMPARE(journals().size(), resumable ? 1 : 0);
         if (resumable) {
             const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
             QCOMPARE(resumed.status, 0);
             QVERIFY(qAbs(videoDuration(probeJson(film)) - 12) <= 0.5);
-            QVERIFY(!QFileInfo::exists(journalPath()));
+            QCOMPARE(journals(), QStringList());
         }
     }
 
@@ -556,7 +586,7 @@ private slots:
         // The killed run's hidden partial file went before the resumed run began.
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
-        QVERIFY(!QFileInfo::exists(journalPath()));
+        QCOMPARE(journals(), QStringList());
         const Run nothing = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QCOMPARE(nothing.status, 0);
         QVERIFY(nothing.out.contains(QStringLiteral("no interrupted run")));
@@ -608,6 +638,181 @@ private slots:
         QVERIFY(run.err.contains(QStringLiteral("the journal is kept")));
         QVERIFY(QFileInfo::exists(journalPath()));
         QVERIFY(RunJournalFile(journalPath()).remove());
+    }
+
+    // A run stopped by SIGTERM is taken up with the answer it was given for existing files;
+    // what the run itself left of its stopped title is replaced whatever the answer.
+    void resumeKeepsTheOverwriteChoice_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("--no-overwrite") << "--no-overwrite" << false << "";
+        QTest::newRow("--overwrite") << "--overwrite" << true << "";
+        QTest::newRow("asked without a terminal") << "" << false << "no terminal to ask on";
+    }
+
+    void resumeKeepsTheOverwriteChoice()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, replaced);
+        QFETCH(QString, said);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("choice-dvd-") + tag),
+                                    {"duration=30 pace=100", "duration=2", "duration=2"});
+        const QString out = m_work.filePath(QStringLiteral("choice-") + tag);
+        writeFile(out + QStringLiteral("/VTS_03_1.mp4"), "the user's own file");
+
+        QProcess stopped;
+        QStringList arguments{QStringLiteral("convert"), QStringLiteral("--files"), dvd,
+                              QStringLiteral("-o"), out};
+        if (!option.isEmpty())
+            arguments << option;
+        QVERIFY(startUntil(stopped, arguments, "%  elapsed", QStringLiteral(ORVEX_CLI_WITH_FAKE)));
+        ::kill(pid_t(stopped.processId()), SIGTERM);
+        QVERIFY(stopped.waitForFinished(60000));
+        QCOMPARE(stopped.exitCode(), 130);
+        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
+
+        const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs,
+                                    QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        QCOMPARE(resumed.status, 0);
+        QVERIFY2(resumed.err.contains(said), qPrintable(resumed.err));
+        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("complete\n"));
+        QVERIFY(readFile(out + QStringLiteral("/VTS_02_1.mp4")).endsWith("complete\n"));
+        QCOMPARE(readFile(out + QStringLiteral("/VTS_03_1.mp4")) == "the user's own file",
+                 !replaced);
+        QCOMPARE(journals(), QStringList());
+    }
+
+    // Every interrupted run can be taken up: the last by default, another by its number; the
+    // journal of an earlier version among them.
+    void resumeTakesTheRunAsked_data()
+    {
+        QTest::addColumn<QStringList>("labels"); // the runs, oldest first; "old:" the old journal
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("left");
+        const QStringList two{"first", "second"};
+        QTest::newRow("the last by default") << two << QStringList{} << 0 << "Resuming second" << 1;
+        QTest::newRow("the first by number")
+            << two << QStringList{"1"} << 0 << "Resuming first" << 1;
+        QTest::newRow("no such number")
+            << two << QStringList{"3"} << 2 << "there is no interrupted run 3" << 2;
+        QTest::newRow("listed") << two << QStringList{"--list"} << 0 << "Run 2:\nSource: " << 2;
+        QTest::newRow("the old journal alone")
+            << QStringList{"old:first"} << QStringList{} << 0 << "Resuming first" << 0;
+        QTest::newRow("the old journal comes first")
+            << QStringList{"old:first", "second"} << QStringList{"1"} << 0 << "Resuming first" << 1;
+    }
+
+    void resumeTakesTheRunAsked()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QFETCH(int, left);
+        const QString out = m_work.filePath(QStringLiteral("asked"));
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            QString label = labels.at(i);
+            const bool old = label.startsWith(QStringLiteral("old:"));
+            label.remove(QStringLiteral("old:"));
+            const QString dvd =
+                fakeDvd(m_work.filePath(QStringLiteral("asked-") + label), {"duration=1"});
+            RunJournal journal;
+            journal.sourcePath = dvd;
+            journal.label = label;
+            journal.titlesView = false;
+            journal.outputFolder = out;
+            JournalEntry entry;
+            entry.file = dvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+            entry.preset = QStringLiteral("MPEG-4 H.264 video (high quality)");
+            journal.entries << entry;
+            const QString path =
+                old ? journalPath() : runsFolder() + QStringLiteral("/run-2026010%1.json").arg(i);
+            QString error;
+            QVERIFY2(RunJournalFile(path).save(journal, &error), qPrintable(error));
+        }
+
+        const Run run = runTool(QStringList{QStringLiteral("resume")} + arguments,
+                                kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        QCOMPARE(run.status, status);
+        QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+        QCOMPARE(journals().size(), left);
+        for (const QString &path : journals())
+            QVERIFY(QFile::remove(path));
+    }
+
+    // Another disc at the interrupted run's place is refused, even under the same name.
+    void resumeRefusesAnotherDisc()
+    {
+        const QString place = m_work.filePath(QStringLiteral("Drive"));
+        QVERIFY(QDir().mkpath(place));
+        QVERIFY(
+            QFile::link(m_dvd + QStringLiteral("/VIDEO_TS"), place + QStringLiteral("/VIDEO_TS")));
+        RunJournal journal;
+        journal.sourcePath = place;
+        journal.label = QStringLiteral("Drive");
+        journal.fingerprint = QStringLiteral("00112233445566778899aabbccddeeff");
+        journal.outputFolder = m_work.filePath(QStringLiteral("another"));
+        JournalEntry entry;
+        entry.title = 1;
+        entry.preset = QStringLiteral("MPEG-4 H.264 video (high quality)");
+        journal.entries << entry;
+        QString error;
+        QVERIFY(RunJournalFile(runsFolder() + QStringLiteral("/run-another.json"))
+                    .save(journal, &error));
+
+        const Run run = runTool({QStringLiteral("resume")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("\"") + place +
+                                  QStringLiteral("\" holds another disc than the interrupted "
+                                                 "run's, Drive (checked by its label and title "
+                                                 "layout)")),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("the journal is kept")));
+        QVERIFY(!QFileInfo::exists(journal.outputFolder));
+        QCOMPARE(journals().size(), 1);
+        QVERIFY(QFile::remove(journals().first()));
+    }
+
+    // Two runs at once: each keeps its own journal, neither is taken for interrupted while it
+    // goes, and the end of one leaves the other's journal alone.
+    void concurrentRunsKeepTheirOwnJournals()
+    {
+        const QString slow =
+            fakeDvd(m_work.filePath(QStringLiteral("slow")), {"duration=300 pace=100"});
+        const QString quick = fakeDvd(m_work.filePath(QStringLiteral("quick")), {"duration=2"});
+        QProcess first;
+        QVERIFY(startUntil(first,
+                           {QStringLiteral("convert"), QStringLiteral("--files"), slow,
+                            QStringLiteral("-o"), m_work.filePath(QStringLiteral("slow-out"))},
+                           "%  elapsed", QStringLiteral(ORVEX_CLI_WITH_FAKE)));
+        QCOMPARE(journals().size(), 1);
+        const QString firstJournal = journals().first();
+
+        const Run second =
+            runTool({QStringLiteral("convert"), QStringLiteral("--files"), quick,
+                     QStringLiteral("-o"), m_work.filePath(QStringLiteral("quick-out"))},
+                    kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        QCOMPARE(second.status, 0);
+        QVERIFY2(!second.err.contains(QStringLiteral("set aside")), qPrintable(second.err));
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(journals(), QStringList{firstJournal});
+        const Run live = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        QVERIFY2(live.out.contains(QStringLiteral("no interrupted run")), qPrintable(live.out));
+        const Run refused = runTool({QStringLiteral("resume")});
+        QCOMPARE(refused.status, 1);
+
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 130);
+        const Run list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        QVERIFY2(list.out.contains(QStringLiteral("Run 1:\nSource: ") + slow),
+                 qPrintable(list.out));
+        QVERIFY(QFile::remove(firstJournal));
     }
 
 private:

@@ -1,14 +1,21 @@
 // The journal of a run on disk: what survives a restart, and bad journals kept aside.
 
 #include "RunJournal.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
+
+// The data folder, where the runs keep their journals, lies in a temporary folder.
+TestEnvironment environment;
 
 RunJournal threeTitles()
 {
@@ -28,6 +35,10 @@ RunJournal threeTitles()
     journal.entries[1].choices.subtitles = SubtitleMode::Burn;
     journal.entries[1].choices.burnTrack = 1;
     journal.entries[2].deinterlace = false;
+    journal.entries[2].partialOutput =
+        QStringLiteral("/home/user/Videos/HOLIDAY_2024 - Title 03.mp4");
+    journal.fingerprint = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    journal.overwrite = OverwritePolicy::Keep;
     return journal;
 }
 
@@ -46,6 +57,7 @@ private slots:
     {
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
+        QDir(environment.dataHome()).removeRecursively();
     }
 
     void aJournalSurvivesARestart()
@@ -60,6 +72,9 @@ private slots:
         QCOMPARE(read.sourcePath, written.sourcePath);
         QCOMPARE(read.label, written.label);
         QCOMPARE(read.outputFolder, written.outputFolder);
+        QCOMPARE(read.fingerprint, written.fingerprint);
+        QCOMPARE(read.overwrite, OverwritePolicy::Keep);
+        QCOMPARE(read.partialOutputs(), QSet<QString>{written.entries.at(2).partialOutput});
         QVERIFY(read.titlesView);
         QCOMPARE(read.entries.size(), 3);
         QCOMPARE(read.doneCount(), 1);
@@ -74,7 +89,96 @@ private slots:
             QCOMPARE(a.choices.burnTrack, b.choices.burnTrack);
             QCOMPARE(a.deinterlace, b.deinterlace);
             QCOMPARE(a.outcome, b.outcome);
+            QCOMPARE(a.partialOutput, b.partialOutput);
         }
+    }
+
+    // The user's answer for existing outputs survives the journal; a journal of an earlier
+    // version, which did not keep it, asks.
+    void theOverwriteChoiceIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("read");
+        QTest::newRow("keep") << QByteArray("keep") << int(OverwritePolicy::Keep);
+        QTest::newRow("replace") << QByteArray("replace") << int(OverwritePolicy::Replace);
+        QTest::newRow("ask") << QByteArray("ask") << int(OverwritePolicy::Ask);
+        QTest::newRow("earlier version") << QByteArray() << int(OverwritePolicy::Ask);
+    }
+
+    void theOverwriteChoiceIsKept()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(int, read);
+        QByteArray json = threeTitles().toJson();
+        json.replace("\"overwrite\": \"keep\",",
+                     written.isEmpty() ? QByteArray() : "\"overwrite\": \"" + written + "\",");
+        RunJournal journal;
+        QString error;
+        QVERIFY2(RunJournal::fromJson(json, &journal, &error), qPrintable(error));
+        QCOMPARE(int(journal.overwrite), read);
+    }
+
+    // A journal is an interrupted run's only when no live run holds it.
+    void journalsOfLiveRunsAreNotInterrupted_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<bool>("interrupted");
+        QTest::newRow("live") << "live" << false;
+        QTest::newRow("cut short") << "cut short" << true;
+        QTest::newRow("ended") << "ended" << false;
+        QTest::newRow("taken up by a resume") << "resumed" << false;
+        QTest::newRow("of an earlier version") << "earlier version" << true;
+    }
+
+    void journalsOfLiveRunsAreNotInterrupted()
+    {
+        QFETCH(QString, run);
+        QFETCH(bool, interrupted);
+        QString error;
+        std::optional<RunJournalFile> holder;
+        QString path = RunJournalFile::oldJournalPath();
+        if (run == QLatin1String("earlier version")) {
+            writeFile(path, threeTitles().toJson());
+        } else {
+            RunJournalFile file = RunJournalFile::forNewRun();
+            QVERIFY2(file.save(threeTitles(), &error), qPrintable(error));
+            path = file.path();
+            if (run == QLatin1String("live")) {
+                QVERIFY(file.take());
+                holder = file;
+            }
+            if (run == QLatin1String("ended"))
+                QVERIFY(file.remove());
+        }
+        if (run == QLatin1String("resumed")) {
+            holder = RunJournalFile(path);
+            QVERIFY(holder->take());
+        }
+
+        QCOMPARE(RunJournalFile::interruptedPaths().contains(path), interrupted);
+        // An ended run leaves nothing behind.
+        if (run == QLatin1String("ended"))
+            QCOMPARE(QDir(RunJournalFile::folder()).entryList(QDir::Files), QStringList());
+        RunJournalFile other(path);
+        QCOMPARE(other.take(&error),
+                 run != QLatin1String("live") && run != QLatin1String("resumed"));
+        if (holder)
+            QVERIFY2(error.contains(QStringLiteral("belongs to a run that is still going")),
+                     qPrintable(error));
+        other.remove();
+    }
+
+    void interruptedRunsComeOldestFirst()
+    {
+        writeFile(RunJournalFile::oldJournalPath(), threeTitles().toJson());
+        QStringList made{RunJournalFile::oldJournalPath()};
+        QString error;
+        for (int run = 0; run < 3; ++run) {
+            const RunJournalFile file = RunJournalFile::forNewRun();
+            QVERIFY(file.save(threeTitles(), &error));
+            made << file.path();
+        }
+        QCOMPARE(RunJournalFile::interruptedPaths(), made);
     }
 
     void titleFilesAreKeptByPath()

@@ -2,6 +2,7 @@
 
 #include "ConvertEng.h"
 #include "ConverterProcess.h"
+#include "RunSummary.h"
 #include "SignalWatcher.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -245,6 +247,71 @@ private slots:
         QCOMPARE(readFile(output("a")).endsWith("complete\n"), converted);
         QCOMPARE(readFile(output("a")) == "older output", !converted);
         verifyNoLeftovers({"a"});
+    }
+
+    // What lies at the output's path, before the conversion or appearing during it, stays unless
+    // the user answers that it may be replaced; a new output then goes beside it, numbered.
+    void filesTheUserKeepsAreNotReplaced_data()
+    {
+        QTest::addColumn<QString>("existing"); // unreadable, broken link, appears
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("madeAs"); // the output's name; "" when none was made
+
+        QTest::newRow("unreadable file, kept") << "unreadable" << 0 << "";
+        QTest::newRow("unreadable file, replaced") << "unreadable" << 1 << "a.mp4";
+        QTest::newRow("broken link, kept") << "broken link" << 0 << "";
+        QTest::newRow("appears meanwhile, kept") << "appears" << 0 << "a (2).mp4";
+        QTest::newRow("appears meanwhile, replaced") << "appears" << 1 << "a.mp4";
+    }
+
+    void filesTheUserKeepsAreNotReplaced()
+    {
+        QFETCH(QString, existing);
+        QFETCH(int, answer);
+        QFETCH(QString, madeAs);
+
+        // A file that appears does so early in a conversion of some seconds.
+        const bool appears = existing == QLatin1String("appears");
+        ConvertEng engine;
+        setUpConversion(engine, {source("a", appears ? "duration=30 pace=200" : "duration=2")});
+        if (existing == QLatin1String("unreadable")) {
+            writeFile(output("a"), "the user's file");
+            QVERIFY(QFile::setPermissions(output("a"), QFileDevice::Permissions()));
+        } else if (existing == QLatin1String("broken link")) {
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), output("a")));
+        }
+        Answerer answerer{answer, 0, &engine, {}};
+        engine.m_overwriteCallback = &Answerer::answerQuery;
+        engine.m_callbackContext = &answerer;
+        QVERIFY(engine.start());
+        if (appears) {
+            QVERIFY(waitForConversion(engine, 0, 1));
+            writeFile(output("a"), "the user's file");
+        }
+        waitForEnd(engine);
+
+        QCOMPARE(answerer.calls, 1);
+        QCOMPARE(answerer.askedFor, output("a"));
+        const ConvertJob *job = engine.m_jobs.first();
+        const bool replaced = madeAs == QLatin1String("a.mp4");
+        if (existing == QLatin1String("broken link"))
+            QVERIFY(QFileInfo(output("a")).isSymLink());
+        else if (!replaced)
+            QVERIFY(QFile::setPermissions(output("a"), QFileDevice::ReadOwner));
+        if (!replaced && existing != QLatin1String("broken link"))
+            QCOMPARE(readFile(output("a")), QByteArray("the user's file"));
+        if (madeAs.isEmpty()) {
+            QCOMPARE(job->outcome, JobOutcome::Skipped);
+            return;
+        }
+        QCOMPARE(job->outcome, JobOutcome::Succeeded);
+        const QString made = m_outputs + QLatin1Char('/') + madeAs;
+        QCOMPARE(job->outputPath, made);
+        QVERIFY(readFile(made).endsWith("complete\n"));
+        QCOMPARE(job->keptFile, replaced ? QString() : output("a"));
+        QCOMPARE(describeOutcome(*job).contains(QStringLiteral(
+                     "saved as \"a (2).mp4\": \"a.mp4\" appeared during the conversion")),
+                 !replaced);
     }
 
     void outputEqualToSourceIsNotRun()

@@ -55,8 +55,8 @@ class RunRecorderTest final : public QObject
         engine.m_outputExt = QStringLiteral("mp4");
         engine.m_converterArgs = QStringLiteral("-f mp4");
         engine.m_mode = kModeConvert;
-        engine.m_jobEnded = [&recorder](int job, JobOutcome outcome) {
-            recorder.jobEnded(job, outcome);
+        engine.m_jobEnded = [&recorder](int job, JobOutcome outcome, const QString &output) {
+            recorder.jobEnded(job, outcome, output);
         };
         for (const QString &file : files)
             engine.addFile(file);
@@ -103,12 +103,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
         QCOMPARE(outcomesOnDisk().last(), JobOutcome::CheckFailed);
         QCOMPARE(recorder.journal().doneCount(), 3);
-        // No temporary file of the atomic writes stays beside the journal.
-        QCOMPARE(QDir(m_dir.filePath(QStringLiteral("data"))).entryList(QDir::Files),
-                 QStringList{QStringLiteral("run-journal.json")});
+        // No temporary file of the atomic writes stays beside the journal and its lock.
+        QCOMPARE(
+            QDir(m_dir.filePath(QStringLiteral("data"))).entryList(QDir::Files),
+            (QStringList{QStringLiteral("run-journal.json"), QStringLiteral("run-journal.lock")}));
 
         recorder.finish();
-        QVERIFY(!QFile::exists(journalPath()));
+        QCOMPARE(QDir(m_dir.filePath(QStringLiteral("data"))).entryList(QDir::Files),
+                 QStringList());
     }
 
     // A stopped job stays to do: a journal outlives a stop only when a signal ended the run.
@@ -130,6 +132,9 @@ private slots:
         QCOMPARE(outcomesOnDisk(), (QList<JobOutcome>{JobOutcome::Succeeded, JobOutcome::Pending,
                                                       JobOutcome::Pending}));
         QCOMPARE(recorder.journal().doneCount(), 1);
+        // The part of the stopped job is the run's own, to be replaced when it is taken up.
+        QCOMPARE(recorder.journal().partialOutputs(),
+                 QSet<QString>{m_dir.filePath(QStringLiteral("out/b.mp4"))});
     }
 
     // A resumed run converts only some entries: its jobs name the entries they stand for.
