@@ -7,6 +7,7 @@
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
 #include "TitleOutput.h"
+#include "TitleStream.h"
 
 #include <QFile>
 
@@ -83,10 +84,11 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     const QStringList words =
         titleConverterWords(title, job.choices, kTitleInput, chapters,
                             converterArgumentWords(m_converterPath, m_converterArgs), scan);
-    DvdTitleReader reader(*sectors, title, job.choices.angle);
+    TitleStream stream(*sectors, title, job.choices.angle);
     JobOutcome outcome =
         finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
-                         temporary, output, [&reader] { return reader.next(); });
+                         temporary, output, [&stream] { return stream.next(); });
+    const DvdTitleReader &reader = stream.reader();
     QFile::remove(chapters);
 
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
@@ -110,13 +112,13 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.
 PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 {
-    DvdTitleReader reader(sectors, job.title, job.choices.angle);
-    reader.startAt(reader.totalSectors() / 2);
+    TitleStream stream(sectors, job.title, job.choices.angle);
+    stream.startAt(stream.reader().totalSectors() / 2);
     QStringList words = scanCheckArguments(kTitleInput, 0);
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
-    return runScan(words, [&reader] { return reader.next(); });
+    return runScan(words, [&stream] { return stream.next(); });
 }
 
 PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)
