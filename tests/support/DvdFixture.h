@@ -9,10 +9,11 @@
 QString ffmpegProgram();
 
 // Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
-// length with FFmpeg; returns false when FFmpeg failed.
+// length with FFmpeg; returns false when FFmpeg failed. One audio track per entry of
+// audioLanguages; standard "NTSC" or "PAL".
 bool makeDvdTitle(const QString &path, double seconds);
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect);
+                  const QString &aspect, const QString &standard = QStringLiteral("NTSC"));
 
 // Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
 // dvdauthor; work is a folder for the intermediate files.
@@ -25,13 +26,22 @@ struct TitleSpec
     QList<double> chapterSeconds;
     QStringList audioLanguages = {QStringLiteral("en")};
     QString aspect = QStringLiteral("4:3");
+    QString standard = QStringLiteral("NTSC"); // or "PAL"
+    // Audio tracks after those of audioLanguages whose sound starts with the second chapter.
+    QStringList lateAudioLanguages;
+    // Subtitle tracks, each showing a white box from 1 s to 2 s and from 3 s to 4 s into the
+    // last chapter.
+    QStringList subtitleLanguages;
 };
+
+// Where the boxes of TitleSpec::subtitleLanguages show, in seconds into the last chapter.
+const QList<QPair<double, double>> kSubtitleBoxes = {{1.0, 2.0}, {3.0, 4.0}};
 
 // A title set: its titles share the video and audio attributes of the first one.
 using TitleSetSpec = QList<TitleSpec>;
 
-// Authors an NTSC DVD-Video folder from an XML description given to dvdauthor: one title set
-// per entry, its titles numbered on the disc in order.
+// Authors a DVD-Video folder from an XML description given to dvdauthor: one title set per
+// entry, its titles numbered on the disc in order, each title set in its first title's standard.
 bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work);
 
 // A disc of several kinds of title: title set 1 holds title 1 (three chapters of 4 s, English)
