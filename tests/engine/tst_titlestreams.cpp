@@ -20,6 +20,9 @@
 
 namespace {
 
+// Where the late tracks of the NTSC disc's second title start, in seconds.
+constexpr double kLateStart = 10;
+
 const QStringList kQuickPreset = {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"};
 
 QString ffprobeProgram()
@@ -28,9 +31,13 @@ QString ffprobeProgram()
     return ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
 }
 
-QByteArray run(const QString &program, const QStringList &arguments, bool *ok)
+// Runs the program to its end, with input (a file) on its standard input where given.
+QByteArray run(const QString &program, const QStringList &arguments, bool *ok,
+               const QString &input = QString())
 {
     QProcess process;
+    if (!input.isEmpty())
+        process.setStandardInputFile(input);
     process.start(program, arguments);
     *ok = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit &&
           process.exitCode() == 0;
@@ -120,7 +127,7 @@ class TitleStreamsTest final : public QObject
     Q_OBJECT
 
     QTemporaryDir m_work;
-    DvdDisc m_ntsc; // title 1: chapters of 12, 12 and 6 s, English and French; title 2: late tracks
+    DvdDisc m_ntsc; // title 1: four chapters of 7 s, English and French; title 2: late tracks
     DvdDisc m_pal;  // title 1 as on the NTSC disc; title 2: 5 s with English subtitles
 
     QString path(const QString &name) const { return m_work.filePath(name); }
@@ -130,7 +137,8 @@ class TitleStreamsTest final : public QObject
         return standard == QLatin1String("PAL") ? m_pal : m_ntsc;
     }
 
-    // Reads the title as the engine feeds it and converts it as the engine does.
+    // Reads the title as the engine feeds it and converts it as the engine does, through a pipe:
+    // the converter cannot look at the end of the stream.
     QString convert(const DvdDisc &source, const DvdTitle &title, const TitleChoices &choices,
                     const QString &name)
     {
@@ -153,11 +161,11 @@ class TitleStreamsTest final : public QObject
         const QString output = path(name + QStringLiteral(".mp4"));
         bool ok = false;
         run(ffmpegProgram(),
-            QStringList{"-nostdin", "-v", "error", "-y"} +
-                titleConverterWords(title, choices, input, chapters, kQuickPreset,
-                                    PictureScan::Progressive) +
+            QStringList{"-v", "error", "-y"} +
+                titleConverterWords(title, choices, QStringLiteral("pipe:0"), chapters,
+                                    kQuickPreset, PictureScan::Progressive) +
                 QStringList{output},
-            &ok);
+            &ok, input);
         return ok ? output : QString();
     }
 
@@ -166,11 +174,13 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         TitleSpec restarting;
-        restarting.chapterSeconds = {12, 12, 6};
+        restarting.chapterSeconds = {7, 7, 7, 7};
         restarting.audioLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
         TitleSpec late;
-        late.chapterSeconds = {10, 5};
+        late.chapterSeconds = {15};
         late.lateAudioLanguages = {QStringLiteral("fr")};
+        late.lateStart = kLateStart;
+        late.busyPictures = true;
         late.subtitleLanguages = {QStringLiteral("en"), QStringLiteral("de")};
         QVERIFY(authorDvd(path(QStringLiteral("NTSC")), {{restarting}, {late}}, m_work.path()));
         restarting.standard = QStringLiteral("PAL");
@@ -188,15 +198,16 @@ private slots:
         }
     }
 
-    // Chapters encoded one by one restart their timestamps; every audio track must follow the
-    // pictures across each restart, and each chapter mark must sit on its first picture.
+    // Chapters encoded one by one restart their timestamps (by less than the converter mends on
+    // its own); every audio track must follow the pictures across each restart, and each chapter
+    // mark must sit on its first picture, the last one 21 ms after NTSC's IFO time for it.
     void restartingTimestampsGiveOneClock_data()
     {
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QList<int>>("frames"); // authored per chapter
         QTest::addColumn<double>("fps");
-        QTest::newRow("NTSC") << "NTSC" << QList<int>{360, 360, 180} << 30000.0 / 1001;
-        QTest::newRow("PAL") << "PAL" << QList<int>{300, 300, 150} << 25.0;
+        QTest::newRow("NTSC") << "NTSC" << QList<int>{210, 210, 210, 210} << 30000.0 / 1001;
+        QTest::newRow("PAL") << "PAL" << QList<int>{175, 175, 175, 175} << 25.0;
     }
 
     void restartingTimestampsGiveOneClock()
@@ -212,13 +223,6 @@ private slots:
             total += chapter;
         }
         const double frame = 1 / fps;
-        QVERIFY2(isNear(title.seconds, total / fps, frame / 2),
-                 qPrintable(QString::number(title.seconds)));
-        QCOMPARE(title.chapterStarts.size(), starts.size());
-        for (qsizetype i = 0; i < starts.size(); ++i)
-            QVERIFY2(isNear(title.chapterStarts.at(i), starts.at(i), frame / 2),
-                     qPrintable(QString::number(title.chapterStarts.at(i))));
-
         TitleChoices choices;
         choices.audioTracks = {0, 1};
         const QString mp4 = convert(disc(standard), title, choices, standard);
@@ -232,6 +236,12 @@ private slots:
         for (double end : audioEnds)
             QVERIFY2(isNear(end, videoEnd, 0.020), qPrintable(QString::number(end - videoEnd)));
 
+        QVERIFY2(isNear(title.seconds, total / fps, frame / 2),
+                 qPrintable(QString::number(title.seconds)));
+        QCOMPARE(title.chapterStarts.size(), starts.size());
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            QVERIFY2(isNear(title.chapterStarts.at(i), starts.at(i), frame / 2),
+                     qPrintable(QString::number(title.chapterStarts.at(i))));
         const QJsonArray chapters = info.value(QStringLiteral("chapters")).toArray();
         QCOMPARE(chapters.size(), starts.size());
         const QList<double> keys = keyFrameTimes(mp4);
@@ -245,8 +255,9 @@ private slots:
         }
     }
 
-    // A commentary track that starts with the second chapter, at 10 s, and subtitles whose first
-    // pictures come at 11 s: each track the IFO declares arrives with its own language.
+    // A commentary track whose sound starts at 10 s and subtitles whose first pictures come at
+    // 11 s, in a stream at a DVD's full rate: each track the IFO declares arrives with its own
+    // language.
     void lateTracksArriveWithTheirLanguages_data()
     {
         QTest::addColumn<QList<int>>("audio");
@@ -282,7 +293,7 @@ private slots:
         const QJsonObject info = probeJson(mp4);
         QCOMPARE(streamLanguages(info, QStringLiteral("audio")), audioLanguages);
         QCOMPARE(streamLanguages(info, QStringLiteral("subtitle")), subtitleLanguages);
-        // The late track's sound is there from 10 s on: its end is the title's.
+        // The late track's sound is there: its end is the title's.
         for (double end : streamEnds(info, QStringLiteral("audio")))
             QVERIFY2(end > title.seconds - 0.1, qPrintable(QString::number(end)));
         for (qsizetype i = 0; i < subtitleLanguages.size(); ++i)
@@ -299,7 +310,8 @@ private slots:
         choices.burnTrack = 1;
         const QString burned = convert(m_ntsc, title, choices, QStringLiteral("burned"));
         QVERIFY(!plain.isEmpty() && !burned.isEmpty());
-        const double during = 10 + (kSubtitleBoxes.at(1).first + kSubtitleBoxes.at(1).second) / 2;
+        const double during =
+            kLateStart + (kSubtitleBoxes.at(1).first + kSubtitleBoxes.at(1).second) / 2;
         const double with = boxBrightness(burned, during, path(QStringLiteral("burned.png")));
         const double without = boxBrightness(plain, during, path(QStringLiteral("plain.png")));
         QVERIFY2(with > 240 && without < 200,

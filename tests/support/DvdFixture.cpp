@@ -45,9 +45,17 @@ bool makeDvdTitle(const QString &path, double seconds)
 }
 
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect, const QString &standard)
+                  const QString &aspect)
 {
-    const bool pal = standard == QLatin1String("PAL");
+    TitleSpec spec;
+    spec.audioLanguages = audioLanguages;
+    spec.aspect = aspect;
+    return makeDvdTitle(path, seconds, spec);
+}
+
+bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec)
+{
+    const bool pal = spec.standard == QLatin1String("PAL");
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString length = QString::number(seconds);
     const QString pictures = pal ? QStringLiteral("testsrc=size=720x576:rate=25:duration=")
@@ -56,16 +64,23 @@ bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioL
         QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("error"),    QStringLiteral("-y"),           QStringLiteral("-f"),
         QStringLiteral("lavfi"),    QStringLiteral("-i"),           pictures + length};
-    for (qsizetype i = 0; i < audioLanguages.size(); ++i)
+    const QStringList audio = spec.audioLanguages + spec.lateAudioLanguages;
+    for (qsizetype i = 0; i < audio.size(); ++i) {
+        const bool late = i >= spec.audioLanguages.size();
+        if (late)
+            arguments << QStringLiteral("-itsoffset") << QString::number(spec.lateStart);
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
                          .arg(440 * (i + 1))
-                         .arg(length);
+                         .arg(late ? seconds - spec.lateStart : seconds);
+    }
     arguments << QStringLiteral("-map") << QStringLiteral("0:v");
-    for (qsizetype i = 0; i < audioLanguages.size(); ++i)
+    for (qsizetype i = 0; i < audio.size(); ++i)
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i + 1);
-    arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect") << aspect
-              << QStringLiteral("-target")
+    if (spec.busyPictures)
+        arguments << QStringLiteral("-vf") << QStringLiteral("noise=alls=60:allf=t");
+    arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect")
+              << spec.aspect << QStringLiteral("-target")
               << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"))
               << QStringLiteral("-f") << QStringLiteral("dvd") << path;
     return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;
@@ -87,8 +102,8 @@ bool addSubtitles(const QString &path, const TitleSpec &title, const QString &wo
     for (const auto &[start, end] : kSubtitleBoxes)
         events += QStringLiteral("<spu start=\"%1\" end=\"%2\" image=\"%3\" xoffset=\"200\" "
                                  "yoffset=\"380\" force=\"yes\"/>")
-                      .arg(start)
-                      .arg(end)
+                      .arg(start + title.lateStart)
+                      .arg(end + title.lateStart)
                       .arg(box.toHtmlEscaped());
     const QString description = work + QStringLiteral("/spu.xml");
     QFile xml(description);
@@ -132,10 +147,7 @@ bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, cons
             xml += QStringLiteral("<pgc>\n");
             for (qsizetype c = 0; c < title.chapterSeconds.size(); ++c) {
                 const QString path = work + QStringLiteral("/chapter%1.mpg").arg(++file);
-                const QStringList audio =
-                    c == 0 ? title.audioLanguages : title.audioLanguages + title.lateAudioLanguages;
-                if (!makeDvdTitle(path, title.chapterSeconds.at(c), audio, title.aspect,
-                                  title.standard))
+                if (!makeDvdTitle(path, title.chapterSeconds.at(c), title))
                     return false;
                 if (c + 1 == title.chapterSeconds.size() && !title.subtitleLanguages.isEmpty() &&
                     !addSubtitles(path, title, work))

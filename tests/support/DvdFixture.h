@@ -2,22 +2,12 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 // The system's FFmpeg, for making test titles.
 QString ffmpegProgram();
-
-// Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
-// length with FFmpeg; returns false when FFmpeg failed. One audio track per entry of
-// audioLanguages; standard "NTSC" or "PAL".
-bool makeDvdTitle(const QString &path, double seconds);
-bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect, const QString &standard = QStringLiteral("NTSC"));
-
-// Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
-// dvdauthor; work is a folder for the intermediate files.
-bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
 
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
 // one AC-3 track per audio language.
@@ -27,15 +17,32 @@ struct TitleSpec
     QStringList audioLanguages = {QStringLiteral("en")};
     QString aspect = QStringLiteral("4:3");
     QString standard = QStringLiteral("NTSC"); // or "PAL"
-    // Audio tracks after those of audioLanguages whose sound starts with the second chapter.
+    // Audio tracks after those of audioLanguages whose sound starts lateStart seconds into each
+    // chapter.
     QStringList lateAudioLanguages;
-    // Subtitle tracks, each showing a white box from 1 s to 2 s and from 3 s to 4 s into the
-    // last chapter.
+    // Subtitle tracks, each showing the white boxes of kSubtitleBoxes, lateStart seconds later,
+    // in the last chapter.
     QStringList subtitleLanguages;
+    double lateStart = 0;
+    // Pictures of moving noise, which take a DVD's full rate: the converter's look at the start
+    // of a stream then spans only its first seconds.
+    bool busyPictures = false;
 };
 
 // Where the boxes of TitleSpec::subtitleLanguages show, in seconds into the last chapter.
 const QList<QPair<double, double>> kSubtitleBoxes = {{1.0, 2.0}, {3.0, 4.0}};
+
+// Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
+// length with FFmpeg; returns false when FFmpeg failed. With a spec: its standard, aspect,
+// audio tracks (the late ones too) and pictures.
+bool makeDvdTitle(const QString &path, double seconds);
+bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
+                  const QString &aspect);
+bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec);
+
+// Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
+// dvdauthor; work is a folder for the intermediate files.
+bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
 
 // A title set: its titles share the video and audio attributes of the first one.
 using TitleSetSpec = QList<TitleSpec>;
