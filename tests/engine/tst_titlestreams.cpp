@@ -5,6 +5,7 @@
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
 #include "LibDvdSectorSource.h"
+#include "StreamAnnouncement.h"
 #include "TitleArguments.h"
 #include "TitleOutput.h"
 #include "TitleStream.h"
@@ -316,6 +317,42 @@ private slots:
         const double without = boxBrightness(plain, during, path(QStringLiteral("plain.png")));
         QVERIFY2(with > 240 && without < 200,
                  qPrintable(QStringLiteral("%1 against %2").arg(with).arg(without)));
+    }
+
+    // The silence that announces an AC-3 track must decode, checksums and all, into its channels.
+    void silentAc3FramesDecode_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("mono") << 1 << "mono";
+        QTest::newRow("stereo") << 2 << "stereo";
+        QTest::newRow("5.1") << 6 << "5.1(side)";
+    }
+
+    void silentAc3FramesDecode()
+    {
+        QFETCH(int, channels);
+        QFETCH(QString, layout);
+        const QString frame = path(QStringLiteral("silence%1.ac3").arg(channels));
+        QFile file(frame);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(silentAc3Frame(channels));
+        file.close();
+        const QJsonArray streams =
+            probeArray(frame, {"-show_entries", "stream=channels,channel_layout,sample_rate"},
+                       QStringLiteral("streams"));
+        QCOMPARE(streams.size(), 1);
+        QCOMPARE(streams.at(0).toObject().value("channels").toInt(), channels);
+        QCOMPARE(streams.at(0).toObject().value("channel_layout").toString(), layout);
+        QCOMPARE(streams.at(0).toObject().value("sample_rate").toString(), QStringLiteral("48000"));
+        bool ok = false;
+        const QByteArray samples = run(ffmpegProgram(),
+                                       {"-nostdin", "-v", "error", "-err_detect",
+                                        "crccheck+explode", "-i", frame, "-f", "s16le", "-"},
+                                       &ok);
+        QVERIFY(ok);
+        QCOMPARE(samples.size(), 1536 * 2 * channels);
+        QCOMPARE(samples.count('\0'), samples.size());
     }
 
     // The last subpicture of a track has no other after it to end it.
