@@ -63,7 +63,8 @@ StreamTimes readHead(const QByteArray &head)
                 times.streams.insert(p[payload]);
             else if (streamId >= 0xc0 && streamId <= 0xdf)
                 times.streams.insert(0x100 | streamId);
-            else if (streamId == 0xe0 && times.firstPicture < 0 && (p[at + 7] & 0x80))
+            else if (streamId == 0xe0 && times.firstPicture < 0 && (p[at + 7] & 0x80) &&
+                     at + 14 <= end)
                 times.firstPicture = readTimestamp(p + at + 9);
             at = end;
         }
@@ -165,6 +166,11 @@ QByteArray silentAc3Frame(int channels)
     frame[kFrameBytes - 2] = char(crc2 >> 8);
     frame[kFrameBytes - 1] = char(crc2);
     return frame;
+}
+
+bool isAnnounced(const DvdAudioTrack &track)
+{
+    return track.codec == QLatin1String("ac3") || track.codec == QLatin1String("mp2");
 }
 
 QByteArray streamAnnouncement(const DvdTitle &title, const QByteArray &head)

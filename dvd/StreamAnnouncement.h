@@ -11,5 +11,8 @@
 // subpicture, at the time of the first picture. DTS tracks are not announced.
 QByteArray streamAnnouncement(const DvdTitle &title, const QByteArray &head);
 
+// Whether streamAnnouncement announces the track's stream when the head does not hold it.
+bool isAnnounced(const DvdAudioTrack &track);
+
 // One AC-3 frame of silence at 48 kHz with the channels (1 to 6, 6 with the LFE channel).
 QByteArray silentAc3Frame(int channels);

@@ -1,6 +1,7 @@
 #include "TitleArguments.h"
 
 #include "LanguageCodes.h"
+#include "StreamAnnouncement.h"
 
 #include <cmath>
 
@@ -15,9 +16,7 @@ QString streamById(int streamId)
 // is left out when it never shows up.
 QString audioStream(const DvdAudioTrack &track)
 {
-    const bool announced =
-        track.codec == QLatin1String("ac3") || track.codec == QLatin1String("mp2");
-    return streamById(track.streamId) + (announced ? QString() : QStringLiteral("?"));
+    return streamById(track.streamId) + (isAnnounced(track) ? QString() : QStringLiteral("?"));
 }
 
 // A keyframe at each chapter's first picture, so that a player's chapter skip lands on one. The
