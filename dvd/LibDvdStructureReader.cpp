@@ -53,12 +53,21 @@ double framesPerSecond(const dvd_time_t &time)
     }
 }
 
+// The IFO's times count seconds and frames, and on NTSC discs 30 frames to each of its seconds:
+// those run 0.1 % slow, as 30 pictures last 1.001 s. Counted back into frames they are exact.
 double toSeconds(const dvd_time_t &time)
 {
-    const double fps = framesPerSecond(time);
-    const double frames = fps > 0 ? fromBcd(time.frame_u & 0x3f) / fps : 0;
-    return fromBcd(time.hour) * 3600.0 + fromBcd(time.minute) * 60.0 + fromBcd(time.second) +
-           frames;
+    const int seconds =
+        fromBcd(time.hour) * 3600 + fromBcd(time.minute) * 60 + fromBcd(time.second);
+    const int frames = fromBcd(time.frame_u & 0x3f);
+    switch (time.frame_u >> 6) {
+    case 1:
+        return seconds + frames / 25.0;
+    case 3:
+        return (seconds * 30.0 + frames) * 1001.0 / 30000.0;
+    default:
+        return seconds;
+    }
 }
 
 QString languageCode(uint16_t code)
@@ -188,7 +197,7 @@ QString readTitleTimes(const ifo_handle_t &vts, const ttu_t &parts, DvdTitle &ti
                                 toSeconds(cell.playback_time), angle, bool(cell.interleaved),
                                 position.vob_id_nr, position.cell_nr});
         }
-        total += toSeconds(pgc->playback_time);
+        total += playbackBefore(*pgc, pgc->nr_of_cells);
     }
     title.seconds = total;
 

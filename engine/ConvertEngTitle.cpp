@@ -8,6 +8,7 @@
 #include "LibDvdSectorSource.h"
 #include "ScrambleCheck.h"
 #include "TitleOutput.h"
+#include "TitleStream.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,11 +109,12 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     const QStringList words =
         titleConverterWords(title, job.choices, kTitleInput, chapters,
                             converterArgumentWords(m_converterPath, m_converterArgs), scan);
-    DvdTitleReader reader(*sectors, title, job.choices.angle);
-    reader.setStopFlag(&m_stopRequested);
+    TitleStream stream(*sectors, title, job.choices.angle);
+    stream.setStopFlag(&m_stopRequested);
     JobOutcome outcome =
         finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
-                         temporary, output, [&reader] { return reader.next(); });
+                         temporary, output, [&stream] { return stream.next(); });
+    const DvdTitleReader &reader = stream.reader();
     QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
@@ -184,14 +186,14 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.
 PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 {
-    DvdTitleReader reader(sectors, job.title, job.choices.angle);
-    reader.setStopFlag(&m_stopRequested);
-    reader.startAt(reader.totalSectors() / 2);
+    TitleStream stream(sectors, job.title, job.choices.angle);
+    stream.setStopFlag(&m_stopRequested);
+    stream.startAt(stream.reader().totalSectors() / 2);
     QStringList words = scanCheckArguments(kTitleInput, 0);
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
-    return runScan(words, [&reader] { return reader.next(); });
+    return runScan(words, [&stream] { return stream.next(); });
 }
 
 PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)

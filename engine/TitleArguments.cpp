@@ -1,12 +1,36 @@
 #include "TitleArguments.h"
 
 #include "LanguageCodes.h"
+#include "StreamAnnouncement.h"
+
+#include <cmath>
 
 namespace {
 
 QString streamById(int streamId)
 {
     return QStringLiteral("0:i:0x%1").arg(streamId, 0, 16);
+}
+
+// The stream of an audio track: one that the title's stream announces is always there; any other
+// is left out when it never shows up.
+QString audioStream(const DvdAudioTrack &track)
+{
+    return streamById(track.streamId) + (isAnnounced(track) ? QString() : QStringLiteral("?"));
+}
+
+// A keyframe at each chapter's first picture, so that a player's chapter skip lands on one. The
+// times are cut to the millisecond below: the encoder forces the first picture at or after each.
+QStringList chapterKeyframes(const QList<double> &chapterStarts)
+{
+    QStringList times;
+    for (double start : chapterStarts) {
+        if (start > 0)
+            times << QString::number(std::floor(start * 1000) / 1000, 'f', 3);
+    }
+    if (times.isEmpty())
+        return {};
+    return {QStringLiteral("-force_key_frames"), times.join(QLatin1Char(','))};
 }
 
 // The preset's words without its -vf option, and that option's filter chain.
@@ -72,14 +96,14 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
         if (index < 0 || index >= title.audio.size())
             continue;
         const DvdAudioTrack &track = title.audio.at(index);
-        words << QStringLiteral("-map") << streamById(track.streamId) + QLatin1Char('?')
+        words << QStringLiteral("-map") << audioStream(track)
               << QStringLiteral("-metadata:s:a:%1").arg(audio++)
               << QStringLiteral("language=") + mp4LanguageCode(track.language);
     }
     if (choices.subtitles == SubtitleMode::Keep) {
         int subtitle = 0;
         for (const DvdSubtitleTrack &track : title.subtitles) {
-            words << QStringLiteral("-map") << streamById(track.streamId) + QLatin1Char('?')
+            words << QStringLiteral("-map") << streamById(track.streamId)
                   << QStringLiteral("-metadata:s:s:%1").arg(subtitle++)
                   << QStringLiteral("language=") + mp4LanguageCode(track.language);
         }
@@ -87,5 +111,5 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
             words << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     words << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    return words + preset;
+    return words + preset + chapterKeyframes(title.chapterStarts);
 }

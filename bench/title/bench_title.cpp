@@ -1,7 +1,7 @@
-// Measures converting a DVD title through the engine, on a one-title DVD of one minute authored
-// here, with the window's default preset:
+// Measures converting a DVD title through the engine, on a one-title DVD of one minute with two
+// audio tracks authored here, with the window's default preset and every audio track:
 //   1. the title read through libdvdread and piped to the converter, against the same converter
-//      command reading the title file itself;
+//      command reading the title file itself, and how far each audio track ends from the pictures;
 //   2. the resident memory of this process, which drives the engine, while it converts;
 //   3. the time the interlace check adds to the title's conversion.
 // Usage: bench_title [repetitions]   (default 3; the figures are printed, not judged)
@@ -20,11 +20,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -35,6 +38,14 @@ namespace {
 TestEnvironment environment;
 
 constexpr double kTitleSeconds = 60;
+
+QList<int> allAudioTracks(const DvdTitle &title)
+{
+    QList<int> tracks;
+    for (qsizetype i = 0; i < title.audio.size(); ++i)
+        tracks << int(i);
+    return tracks;
+}
 
 QString defaultPresetArgs()
 {
@@ -98,7 +109,7 @@ Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool 
     engine.m_autoDeinterlace = check;
     engine.m_overwriteCallback = [](int, void *) { return 1; };
     TitleChoices choices;
-    choices.audioTracks = defaultAudioTracks(disc.titles.first(), QString());
+    choices.audioTracks = allAudioTracks(disc.titles.first());
     engine.addTitle(disc, 0, choices);
 
     ResidentSampler sampler;
@@ -124,6 +135,27 @@ Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool 
     return timing;
 }
 
+// How far, in seconds, the audio track that ends furthest from the pictures ends from them.
+double audioOffsetAtEnd(const QString &file)
+{
+    const QJsonObject info = probeJson(file);
+    double videoEnd = 0;
+    QList<double> audioEnds;
+    for (const QJsonValue &value : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        const double end = stream.value("start_time").toString().toDouble() +
+                           stream.value("duration").toString().toDouble();
+        if (stream.value("codec_type").toString() == QLatin1String("video"))
+            videoEnd = end;
+        else if (stream.value("codec_type").toString() == QLatin1String("audio"))
+            audioEnds << end;
+    }
+    double offset = 0;
+    for (double end : audioEnds)
+        offset = std::max(offset, std::abs(end - videoEnd));
+    return offset;
+}
+
 double converterPeakMegabytes()
 {
     rusage usage{};
@@ -144,6 +176,7 @@ int main(int argc, char **argv)
     std::printf("Authoring a one-title DVD of %.0f s...\n", kTitleSeconds);
     TitleSpec title;
     title.chapterSeconds = {kTitleSeconds};
+    title.audioLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
     if (!authorDvd(folder, {{title}}, dir.path())) {
         std::printf("The DVD could not be authored.\n");
         return 1;
@@ -167,7 +200,7 @@ int main(int argc, char **argv)
         return 1;
     chapterFile.close();
     TitleChoices choices;
-    choices.audioTracks = defaultAudioTracks(dvdTitle, QString());
+    choices.audioTracks = allAudioTracks(dvdTitle);
     QStringList direct{QStringLiteral("-y")};
     direct += titleConverterWords(
         dvdTitle, choices, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), chapters,
@@ -199,8 +232,12 @@ int main(int argc, char **argv)
         std::printf("  direct %.2f s, engine %.2f s, ratio %.3f; processor time ratio %.3f\n",
                     bare.wall, engine.wall, ratios.last(), processorRatios.last());
     }
-    std::printf("  median ratio engine/direct: %.3f (target at most 1.03)\n", median(ratios));
-    std::printf("  median processor time ratio engine/direct: %.3f\n", median(processorRatios));
+    std::printf("  median processor time ratio engine/direct: %.3f (target at most 1.03)\n",
+                median(processorRatios));
+    std::printf("  median wall time ratio engine/direct: %.3f\n", median(ratios));
+    std::printf("  audio against pictures at the end: engine %.3f s, direct %.3f s\n",
+                audioOffsetAtEnd(out + QLatin1Char('/') + titleOutputName(disc.label, 1, "mp4")),
+                audioOffsetAtEnd(out + QStringLiteral("/direct.mp4")));
 
     std::printf("\n2. Resident memory of the process driving the engine while it converts\n");
     std::printf("  peak %.1f MB over the runs (target under 150 MB)\n",

@@ -5,6 +5,8 @@
 #include "DvdStructureReader.h"
 #include "DvdTitleReader.h"
 #include "LibDvdSectorSource.h"
+#include "PackRetimer.h"
+#include "SubtitleEnds.h"
 
 #include <QFile>
 #include <QProcess>
@@ -347,6 +349,28 @@ private slots:
         QCOMPARE(alongPacks.sectorsSkipped(), 0);
         QCOMPARE(read.size(), expected.size());
         QVERIFY(read == expected);
+    }
+
+    // What the stream's rewriters cannot read as whole packs they pass on as it is.
+    void bytesThatAreNoPacksPassUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray pack(kDvdSectorSize, '\0');
+        writeNavPack(reinterpret_cast<unsigned char *>(pack.data()), 7, {});
+        pack[4] = 0x44; // an MPEG-2 pack header's SCR, at 0
+        QByteArray overlong = pack;
+        overlong.replace(14, 6, QByteArray::fromHex("000001bdffff"));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no pack") << QByteArray(3 * kDvdSectorSize, char(0xa5));
+        QTest::newRow("part of a pack") << pack.left(100);
+        QTest::newRow("a packet past its pack") << overlong + pack.left(7);
+    }
+
+    void bytesThatAreNoPacksPassUnchanged()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(PackRetimer().retime(bytes), bytes);
+        QCOMPARE(SubtitleEnds().addEnds(bytes), bytes);
     }
 
     void aSourceThatIsNotADvdSaysSo()

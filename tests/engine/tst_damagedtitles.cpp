@@ -65,7 +65,7 @@ private slots:
         TitleSpec ntsc;
         ntsc.chapterSeconds = {8};
         TitleSpec pal = ntsc;
-        pal.pal = true;
+        pal.standard = QStringLiteral("PAL");
         QVERIFY(authorDvd(path(QStringLiteral("ntsc")), {{ntsc}}, path(QStringLiteral("ntsc"))));
         QVERIFY(authorDvd(path(QStringLiteral("pal")), {{pal}}, path(QStringLiteral("pal"))));
     }

@@ -3,10 +3,10 @@
 
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
-#include "DvdTitleReader.h"
 #include "LibDvdSectorSource.h"
 #include "TitleArguments.h"
 #include "TitleOutput.h"
+#include "TitleStream.h"
 
 #include <QFile>
 #include <QImage>
@@ -120,12 +120,12 @@ class TitleConversionTest final : public QObject
     QString readTitle(const DvdTitle &title, const QString &name)
     {
         LibDvdSectorSource sectors(m_disc.source, title.titleSet);
-        DvdTitleReader reader(sectors, title);
+        TitleStream feed(sectors, title);
         const QString stream = path(name + QStringLiteral(".mpg"));
         QFile out(stream);
         if (!sectors.error().isEmpty() || !out.open(QIODevice::WriteOnly))
             return {};
-        for (QByteArray chunk; !(chunk = reader.next()).isEmpty();)
+        for (QByteArray chunk; !(chunk = feed.next()).isEmpty();)
             out.write(chunk);
         return stream;
     }

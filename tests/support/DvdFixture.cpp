@@ -47,28 +47,87 @@ bool makeDvdTitle(const QString &path, double seconds)
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
                   const QString &aspect, bool pal)
 {
+    TitleSpec spec;
+    spec.audioLanguages = audioLanguages;
+    spec.aspect = aspect;
+    return makeDvdTitle(path, seconds, spec);
+}
+
+bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec)
+{
+    const bool pal = spec.standard == QLatin1String("PAL");
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString length = QString::number(seconds);
-    const QString picture = pal ? QStringLiteral("testsrc=size=720x576:rate=25:duration=")
-                                : QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=");
+    const QString pictures = pal ? QStringLiteral("testsrc=size=720x576:rate=25:duration=")
+                                 : QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=");
     QStringList arguments = {
         QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("error"),    QStringLiteral("-y"),           QStringLiteral("-f"),
-        QStringLiteral("lavfi"),    QStringLiteral("-i"),           picture + length};
-    for (qsizetype i = 0; i < audioLanguages.size(); ++i)
+        QStringLiteral("lavfi"),    QStringLiteral("-i"),           pictures + length};
+    const QStringList audio = spec.audioLanguages + spec.lateAudioLanguages;
+    for (qsizetype i = 0; i < audio.size(); ++i) {
+        const bool late = i >= spec.audioLanguages.size();
+        if (late)
+            arguments << QStringLiteral("-itsoffset") << QString::number(spec.lateStart);
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
                          .arg(440 * (i + 1))
-                         .arg(length);
+                         .arg(late ? seconds - spec.lateStart : seconds);
+    }
     arguments << QStringLiteral("-map") << QStringLiteral("0:v");
-    for (qsizetype i = 0; i < audioLanguages.size(); ++i)
+    for (qsizetype i = 0; i < audio.size(); ++i)
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i + 1);
-    arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect") << aspect
-              << QStringLiteral("-target")
+    if (spec.busyPictures)
+        arguments << QStringLiteral("-vf") << QStringLiteral("noise=alls=60:allf=t");
+    arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect")
+              << spec.aspect << QStringLiteral("-target")
               << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"))
               << QStringLiteral("-f") << QStringLiteral("dvd") << path;
     return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;
 }
+
+namespace {
+
+// Adds one subtitle track per language to a title file with spumux: the boxes of kSubtitleBoxes.
+bool addSubtitles(const QString &path, const TitleSpec &title, const QString &work)
+{
+    const QString box = work + QStringLiteral("/box.png");
+    if (!QFileInfo::exists(box) &&
+        !runTool(ffmpegProgram(),
+                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=white:s=320x60",
+                  "-frames:v", "1", "-pix_fmt", "rgb24", box},
+                 60000))
+        return false;
+    QString events;
+    for (const auto &[start, end] : kSubtitleBoxes)
+        events += QStringLiteral("<spu start=\"%1\" end=\"%2\" image=\"%3\" xoffset=\"200\" "
+                                 "yoffset=\"380\" force=\"yes\"/>")
+                      .arg(start + title.lateStart)
+                      .arg(end + title.lateStart)
+                      .arg(box.toHtmlEscaped());
+    const QString description = work + QStringLiteral("/spu.xml");
+    QFile xml(description);
+    if (!xml.open(QIODevice::WriteOnly) ||
+        xml.write(QStringLiteral("<subpictures format=\"%1\"><stream>%2</stream></subpictures>")
+                      .arg(title.standard, events)
+                      .toUtf8()) < 0)
+        return false;
+    xml.close();
+    for (qsizetype i = 0; i < title.subtitleLanguages.size(); ++i) {
+        const QString muxed = path + QStringLiteral(".sub");
+        QProcess spumux;
+        spumux.setStandardInputFile(path);
+        spumux.setStandardOutputFile(muxed);
+        spumux.setStandardErrorFile(QProcess::nullDevice());
+        spumux.start(QStringLiteral("spumux"), {QStringLiteral("-s%1").arg(i), description});
+        if (!spumux.waitForFinished(60000) || spumux.exitCode() != 0 || !QFile::remove(path) ||
+            !QFile::rename(muxed, path))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work)
 {
@@ -79,14 +138,19 @@ bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, cons
             return false;
         const TitleSpec &first = titleSet.first();
         xml += QStringLiteral("<titleset><titles>\n<video format=\"%1\" aspect=\"%2\"/>\n")
-                   .arg(first.pal ? QStringLiteral("pal") : QStringLiteral("ntsc"), first.aspect);
-        for (const QString &language : first.audioLanguages)
+                   .arg(first.standard.toLower(), first.aspect);
+        for (const QString &language : first.audioLanguages + first.lateAudioLanguages)
             xml += QStringLiteral("<audio lang=\"%1\"/>\n").arg(language);
+        for (const QString &language : first.subtitleLanguages)
+            xml += QStringLiteral("<subpicture lang=\"%1\"/>\n").arg(language);
         for (const TitleSpec &title : titleSet) {
             xml += QStringLiteral("<pgc>\n");
-            for (double seconds : title.chapterSeconds) {
+            for (qsizetype c = 0; c < title.chapterSeconds.size(); ++c) {
                 const QString path = work + QStringLiteral("/chapter%1.mpg").arg(++file);
-                if (!makeDvdTitle(path, seconds, title.audioLanguages, title.aspect, title.pal))
+                if (!makeDvdTitle(path, title.chapterSeconds.at(c), title))
+                    return false;
+                if (c + 1 == title.chapterSeconds.size() && !title.subtitleLanguages.isEmpty() &&
+                    !addSubtitles(path, title, work))
                     return false;
                 xml += QStringLiteral("<vob file=\"%1\"/>\n").arg(path.toHtmlEscaped());
             }

@@ -2,21 +2,12 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 // The system's FFmpeg, for making test titles.
 QString ffmpegProgram();
-
-// Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC or PAL DVD program stream) of the
-// given length with FFmpeg; returns false when FFmpeg failed.
-bool makeDvdTitle(const QString &path, double seconds);
-bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect, bool pal = false);
-
-// Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
-// dvdauthor; work is a folder for the intermediate files.
-bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
 
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
 // one AC-3 track per audio language.
@@ -25,14 +16,39 @@ struct TitleSpec
     QList<double> chapterSeconds;
     QStringList audioLanguages = {QStringLiteral("en")};
     QString aspect = QStringLiteral("4:3");
-    bool pal = false; // 720x576 at 25 frames a second instead of NTSC's 720x480 at 29.97
+    QString standard = QStringLiteral("NTSC"); // or "PAL"
+    // Audio tracks after those of audioLanguages whose sound starts lateStart seconds into each
+    // chapter.
+    QStringList lateAudioLanguages;
+    // Subtitle tracks, each showing the white boxes of kSubtitleBoxes, lateStart seconds later,
+    // in the last chapter.
+    QStringList subtitleLanguages;
+    double lateStart = 0;
+    // Pictures of moving noise, which take a DVD's full rate: the converter's look at the start
+    // of a stream then spans only its first seconds.
+    bool busyPictures = false;
 };
+
+// Where the boxes of TitleSpec::subtitleLanguages show, in seconds into the last chapter.
+const QList<QPair<double, double>> kSubtitleBoxes = {{1.0, 2.0}, {3.0, 4.0}};
+
+// Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
+// length with FFmpeg; returns false when FFmpeg failed. With a spec: its standard, aspect,
+// audio tracks (the late ones too) and pictures.
+bool makeDvdTitle(const QString &path, double seconds);
+bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
+                  const QString &aspect);
+bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec);
+
+// Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
+// dvdauthor; work is a folder for the intermediate files.
+bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
 
 // A title set: its titles share the video and audio attributes of the first one.
 using TitleSetSpec = QList<TitleSpec>;
 
 // Authors a DVD-Video folder from an XML description given to dvdauthor: one title set per
-// entry, its titles numbered on the disc in order, NTSC or PAL as its first title is.
+// entry, its titles numbered on the disc in order, each title set in its first title's standard.
 bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work);
 
 // A disc of several kinds of title: title set 1 holds title 1 (three chapters of 4 s, English)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// Reading and writing the fields of a DVD's MPEG-2 program stream packs: one pack per sector.
+
+constexpr int kPackSize = 2048;
+constexpr int kPackHeaderSize = 14; // without its stuffing bytes
+
+inline uint32_t bigEndian(const unsigned char *at, int bytes)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+// Whether the bytes start an MPEG-2 pack header.
+inline bool isPackHeader(const unsigned char *at)
+{
+    return bigEndian(at, 4) == 0x000001ba && (at[4] >> 6) == 1;
+}
+
+// A PTS or DTS: four bits of prefix, then 33 bits in parts of 3, 15 and 15 with markers.
+inline int64_t readTimestamp(const unsigned char *at)
+{
+    return int64_t((at[0] >> 1) & 0x07) << 30 | int64_t(at[1]) << 22 | int64_t(at[2] >> 1) << 15 |
+           int64_t(at[3]) << 7 | int64_t(at[4] >> 1);
+}
+
+// Keeps the prefix; ticks wrap at 33 bits.
+void writeTimestamp(unsigned char *at, int64_t ticks);
+
+// The SCR base of a pack header (from its fifth byte): 33 bits in parts of 3, 15 and 15.
+inline int64_t readClockReference(const unsigned char *at)
+{
+    return int64_t((at[0] >> 3) & 0x07) << 30 | int64_t(at[0] & 0x03) << 28 | int64_t(at[1]) << 20 |
+           int64_t(at[2] >> 3) << 15 | int64_t(at[2] & 0x03) << 13 | int64_t(at[3]) << 5 |
+           int64_t(at[4] >> 3);
+}
+
+// Keeps the markers and the 9-bit extension.
+void writeClockReference(unsigned char *at, int64_t ticks);
+
+// A pack at the SCR that holds one PES packet of the stream, its payload at the PTS, padded.
+QByteArray makePack(int64_t scr, int pesStreamId, int64_t pts, const QByteArray &payload);
+
+// A subpicture (without its substream number) that shows nothing: its only command ends the
+// display.
+QByteArray emptySubpicture();

@@ -1,0 +1,121 @@
+#include "PackRetimer.h"
+
+#include "PackFields.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The presentation control and search information packets of a navigation pack, and the fields
+// read from them.
+constexpr int kPciStart = 45;
+constexpr int kDsiStart = 1031;
+constexpr int kUnitStartPtm = kPciStart + 12;
+constexpr int kUnitEndPtm = kPciStart + 16;
+constexpr int kVobId = kDsiStart + 24;
+constexpr int kCellId = kDsiStart + 27;
+
+bool isNavigationPack(const unsigned char *pack)
+{
+    static const unsigned char privateStream2[] = {0x00, 0x00, 0x01, 0xbf};
+    return std::memcmp(pack + 38, privateStream2, 4) == 0 && pack[44] == 0x00 &&
+           std::memcmp(pack + 1024, privateStream2, 4) == 0 && pack[1030] == 0x01;
+}
+
+bool hasTimestamps(unsigned char streamId)
+{
+    return streamId == 0xbd || (streamId >= 0xc0 && streamId <= 0xef);
+}
+
+// 90 kHz ticks per picture of an MPEG-2 frame rate code.
+int64_t framePeriod(int code)
+{
+    static const int64_t kPeriods[] = {0, 3754, 3750, 3600, 3003, 3000, 1800, 1502, 1500};
+    return code > 0 && code < 9 ? kPeriods[code] : 0;
+}
+
+} // namespace
+
+QByteArray PackRetimer::retime(QByteArray packs)
+{
+    auto *bytes = reinterpret_cast<unsigned char *>(packs.data());
+    for (qsizetype at = 0; at + kPackSize <= packs.size(); at += kPackSize)
+        retimePack(bytes + at);
+    return packs;
+}
+
+void PackRetimer::retimePack(unsigned char *pack)
+{
+    // An MPEG-2 pack header: start code, '01' and the SCR, mux rate, stuffing length.
+    if (!isPackHeader(pack))
+        return;
+    if (isNavigationPack(pack))
+        followNavigationPack(pack);
+    writeClockReference(pack + 4, readClockReference(pack + 4) + m_offset);
+
+    int at = kPackHeaderSize + (pack[13] & 0x07);
+    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
+        const unsigned char streamId = pack[at + 3];
+        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
+        if (end > kPackSize)
+            return;
+        if (hasTimestamps(streamId) && (pack[at + 6] >> 6) == 2) {
+            const int flags = pack[at + 7] >> 6;
+            const int payload = at + 9 + pack[at + 8];
+            if ((flags & 2) && at + 14 <= end) {
+                const int64_t pts = readTimestamp(pack + at + 9) + m_offset;
+                writeTimestamp(pack + at + 9, pts);
+                if (streamId == 0xe0)
+                    m_lastPicture = std::max(m_lastPicture, pts);
+            }
+            if (flags == 3 && at + 19 <= end)
+                writeTimestamp(pack + at + 14, readTimestamp(pack + at + 14) + m_offset);
+            if (streamId == 0xe0 && payload <= end)
+                readVideo(pack + payload, end - payload);
+        }
+        at = end;
+    }
+}
+
+void PackRetimer::followNavigationPack(const unsigned char *pack)
+{
+    const int64_t start = bigEndian(pack + kUnitStartPtm, 4);
+    const uint32_t cell = bigEndian(pack + kVobId, 2) << 8 | pack[kCellId];
+    const bool joined = !m_started || (start != m_unitEnd && (cell != m_cell || start < m_unitEnd));
+    if (m_started && joined) {
+        const int64_t end = videoEnd();
+        m_offset = (end >= 0 ? end : m_unitEnd + m_offset) - start;
+    }
+    if (joined) {
+        m_runStart = start + m_offset;
+        m_pictures = 0;
+        m_lastPicture = -1;
+    }
+    m_started = true;
+    m_unitEnd = bigEndian(pack + kUnitEndPtm, 4);
+    m_cell = cell;
+}
+
+void PackRetimer::readVideo(const unsigned char *payload, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        m_startCode = m_startCode << 8 | payload[i];
+        if (m_frameRateIn > 0 && --m_frameRateIn == 0)
+            m_framePeriod = framePeriod(payload[i] & 0x0f);
+        if (m_startCode == 0x00000100 && m_started)
+            ++m_pictures;
+        else if (m_startCode == 0x000001b3)
+            m_frameRateIn = 4;
+    }
+}
+
+int64_t PackRetimer::videoEnd() const
+{
+    // Pictures without a PTS of their own may end a run; pictures shown longer than one period
+    // (repeated fields) would make the count fall short. Whichever reaches further is right.
+    if (m_framePeriod == 0 || (m_pictures == 0 && m_lastPicture < 0))
+        return -1;
+    const int64_t counted = m_runStart + m_pictures * m_framePeriod;
+    return std::max(counted, m_lastPicture >= 0 ? m_lastPicture + m_framePeriod : counted);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// Puts the packs of a DVD title, read cell after cell, onto one running clock, as a player does
+// at cell boundaries. Where a cell's timestamps do not go on from the previous cell's (its
+// chapters were encoded separately, each from zero), the SCR, PTS and DTS of its packs are moved
+// so that its pictures start where the previous cell's pictures ended. A gap inside a cell
+// (sectors skipped over damage) keeps its length. Bytes that are not a DVD pack pass unchanged.
+class PackRetimer
+{
+public:
+    // The packs retimed; a trailing part of a pack is passed on as it is.
+    QByteArray retime(QByteArray packs);
+
+private:
+    void retimePack(unsigned char *pack);
+    // At a navigation pack: whether its unit continues the clock, and the offset for it if not.
+    void followNavigationPack(const unsigned char *pack);
+    // Counts the pictures in video data and takes the frame rate from its sequence headers.
+    void readVideo(const unsigned char *payload, int size);
+    // Where the pictures read so far end on the running clock; -1 when not known.
+    int64_t videoEnd() const;
+
+    bool m_started = false;
+    int64_t m_offset = 0;       // added to every timestamp, in 90 kHz ticks
+    int64_t m_unitEnd = 0;      // where the previous unit's presentation ended, on the disc's clock
+    uint32_t m_cell = 0;        // VOB and cell number of the previous unit
+    int64_t m_runStart = 0;     // the first picture since the clock was last joined, running clock
+    int64_t m_pictures = 0;     // pictures since then
+    int64_t m_lastPicture = -1; // the latest picture time given by a PTS, running clock
+    int64_t m_framePeriod = 0;  // from the video's sequence header, 0 until one is seen
+    uint32_t m_startCode = 0xffffffff; // the last four bytes of video data
+    int m_frameRateIn = 0;             // bytes until the frame rate of a sequence header
+};

@@ -1,0 +1,116 @@
+#include "SubtitleEnds.h"
+
+#include "PackFields.h"
+
+namespace {
+
+constexpr int kTicksPerDelay = 1024; // a control sequence's delay counts 1024 ticks of 90 kHz
+
+bool isSubtitleStream(int subStream)
+{
+    return subStream >= 0x20 && subStream <= 0x3f;
+}
+
+// The delay after which the subpicture stops showing; -1 when it shows nothing or never stops.
+int stopDelay(const QByteArray &subpicture)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(subpicture.constData());
+    const int size = int(std::min<qsizetype>(bigEndian(bytes, 2), subpicture.size()));
+    int sequence = int(bigEndian(bytes + 2, 2));
+    bool shown = false;
+    int stop = -1;
+    for (int count = 0; count < 64 && sequence + 4 <= size; ++count) {
+        const int delay = int(bigEndian(bytes + sequence, 2));
+        const int next = int(bigEndian(bytes + sequence + 2, 2));
+        for (int at = sequence + 4; at < size && bytes[at] != 0xff;) {
+            switch (bytes[at++]) {
+            case 0x00:
+            case 0x01:
+                shown = true;
+                break;
+            case 0x02:
+                stop = delay;
+                break;
+            case 0x03:
+            case 0x04:
+                at += 2;
+                break;
+            case 0x05:
+                at += 6;
+                break;
+            case 0x06:
+                at += 4;
+                break;
+            case 0x07:
+                at += at + 2 <= size ? int(bigEndian(bytes + at, 2)) : size;
+                break;
+            default:
+                at = size;
+                break;
+            }
+        }
+        if (next == sequence)
+            break;
+        sequence = next;
+    }
+    return shown && stop > 0 ? stop : -1;
+}
+
+} // namespace
+
+QByteArray SubtitleEnds::addEnds(const QByteArray &packs)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(packs.constData());
+    for (qsizetype at = 0; at + kPackSize <= packs.size(); at += kPackSize) {
+        int subStream = 0;
+        int64_t stop = 0;
+        if (!completes(bytes + at, &subStream, &stop))
+            continue;
+        out += packs.mid(copied, at + kPackSize - copied);
+        copied = at + kPackSize;
+        out += makePack(readClockReference(bytes + at + 4), 0xbd, stop,
+                        char(subStream) + emptySubpicture());
+    }
+    return copied == 0 ? packs : out + packs.mid(copied);
+}
+
+bool SubtitleEnds::completes(const unsigned char *pack, int *subStream, int64_t *stop)
+{
+    if (!isPackHeader(pack))
+        return false;
+    bool completed = false;
+    int at = kPackHeaderSize + (pack[13] & 0x07);
+    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
+        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
+        const int payload = at + 9 + pack[at + 8];
+        if (end > kPackSize)
+            break;
+        if (pack[at + 3] == 0xbd && (pack[at + 6] >> 6) == 2 && payload < end &&
+            isSubtitleStream(pack[payload])) {
+            const int stream = pack[payload];
+            const QByteArray data(reinterpret_cast<const char *>(pack + payload + 1),
+                                  end - payload - 1);
+            if ((pack[at + 7] & 0x80) && at + 14 <= end)
+                m_gathering[stream] = {data, readTimestamp(pack + at + 9)};
+            else if (m_gathering.count(stream))
+                m_gathering[stream].bytes += data;
+            const auto found = m_gathering.find(stream);
+            if (found != m_gathering.end() && found->second.bytes.size() >= 4 &&
+                found->second.bytes.size() >= bigEndian(reinterpret_cast<const unsigned char *>(
+                                                            found->second.bytes.constData()),
+                                                        2)) {
+                const int delay = stopDelay(found->second.bytes);
+                if (delay > 0) {
+                    *subStream = stream;
+                    *stop = found->second.pts + int64_t(delay) * kTicksPerDelay;
+                    completed = true;
+                }
+                m_gathering.erase(found);
+            }
+        }
+        at = end;
+    }
+    return completed;
+}
