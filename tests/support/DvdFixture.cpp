@@ -45,7 +45,7 @@ bool makeDvdTitle(const QString &path, double seconds)
 }
 
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
-                  const QString &aspect, bool pal)
+                  const QString &aspect)
 {
     TitleSpec spec;
     spec.audioLanguages = audioLanguages;
