@@ -110,6 +110,7 @@ void CConvertDlg::startWork()
     m_labelCurrentFile->setText(m_strCurrentFile);
     m_engine.m_mode = kModeConvert;
     m_runTime.start();
+    m_lastJob.reset();
     m_engine.start();
     m_progress->setRange(0, 100);
     showRunFigures(nullptr);
@@ -118,13 +119,13 @@ void CConvertDlg::startWork()
 bool CConvertDlg::pollWork()
 {
     ConvertJob job;
-    const bool hasJob = m_engine.getCurrentJob(job);
-    if (hasJob) {
+    if (m_engine.getCurrentJob(job)) {
         m_strCurrentFile = job.sourcePath;
         m_progress->setValue(job.percent);
+        m_lastJob = job;
     }
     m_labelCurrentFile->setText(m_strCurrentFile);
-    showRunFigures(hasJob ? &job : nullptr);
+    showRunFigures(m_lastJob ? &*m_lastJob : nullptr);
     return runnerWorks();
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -68,6 +70,9 @@ private:
     QProgressBar *m_progressRun;
     QLabel *m_labelFigures;
     QElapsedTimer m_runTime;
+    // The job last seen running: the figures stay on it while the runner is between jobs or
+    // winding up after the last one.
+    std::optional<ConvertJob> m_lastJob;
     bool m_closing = false;
 };
 
