@@ -37,6 +37,7 @@ private slots:
         {
             DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *chooserDlg) {
                 buttonNamed(chooserDlg, QStringLiteral("Browse..."))->click();
+                QTRY_VERIFY_WITH_TIMEOUT(chooserDlg->m_btnOK->isEnabled(), 60000);
                 chooserDlg->m_btnOK->click();
             });
             dlg.OnFolder();

@@ -106,7 +106,7 @@ private slots:
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) {
             QTest::mouseClick(browseButton(dlg), Qt::LeftButton);
-            QVERIFY(dlg->m_btnOK->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(dlg->m_btnOK->isEnabled(), 60000);
             dlg->m_btnOK->click();
         });
         const QString remembered = g_pOptions->m_strInitDirectory;
@@ -314,6 +314,8 @@ private:
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) {
             browseButton(dlg)->click();
+            // The search for title files may answer later on a busy machine.
+            QTRY_VERIFY_WITH_TIMEOUT(dlg->m_btnOK->isEnabled(), 60000);
             dlg->m_btnOK->click();
         });
         m_dlg->OnFolder();

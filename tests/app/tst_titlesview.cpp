@@ -655,6 +655,7 @@ private:
                 if (button->text() == QStringLiteral("Browse..."))
                     button->click();
             }
+            QTRY_VERIFY_WITH_TIMEOUT(dlg->m_btnOK->isEnabled(), 60000);
             dlg->m_btnOK->click();
         });
         m_dlg->OnFolder();
