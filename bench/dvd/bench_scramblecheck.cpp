@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     const QString folder = dir.path() + QStringLiteral("/dvd");
     const QString image = dir.path() + QStringLiteral("/dvd.iso");
     std::printf("Authoring a one-title DVD of 60 s with two audio tracks...\n");
-    TitleSpec title;
+    AuthoredTitle title;
     title.chapterSeconds = {60};
     title.audioLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
     if (!authorDvd(folder, {{title}}, dir.path()) ||

@@ -174,7 +174,7 @@ int main(int argc, char **argv)
     const QString out = dir.path() + QStringLiteral("/out");
     QDir().mkpath(out);
     std::printf("Authoring a one-title DVD of %.0f s...\n", kTitleSeconds);
-    TitleSpec title;
+    AuthoredTitle title;
     title.chapterSeconds = {kTitleSeconds};
     title.audioLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
     if (!authorDvd(folder, {{title}}, dir.path())) {

@@ -166,7 +166,7 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         m_dvd = m_work.path() + QStringLiteral("/Mixed Disc");
-        QVERIFY(authorDvd(m_dvd, mixedDiscSpec(), m_work.path()));
+        QVERIFY(authorDvd(m_dvd, mixedDisc(), m_work.path()));
         m_image = m_work.path() + QStringLiteral("/mixed.iso");
         QVERIFY(makeIsoImage(m_image, m_dvd, QStringLiteral("MIXED")));
     }

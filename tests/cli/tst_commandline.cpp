@@ -130,7 +130,7 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         m_dvd = m_work.path() + QStringLiteral("/Mixed Disc");
-        QVERIFY(authorDvd(m_dvd, mixedDiscSpec(), m_work.path()));
+        QVERIFY(authorDvd(m_dvd, mixedDisc(), m_work.path()));
         m_image = m_work.path() + QStringLiteral("/mixed.iso");
         QVERIFY(makeIsoImage(m_image, m_dvd, QStringLiteral("MIXED_DISC")));
     }
@@ -544,7 +544,7 @@ private slots:
 
     void resumesRunKilledDuringSecondTitle()
     {
-        TitleSpec title;
+        AuthoredTitle title;
         title.chapterSeconds = {4};
         const QString dvd = m_work.filePath(QStringLiteral("Three Titles"));
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("three-work"))));

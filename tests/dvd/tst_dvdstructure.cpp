@@ -19,7 +19,7 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         m_dvd = m_work.path() + QStringLiteral("/Holiday Film");
-        QVERIFY(authorDvd(m_dvd, mixedDiscSpec(), m_work.path()));
+        QVERIFY(authorDvd(m_dvd, mixedDisc(), m_work.path()));
         m_image = m_work.path() + QStringLiteral("/film.iso");
         QVERIFY(makeIsoImage(m_image, m_dvd, QStringLiteral("HOLIDAY_2024")));
     }

@@ -388,7 +388,7 @@ private:
         if (QFile::exists(m_work.filePath(QStringLiteral("film.iso"))))
             return;
         QVERIFY(m_work.isValid());
-        TitleSpec film;
+        AuthoredTitle film;
         film.chapterSeconds = {2, 2, 2};
         QVERIFY(authorDvd(m_work.filePath(QStringLiteral("Film")), {{film}}, m_work.path()));
         QVERIFY(makeIsoImage(m_work.filePath(QStringLiteral("film.iso")),

@@ -62,9 +62,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        TitleSpec ntsc;
+        AuthoredTitle ntsc;
         ntsc.chapterSeconds = {8};
-        TitleSpec pal = ntsc;
+        AuthoredTitle pal = ntsc;
         pal.standard = QStringLiteral("PAL");
         QVERIFY(authorDvd(path(QStringLiteral("ntsc")), {{ntsc}}, path(QStringLiteral("ntsc"))));
         QVERIFY(authorDvd(path(QStringLiteral("pal")), {{pal}}, path(QStringLiteral("pal"))));

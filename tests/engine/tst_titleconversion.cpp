@@ -134,7 +134,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        QVERIFY(authorDvd(path(QStringLiteral("DVD")), chapteredDiscSpec(), m_work.path()));
+        QVERIFY(authorDvd(path(QStringLiteral("DVD")), chapteredDisc(), m_work.path()));
         const DvdReadResult read = LibDvdStructureReader().read(path(QStringLiteral("DVD")));
         QVERIFY2(read.ok(), qPrintable(read.error));
         m_disc = read.disc;

@@ -114,9 +114,9 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         // Long enough to outlast what the converter reads ahead before it starts converting.
-        TitleSpec longer;
+        AuthoredTitle longer;
         longer.chapterSeconds = {16};
-        QVERIFY(authorDvd(path(QStringLiteral("DVD")), chapteredDiscSpec() << TitleSetSpec{longer},
+        QVERIFY(authorDvd(path(QStringLiteral("DVD")), chapteredDisc() << AuthoredTitleSet{longer},
                           m_work.path()));
         DvdReadResult read = LibDvdStructureReader().read(path(QStringLiteral("DVD")));
         QVERIFY2(read.ok(), qPrintable(read.error));

@@ -174,10 +174,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        TitleSpec restarting;
+        AuthoredTitle restarting;
         restarting.chapterSeconds = {7, 7, 7, 7};
         restarting.audioLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
-        TitleSpec late;
+        AuthoredTitle late;
         late.chapterSeconds = {15};
         late.lateAudioLanguages = {QStringLiteral("fr")};
         late.lateStart = kLateStart;
@@ -185,7 +185,7 @@ private slots:
         late.subtitleLanguages = {QStringLiteral("en"), QStringLiteral("de")};
         QVERIFY(authorDvd(path(QStringLiteral("NTSC")), {{restarting}, {late}}, m_work.path()));
         restarting.standard = QStringLiteral("PAL");
-        TitleSpec subtitled;
+        AuthoredTitle subtitled;
         subtitled.chapterSeconds = {5};
         subtitled.standard = QStringLiteral("PAL");
         subtitled.subtitleLanguages = {QStringLiteral("fr")};

@@ -47,15 +47,15 @@ bool makeDvdTitle(const QString &path, double seconds)
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
                   const QString &aspect)
 {
-    TitleSpec spec;
-    spec.audioLanguages = audioLanguages;
-    spec.aspect = aspect;
-    return makeDvdTitle(path, seconds, spec);
+    AuthoredTitle authored;
+    authored.audioLanguages = audioLanguages;
+    authored.aspect = aspect;
+    return makeDvdTitle(path, seconds, authored);
 }
 
-bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec)
+bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &authored)
 {
-    const bool pal = spec.standard == QLatin1String("PAL");
+    const bool pal = authored.standard == QLatin1String("PAL");
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString length = QString::number(seconds);
     const QString pictures = pal ? QStringLiteral("testsrc=size=720x576:rate=25:duration=")
@@ -64,23 +64,23 @@ bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec)
         QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("error"),    QStringLiteral("-y"),           QStringLiteral("-f"),
         QStringLiteral("lavfi"),    QStringLiteral("-i"),           pictures + length};
-    const QStringList audio = spec.audioLanguages + spec.lateAudioLanguages;
+    const QStringList audio = authored.audioLanguages + authored.lateAudioLanguages;
     for (qsizetype i = 0; i < audio.size(); ++i) {
-        const bool late = i >= spec.audioLanguages.size();
+        const bool late = i >= authored.audioLanguages.size();
         if (late)
-            arguments << QStringLiteral("-itsoffset") << QString::number(spec.lateStart);
+            arguments << QStringLiteral("-itsoffset") << QString::number(authored.lateStart);
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
                          .arg(440 * (i + 1))
-                         .arg(late ? seconds - spec.lateStart : seconds);
+                         .arg(late ? seconds - authored.lateStart : seconds);
     }
     arguments << QStringLiteral("-map") << QStringLiteral("0:v");
     for (qsizetype i = 0; i < audio.size(); ++i)
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i + 1);
-    if (spec.busyPictures)
+    if (authored.busyPictures)
         arguments << QStringLiteral("-vf") << QStringLiteral("noise=alls=60:allf=t");
     arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect")
-              << spec.aspect << QStringLiteral("-target")
+              << authored.aspect << QStringLiteral("-target")
               << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"))
               << QStringLiteral("-f") << QStringLiteral("dvd") << path;
     return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;
@@ -89,7 +89,7 @@ bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec)
 namespace {
 
 // Adds one subtitle track per language to a title file with spumux: the boxes of kSubtitleBoxes.
-bool addSubtitles(const QString &path, const TitleSpec &title, const QString &work)
+bool addSubtitles(const QString &path, const AuthoredTitle &title, const QString &work)
 {
     const QString box = work + QStringLiteral("/box.png");
     if (!QFileInfo::exists(box) &&
@@ -129,21 +129,21 @@ bool addSubtitles(const QString &path, const TitleSpec &title, const QString &wo
 
 } // namespace
 
-bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work)
+bool authorDvd(const QString &folder, const QList<AuthoredTitleSet> &titleSets, const QString &work)
 {
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\">\n<vmgm/>\n").arg(folder.toHtmlEscaped());
     int file = 0;
-    for (const TitleSetSpec &titleSet : titleSets) {
+    for (const AuthoredTitleSet &titleSet : titleSets) {
         if (titleSet.isEmpty())
             return false;
-        const TitleSpec &first = titleSet.first();
+        const AuthoredTitle &first = titleSet.first();
         xml += QStringLiteral("<titleset><titles>\n<video format=\"%1\" aspect=\"%2\"/>\n")
                    .arg(first.standard.toLower(), first.aspect);
         for (const QString &language : first.audioLanguages + first.lateAudioLanguages)
             xml += QStringLiteral("<audio lang=\"%1\"/>\n").arg(language);
         for (const QString &language : first.subtitleLanguages)
             xml += QStringLiteral("<subpicture lang=\"%1\"/>\n").arg(language);
-        for (const TitleSpec &title : titleSet) {
+        for (const AuthoredTitle &title : titleSet) {
             xml += QStringLiteral("<pgc>\n");
             for (qsizetype c = 0; c < title.chapterSeconds.size(); ++c) {
                 const QString path = work + QStringLiteral("/chapter%1.mpg").arg(++file);
@@ -168,24 +168,24 @@ bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, cons
     return runTool(QStringLiteral("dvdauthor"), {QStringLiteral("-x"), description}, 120000);
 }
 
-QList<TitleSetSpec> mixedDiscSpec()
+QList<AuthoredTitleSet> mixedDisc()
 {
-    TitleSpec film;
+    AuthoredTitle film;
     film.chapterSeconds = {4, 4, 4};
-    TitleSpec extra;
+    AuthoredTitle extra;
     extra.chapterSeconds = {2};
-    TitleSpec wide;
+    AuthoredTitle wide;
     wide.chapterSeconds = {3};
     wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
     wide.aspect = QStringLiteral("16:9");
     return {{film, extra}, {wide}};
 }
 
-QList<TitleSetSpec> chapteredDiscSpec()
+QList<AuthoredTitleSet> chapteredDisc()
 {
-    TitleSpec film;
+    AuthoredTitle film;
     film.chapterSeconds = {2, 2, 2};
-    TitleSpec wide;
+    AuthoredTitle wide;
     wide.chapterSeconds = {3};
     wide.audioLanguages = {QStringLiteral("de"), QStringLiteral("fr")};
     wide.aspect = QStringLiteral("16:9");

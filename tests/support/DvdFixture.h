@@ -11,7 +11,7 @@ QString ffmpegProgram();
 
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
 // one AC-3 track per audio language.
-struct TitleSpec
+struct AuthoredTitle
 {
     QList<double> chapterSeconds;
     QStringList audioLanguages = {QStringLiteral("en")};
@@ -29,35 +29,36 @@ struct TitleSpec
     bool busyPictures = false;
 };
 
-// Where the boxes of TitleSpec::subtitleLanguages show, in seconds into the last chapter.
+// Where the boxes of AuthoredTitle::subtitleLanguages show, in seconds into the last chapter.
 const QList<QPair<double, double>> kSubtitleBoxes = {{1.0, 2.0}, {3.0, 4.0}};
 
 // Writes a DVD title file (MPEG-2 video, AC-3 audio, NTSC DVD program stream) of the given
-// length with FFmpeg; returns false when FFmpeg failed. With a spec: its standard, aspect,
-// audio tracks (the late ones too) and pictures.
+// length with FFmpeg; returns false when FFmpeg failed. With an authored title: its standard,
+// aspect, audio tracks (the late ones too) and pictures.
 bool makeDvdTitle(const QString &path, double seconds);
 bool makeDvdTitle(const QString &path, double seconds, const QStringList &audioLanguages,
                   const QString &aspect);
-bool makeDvdTitle(const QString &path, double seconds, const TitleSpec &spec);
+bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &authored);
 
 // Authors a DVD-Video folder (VIDEO_TS with one title set per entry of titleSeconds) with
 // dvdauthor; work is a folder for the intermediate files.
 bool authorDvdFolder(const QString &folder, const QList<double> &titleSeconds, const QString &work);
 
 // A title set: its titles share the video and audio attributes of the first one.
-using TitleSetSpec = QList<TitleSpec>;
+using AuthoredTitleSet = QList<AuthoredTitle>;
 
 // Authors a DVD-Video folder from an XML description given to dvdauthor: one title set per
 // entry, its titles numbered on the disc in order, each title set in its first title's standard.
-bool authorDvd(const QString &folder, const QList<TitleSetSpec> &titleSets, const QString &work);
+bool authorDvd(const QString &folder, const QList<AuthoredTitleSet> &titleSets,
+               const QString &work);
 
 // A disc of several kinds of title: title set 1 holds title 1 (three chapters of 4 s, English)
 // and title 2 (2 s); title set 2 holds title 3 (3 s, 16:9, German and French audio).
-QList<TitleSetSpec> mixedDiscSpec();
+QList<AuthoredTitleSet> mixedDisc();
 
 // A disc for converting titles: title set 1 holds title 1 (three chapters of 2 s, English), title
 // set 2 holds title 2 (3 s, 16:9, German and French audio).
-QList<TitleSetSpec> chapteredDiscSpec();
+QList<AuthoredTitleSet> chapteredDisc();
 
 // Makes an ISO image of a folder with the volume label, a DVD-Video image where the folder holds
 // VIDEO_TS; false when genisoimage failed.
