@@ -10,14 +10,13 @@
 #include <array>
 #include <functional>
 
-class CLoadingDlg;
+class AppLifetime;
 class CSourceViews;
 struct DvdTitle;
-struct InterruptedRun;
-struct RunJournal;
-class RunJournalFile;
-class DesktopNotification;
+class PreviewPane;
+class RunController;
 class SettingsWriter;
+class SourceController;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -43,6 +42,10 @@ public:
     // At start-up: offers, one run after another, to convert the titles that interrupted runs
     // left, as their journals say.
     void offerToResume();
+    // Picks the preset of that name in the present category, when it has one.
+    void selectPreset(const QString &name);
+    // The file extension of the picked preset, with its dot.
+    QString presetExtension() const;
 
     // Widths of the columns "FileName", "Duration" and "Format" for a list client width.
     static std::array<int, 3> sourceColumnWidths(int clientWidth);
@@ -51,10 +54,9 @@ public:
     std::function<QString(QWidget *owner)> m_browseForFolder;
     // Shows a folder in the file manager; false when none could be started.
     std::function<bool(const QString &folder)> m_openFolder;
-    std::function<QString(QWidget *parent, const QString &startFolder)> m_pickDvdFolder;
 
     CTextToolBar *m_toolBar = nullptr;
-    CLoadingDlg *m_pLoadingDlg = nullptr;
+    SourceController *m_sources = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
     CSourceViews *m_sourceViews = nullptr;
@@ -63,7 +65,7 @@ public:
     QComboBox *m_comboCategory = nullptr;
     QComboBox *m_comboPreset = nullptr;
     QString m_strSnapshotFolder;
-    void *m_pPlayer = nullptr;
+    PreviewPane *m_pPlayer = nullptr;
 
     QLineEdit *m_editOutputFolder = nullptr;    // 1006
     QLineEdit *m_editSnapshotFolder = nullptr;  // 1013
@@ -114,27 +116,7 @@ private:
     void setupLayout(QSize templateSize);
     void setupTabOrder();
     void fitColumns();
-    bool mayReplaceSource();
-    void clearSource();
-    bool hasSource() const;
-    void openDvdFolder(const QString &folder);
-    void openDroppedSource(const QString &path);
-    bool ensureOutputFolder();
-    void notifyRunEnd(const QString &headline);
-    // The run that Convert starts: the ticked titles or title files with the present choices.
-    RunJournal tickedRun() const;
-    // Converts the entries of the run, keeping its journal on disk in journal while it goes.
-    void convertEntries(const RunJournal &run, const QList<int> &entries,
-                        const RunJournalFile &journal);
-    // Offers to convert what the run left; number of count tells it apart from the others.
-    void offerInterruptedRun(const InterruptedRun &run, qsizetype number, qsizetype count);
-    void restoreChoices(const RunJournal &run, const QList<int> &entries);
-    void AddTitleRows();
     void previewTitle(const DvdTitle &title);
-    // Runs a modal window that works on an engine; the main window cannot close meanwhile.
-    // stop ends the work early.
-    int runBusy(const std::function<int()> &modalRun, const std::function<void()> &stop);
-    void showRunSummary(const QString &summary);
     // Takes the fields' folders, then writes the settings.
     void saveSettings();
     // Writes the settings as the window holds them.
@@ -143,15 +125,11 @@ private:
     void settingsChanged();
     void OnEditOutputFolder();
     void OnEditSnapshotFolder();
-    [[noreturn]] void endAtOnce();
 
     GrowingLayout m_layout;
-    QString m_strSource; // the DVD source in the list
-    DesktopNotification *m_notification = nullptr;
+    AppLifetime *m_lifetime = nullptr;
+    RunController *m_runs = nullptr;
     SettingsWriter *m_settingsWriter = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
-    int m_busy = 0;
-    std::function<void()> m_stopBusyWork;
-    bool m_endingOnSignal = false;
 };

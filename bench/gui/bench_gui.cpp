@@ -11,6 +11,7 @@
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "ProcessFigures.h"
+#include "SourceController.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -66,7 +67,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(output);
 
     COrvexDVDRipperDlg window;
-    window.m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
+    window.m_sources->m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
     window.show();
     waitFor(1000);
     std::printf("resident memory after start-up: %.1f MB\n", residentMegabytes());

@@ -2,7 +2,6 @@
 // Run offscreen (QT_QPA_PLATFORM=offscreen) or on a display, e.g. under xvfb-run -a.
 
 #include "DvdFixture.h"
-#include "Player.h"
 #include "PreviewPane.h"
 
 #include <QApplication>
@@ -50,22 +49,18 @@ void report(const char *what, const std::vector<double> &times)
 
 // The first click after start, clicks that switch between two titles, and clicks on an emptied
 // pane.
-void measure(const char *label, PreviewPane *pane, void *handle, const QStringList &titles)
+void measure(const char *label, PreviewPane *pane, const QStringList &titles)
 {
-    const double first = timeToFirstFrame(pane, [&] {
-        handle ? libmp_setFile(handle, titles.last()) : pane->setFile(titles.last());
-    });
+    const double first = timeToFirstFrame(pane, [&] { pane->setFile(titles.last()); });
     std::printf("%-44s %6.1f ms\n",
                 qPrintable(QStringLiteral("%1, first click:").arg(QLatin1String(label))), first);
     std::vector<double> switching;
     std::vector<double> afterReset;
     for (int round = 0; round < kRounds; ++round) {
         const QString title = titles[round % 2];
-        switching.push_back(timeToFirstFrame(
-            pane, [&] { handle ? libmp_setFile(handle, title) : pane->setFile(title); }));
-        handle ? libmp_reset(handle) : pane->reset();
-        afterReset.push_back(timeToFirstFrame(
-            pane, [&] { handle ? libmp_setFile(handle, title) : pane->setFile(title); }));
+        switching.push_back(timeToFirstFrame(pane, [&] { pane->setFile(title); }));
+        pane->reset();
+        afterReset.push_back(timeToFirstFrame(pane, [&] { pane->setFile(title); }));
     }
     report(qPrintable(QStringLiteral("%1, switching titles:").arg(QLatin1String(label))),
            switching);
@@ -94,10 +89,12 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    void *handle = libmp_create(&parent, &kPaneRect);
-    std::printf("%-44s %6.1f ms\n", "libmp_create:", timer.nsecsElapsed() / 1e6);
-    measure("libmp_setFile", parent.findChild<PreviewPane *>(), handle, titles);
-    libmp_release(handle);
+    auto *preview = new PreviewPane(&parent);
+    preview->setGeometry(kPaneRect);
+    preview->show();
+    std::printf("%-44s %6.1f ms\n", "pane created:", timer.nsecsElapsed() / 1e6);
+    measure("setFile", preview, titles);
+    delete preview;
 
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         // For comparison: the same with no sound output tried at all.
@@ -106,7 +103,7 @@ int main(int argc, char **argv)
         PreviewPane pane(&parent, options);
         pane.setGeometry(kPaneRect);
         pane.show();
-        measure("ao=null", &pane, nullptr, titles);
+        measure("ao=null", &pane, titles);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "ProcessFigures.h"
+#include "SourceController.h"
 #include "WidgetLookup.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(output);
 
     COrvexDVDRipperDlg window;
-    window.m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
+    window.m_sources->m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
     window.show();
     // Every question is answered Yes (replace the source, stop, replace the output); the message
     // at the end of a run, which has no Yes, is closed.

@@ -5,6 +5,7 @@
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "SourceController.h"
 #include "TestEnvironment.h"
 #include "WidgetLookup.h"
 
@@ -32,7 +33,7 @@ private slots:
         QVERIFY(QDir().mkpath(output));
 
         COrvexDVDRipperDlg dlg;
-        dlg.m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
+        dlg.m_sources->m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
         dlg.show();
         {
             DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *chooserDlg) {

@@ -12,6 +12,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Options.h"
 #include "PreviewPane.h"
+#include "SourceController.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -174,7 +175,7 @@ private slots:
     void init()
     {
         m_dlg = std::make_unique<COrvexDVDRipperDlg>();
-        m_dlg->m_pickDvdFolder = [this](QWidget *, const QString &) { return m_pick; };
+        m_dlg->m_sources->m_pickDvdFolder = [this](QWidget *, const QString &) { return m_pick; };
         m_dlg->show();
         m_views = m_dlg->m_sourceViews;
         m_pane = m_dlg->findChild<PreviewPane *>();
@@ -313,11 +314,13 @@ private slots:
         bool sawTheLoadWindow = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (!reader->entered() || !m_dlg->m_pLoadingDlg->isVisible() || reader->finished())
+            if (!reader->entered() || !m_dlg->m_sources->m_pLoadingDlg->isVisible() ||
+                reader->finished())
                 return;
             watch.stop();
             sawTheLoadWindow = true;
-            for (QPushButton *button : m_dlg->m_pLoadingDlg->findChildren<QPushButton *>()) {
+            for (QPushButton *button :
+                 m_dlg->m_sources->m_pLoadingDlg->findChildren<QPushButton *>()) {
                 if (button->text() == QStringLiteral("Cancel"))
                     button->click();
             }

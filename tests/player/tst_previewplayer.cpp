@@ -1,6 +1,5 @@
 #include "DvdFixture.h"
 #include "MpvView.h"
-#include "Player.h"
 #include "PreviewPane.h"
 
 #include <QDir>
@@ -58,20 +57,15 @@ private slots:
         m_parent = std::make_unique<QWidget>();
         m_parent->resize(640, 480);
         m_parent->show();
-        m_handle = libmp_create(m_parent.get(), &kPaneRect);
-        m_pane = m_parent->findChild<PreviewPane *>();
-        QVERIFY(m_pane);
+        m_pane = new PreviewPane(m_parent.get());
+        m_pane->setGeometry(kPaneRect);
+        m_pane->show();
         QVERIFY(m_pane->isAvailable());
         m_snapshots = std::make_unique<QTemporaryDir>();
-        libmp_setSnapshotFolder(m_handle, m_snapshots->path());
+        m_pane->setSnapshotFolder(m_snapshots->path());
     }
 
-    void cleanup()
-    {
-        libmp_release(m_handle);
-        m_handle = nullptr;
-        m_parent.reset();
-    }
+    void cleanup() { m_parent.reset(); }
 
     void paneCoversTheRectangleAndStartsEmpty()
     {
@@ -112,7 +106,7 @@ private slots:
 
     void snapshotNamesFollowTheTitleLastSet()
     {
-        libmp_setFile(m_handle, m_firstTitle);
+        m_pane->setFile(m_firstTitle);
         showTitle(m_secondTitle);
         QSignalSpy finished(view(), &MpvView::snapshotFinished);
         QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
@@ -125,7 +119,7 @@ private slots:
     void snapshotIntoAMissingFolderWritesNothing()
     {
         const QString missing = m_snapshots->filePath(QStringLiteral("gone"));
-        libmp_setSnapshotFolder(m_handle, missing);
+        m_pane->setSnapshotFolder(missing);
         showTitle(m_firstTitle);
         QTest::mouseClick(button("snapshotButton"), Qt::LeftButton);
         QVERIFY(view()->pendingSnapshots().isEmpty());
@@ -206,7 +200,7 @@ private slots:
     void resetEmptiesThePane()
     {
         showTitle(m_firstTitle);
-        libmp_reset(m_handle);
+        m_pane->reset();
         QVERIFY(isAllBlack(view()->grab().toImage()));
         QVERIFY(!button("snapshotButton")->isEnabled());
         QVERIFY(!button("playPauseButton")->isEnabled());
@@ -220,7 +214,7 @@ private slots:
     void missingFileLeavesThePaneEmpty()
     {
         QSignalSpy failed(view(), &MpvView::loadFailed);
-        libmp_setFile(m_handle, m_dir.filePath(QStringLiteral("dvd/VTS_09_1.VOB")));
+        m_pane->setFile(m_dir.filePath(QStringLiteral("dvd/VTS_09_1.VOB")));
         QVERIFY(failed.wait(kFrameTimeoutMs));
         QVERIFY(!button("snapshotButton")->isEnabled());
 
@@ -237,26 +231,11 @@ private slots:
 
         QSignalSpy failed(view(), &MpvView::loadFailed);
         QSignalSpy shown(m_pane, &PreviewPane::frameShown);
-        libmp_setFile(m_handle, playlist);
+        m_pane->setFile(playlist);
         QVERIFY(failed.wait(kFrameTimeoutMs));
         QVERIFY(!shown.wait(500));
         QVERIFY(isAllBlack(view()->grab().toImage()));
         QVERIFY(!button("snapshotButton")->isEnabled());
-    }
-
-    void nullHandleIsIgnored()
-    {
-        libmp_setSnapshotFolder(nullptr, m_snapshots->path());
-        libmp_setFile(nullptr, m_firstTitle);
-        libmp_reset(nullptr);
-        libmp_release(nullptr);
-    }
-
-    void releaseAfterTheParentDeletedThePane()
-    {
-        m_parent.reset();
-        libmp_setFile(m_handle, m_firstTitle);
-        libmp_reset(m_handle);
     }
 
     void unavailablePlayerSaysSoAndIgnoresCalls()
@@ -291,7 +270,7 @@ private:
     void showTitle(const QString &path)
     {
         QSignalSpy shown(m_pane, &PreviewPane::frameShown);
-        libmp_setFile(m_handle, path);
+        m_pane->setFile(path);
         QVERIFY(shown.wait(kFrameTimeoutMs));
         QTRY_VERIFY(button("snapshotButton")->isEnabled());
     }
@@ -301,7 +280,6 @@ private:
     QString m_secondTitle;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QTemporaryDir> m_snapshots;
-    void *m_handle = nullptr;
     PreviewPane *m_pane = nullptr;
 };
 

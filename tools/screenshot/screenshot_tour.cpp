@@ -10,6 +10,7 @@
 #include "CSelectDVDDirDlg.h"
 #include "CSourceViews.h"
 #include "CTitleList.h"
+#include "SourceController.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -77,7 +78,7 @@ int main(int argc, char *argv[])
     const bool convert = argc > 3 && QByteArray(argv[3]) == "convert";
 
     COrvexDVDRipperDlg dialog;
-    dialog.m_pickDvdFolder = [dvd](QWidget *, const QString &) { return dvd; };
+    dialog.m_sources->m_pickDvdFolder = [dvd](QWidget *, const QString &) { return dvd; };
     dialog.show();
 
     QString titlesPicture = picture;
