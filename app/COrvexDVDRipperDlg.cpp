@@ -9,6 +9,7 @@
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
 #include "CTitleList.h"
+#include "ConversionSession.h"
 #include "ConverterProcess.h"
 #include "DesktopNotification.h"
 #include "DialogUnits.h"
@@ -21,7 +22,6 @@
 #include "PollingDialog.h"
 #include "RowTicks.h"
 #include "RunJournal.h"
-#include "RunRecorder.h"
 #include "SettingsWriter.h"
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
@@ -137,16 +137,6 @@ QComboBox *addDropDownList(QWidget *parent, const QRect &rect)
     return combo;
 }
 
-// Index in the disc's titles of the title with that number; -1 when it has none.
-qsizetype titleIndex(const DvdDisc &disc, int number)
-{
-    for (qsizetype i = 0; i < disc.titles.size(); ++i) {
-        if (disc.titles.at(i).number == number)
-            return i;
-    }
-    return -1;
-}
-
 QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetype count)
 {
     const QString interrupted =
@@ -157,17 +147,6 @@ QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetyp
         .arg(run.doneCount())
         .arg(run.entries.size())
         .arg(run.label);
-}
-
-// The answers of a run that chose how existing files are treated, for the engine's question.
-int replaceExisting(int, void *)
-{
-    return 1;
-}
-
-int keepExisting(int, void *)
-{
-    return 0;
 }
 
 } // namespace
@@ -807,7 +786,7 @@ bool COrvexDVDRipperDlg::loadTitles(const QString &source)
         !m_pLoadingDlg->m_titlesRead)
         return false;
     const DvdReadResult titles = *m_pLoadingDlg->m_titlesRead;
-    const bool titleFiles = !m_pLoadingDlg->m_engine.m_jobs.isEmpty();
+    const bool titleFiles = !m_pLoadingDlg->m_probes.files().isEmpty();
     if (!titleFiles && !titles.ok()) {
         showMessage(this, titles.error);
         return false;
@@ -825,20 +804,17 @@ bool COrvexDVDRipperDlg::loadTitles(const QString &source)
 
 void COrvexDVDRipperDlg::AddTitleRows()
 {
-    const auto &titles = m_pLoadingDlg->m_titles;
-    const auto &infos = m_pLoadingDlg->m_titleInfos;
-    for (qsizetype k = 0; k < titles.size() && k < infos.size(); ++k) {
+    for (const auto &[path, info] : std::as_const(m_pLoadingDlg->m_titleFiles)) {
         const int row = m_listSources->rowCount();
         m_listSources->insertRow(row);
-        auto *name = new QTableWidgetItem(titles.at(k)->sourcePath);
+        auto *name = new QTableWidgetItem(path);
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         name->setCheckState(Qt::Unchecked);
-        name->setToolTip(titles.at(k)->sourcePath);
+        name->setToolTip(path);
         m_listSources->setItem(row, 0, name);
         for (const auto &[column, text] :
-             {std::pair{1, infos.at(k).unreadable ? QStringLiteral("Could not be read")
-                                                  : infos.at(k).duration},
-              std::pair{2, infos.at(k).format}}) {
+             {std::pair{1, info.unreadable ? QStringLiteral("Could not be read") : info.duration},
+              std::pair{2, info.format}}) {
             auto *item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             m_listSources->setItem(row, column, item);
@@ -909,7 +885,7 @@ RunJournal COrvexDVDRipperDlg::tickedRun() const
     if (run.titlesView) {
         // Each ticked title with the user's choices for it.
         for (int number : m_sourceViews->m_titleList->tickedTitleNumbers()) {
-            const qsizetype index = titleIndex(disc, number);
+            const qsizetype index = ConversionSession::titleIndex(disc, number);
             if (index < 0)
                 continue;
             entry.title = number;
@@ -932,67 +908,33 @@ void COrvexDVDRipperDlg::convertEntries(const RunJournal &run, const QList<int> 
                                         const RunJournalFile &journal)
 {
     CConvertDlg progress(this);
-    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
-    QList<int> jobEntries;
-    for (int e : entries) {
-        const JournalEntry &entry = run.entries.at(e);
-        if (entry.file.isEmpty()) {
-            const qsizetype index = titleIndex(disc, entry.title);
-            if (index < 0 || !progress.m_engine.addTitle(disc, index, entry.choices))
-                continue;
-            progress.m_titleSeconds << qRound(disc.titles.at(index).seconds);
-        } else {
-            if (!progress.m_engine.addFile(entry.file))
-                continue;
-            // The probed duration weighs the title in the run's progress.
-            const QList<QTableWidgetItem *> rows =
-                m_listSources->findItems(entry.file, Qt::MatchExactly);
-            const QTableWidgetItem *duration =
-                rows.isEmpty() ? nullptr : m_listSources->item(rows.first()->row(), 1);
-            progress.m_titleSeconds
-                << (duration ? ConvertEng::parseTime(duration->text().trimmed().toLatin1()) : 0);
-        }
-        jobEntries << e;
-        progress.m_engine.m_autoDeinterlace = entry.deinterlace;
-    }
-    if (jobEntries.isEmpty()) {
+    ConversionSession session(run, journal);
+    session.setDisc(m_sourceViews->m_titleList->disc());
+    // The probed durations weigh the title files in the run's progress.
+    QHash<QString, int> fileSeconds;
+    for (const ProbedFile &file : std::as_const(m_pLoadingDlg->m_titleFiles))
+        fileSeconds.insert(file.path, file.info.seconds);
+    session.setFileSeconds(fileSeconds);
+    session.setUp(progress.m_engine, entries);
+    if (session.jobEntries().isEmpty()) {
         showMessage(this, QStringLiteral("No items were selected!\n"));
         return;
     }
-
-    progress.m_engine.m_converterArgs = m_strPresetArgs;
-    progress.m_engine.m_outputExt = GetPresetExtension(
-        *m_pCatalogue, m_comboCategory->currentIndex(), m_comboPreset->currentIndex());
-    progress.m_engine.m_overwriteCallback =
-        run.overwrite == OverwritePolicy::Replace ? replaceExisting
-        : run.overwrite == OverwritePolicy::Keep  ? keepExisting
-                                                  : ConfirmOverwrite;
-    progress.m_engine.m_callbackContext = &progress;
-    progress.m_engine.m_outputFolder = m_strOutputFolder;
-    progress.m_engine.m_ownOutputs = run.partialOutputs();
+    progress.m_titleSeconds = session.jobSeconds();
+    progress.setOverwrite(run.overwrite);
     // A run of a known source keeps its journal, so that it can be taken up again should it be
     // cut short.
-    std::optional<RunRecorder> recorder;
-    if (!run.sourcePath.isEmpty()) {
-        recorder.emplace(journal, run);
-        recorder->setJobEntries(jobEntries);
-        QString error;
-        if (!recorder->begin(&error))
-            qWarning("%s", qPrintable(error));
-        progress.m_engine.m_jobEnded = [&recorder](int job, JobOutcome outcome,
-                                                   const QString &output) {
-            recorder->jobEnded(job, outcome, output);
-        };
-    }
+    QString error;
+    if (!session.begin(&error))
+        qWarning("%s", qPrintable(error));
     QElapsedTimer runTime;
     runTime.start();
     runBusy([&progress] { return progress.DoModal(); },
             [&progress] { progress.m_engine.requestStop(); });
     // A run stopped by a signal keeps its journal: the user did not stop it.
+    session.finish(m_endingOnSignal);
     if (m_endingOnSignal)
         return;
-    if (recorder)
-        recorder->finish();
     if (runTime.elapsed() >= kNotifyAfterMs && !isActiveWindow())
         notifyRunEnd(progress.headline());
     showRunSummary(progress.summary());
@@ -1022,23 +964,31 @@ void COrvexDVDRipperDlg::offerInterruptedRun(const InterruptedRun &interrupted, 
         interrupted.file.remove();
         return;
     }
-    const DvdReadResult read =
-        run.titlesView ? m_sourceViews->readTitles(run.sourcePath) : DvdReadResult();
-    const bool readable =
-        run.titlesView ? read.ok() : HasTitleFiles(QStringLiteral(".VOB"), run.sourcePath);
-    if (!readable) {
-        showMessage(this, QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
-                                         "cannot be read. Insert the disc, or put the ISO image "
-                                         "or folder back in its place, and start the program "
-                                         "again: the remaining titles are kept for later.")
-                              .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+    using Problem = ConversionSession::ResumeProblem;
+    const ConversionSession::ResumeCheck check =
+        ConversionSession::checkInterrupted(run, *m_sourceViews->m_reader);
+    const Problem problem = check.problem;
+    if (problem == Problem::PresetMissing) {
+        showMessage(this, QStringLiteral("The preset \"%1\" of the interrupted conversion, %2, is "
+                                         "no longer in the list of presets, so its titles cannot "
+                                         "be converted as they were chosen: the remaining titles "
+                                         "are kept for later.")
+                              .arg(check.detail, run.label));
         return;
     }
-    if (run.titlesView && !run.isSameDisc(read.disc.label, read.disc.fingerprint)) {
+    if (problem == Problem::OtherDisc) {
         showMessage(this, QStringLiteral("\"%1\" holds another disc than the interrupted "
                                          "conversion's, %2 (checked by its label and title "
                                          "layout). Insert that disc and start the program again: "
                                          "the remaining titles are kept for later.")
+                              .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+        return;
+    }
+    if (problem != Problem::None) {
+        showMessage(this, QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
+                                         "cannot be read. Insert the disc, or put the ISO image "
+                                         "or folder back in its place, and start the program "
+                                         "again: the remaining titles are kept for later.")
                               .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
         return;
     }

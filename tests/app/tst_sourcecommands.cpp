@@ -129,7 +129,7 @@ private slots:
         loadSampleFolder();
         m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
         m_dlg->OnClickSourceList(1);
-        const int titlesBefore = m_dlg->m_pLoadingDlg->m_titles.size();
+        const int titlesBefore = m_dlg->m_pLoadingDlg->m_titleFiles.size();
 
         MessageBoxAnswerer answerer({QMessageBox::No});
         DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
         QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Checked);
         QCOMPARE(m_pane->file(), m_titles.at(1));
-        QCOMPARE(m_dlg->m_pLoadingDlg->m_titles.size(), titlesBefore);
+        QCOMPARE(m_dlg->m_pLoadingDlg->m_titleFiles.size(), titlesBefore);
     }
 
     void replacingAskedYesThenCancelledKeepsTheList()
@@ -154,7 +154,7 @@ private slots:
         m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
         m_dlg->OnClickSourceList(0);
         const QString remembered = g_pOptions->m_strInitDirectory;
-        const int titlesBefore = m_dlg->m_pLoadingDlg->m_titles.size();
+        const int titlesBefore = m_dlg->m_pLoadingDlg->m_titleFiles.size();
 
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         DialogDriver<CSelectDVDDirDlg> folderChooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
         QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Checked);
         QCOMPARE(m_pane->file(), m_titles.at(0));
-        QCOMPARE(m_dlg->m_pLoadingDlg->m_titles.size(), titlesBefore);
+        QCOMPARE(m_dlg->m_pLoadingDlg->m_titleFiles.size(), titlesBefore);
         QCOMPARE(g_pOptions->m_strInitDirectory, remembered);
     }
 
@@ -258,7 +258,7 @@ private slots:
         m_dlg->OnClear();
         QCOMPARE(m_dlg->m_listSources->rowCount(), 0);
         QVERIFY(m_pane->file().isEmpty());
-        QVERIFY(m_dlg->m_pLoadingDlg->m_titles.isEmpty());
+        QVERIFY(m_dlg->m_pLoadingDlg->m_titleFiles.isEmpty());
         QVERIFY(answerer.seen().isEmpty());
     }
 
