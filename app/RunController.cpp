@@ -6,15 +6,14 @@
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
 #include "CTitleList.h"
+#include "ConversionSession.h"
 #include "DesktopNotification.h"
 #include "InterruptedRun.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
 #include "RunJournal.h"
-#include "RunRecorder.h"
 #include "SourceController.h"
-#include "TitleFiles.h"
 
 #include <QComboBox>
 #include <QDBusConnection>
@@ -26,22 +25,11 @@
 #include <QTableWidget>
 
 #include <numeric>
-#include <optional>
 
 namespace {
 
 // A run at least this long ends with a desktop notification when the window is not active.
 constexpr qint64 kNotifyAfterMs = 30000;
-
-// Index in the disc's titles of the title with that number; -1 when it has none.
-qsizetype titleIndex(const DvdDisc &disc, int number)
-{
-    for (qsizetype i = 0; i < disc.titles.size(); ++i) {
-        if (disc.titles.at(i).number == number)
-            return i;
-    }
-    return -1;
-}
 
 QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetype count)
 {
@@ -53,17 +41,6 @@ QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetyp
         .arg(run.doneCount())
         .arg(run.entries.size())
         .arg(run.label);
-}
-
-// The answers of a run that chose how existing files are treated, for the engine's question.
-int replaceExisting(int, void *)
-{
-    return 1;
-}
-
-int keepExisting(int, void *)
-{
-    return 0;
 }
 
 } // namespace
@@ -131,7 +108,7 @@ RunJournal RunController::tickedRun() const
     if (run.titlesView) {
         // Each ticked title with the user's choices for it.
         for (int number : views.m_titleList->tickedTitleNumbers()) {
-            const qsizetype index = titleIndex(disc, number);
+            const qsizetype index = ConversionSession::titleIndex(disc, number);
             if (index < 0)
                 continue;
             entry.title = number;
@@ -155,61 +132,30 @@ void RunController::convertEntries(const RunJournal &run, const QList<int> &entr
                                    const RunJournalFile &journal)
 {
     CConvertDlg progress(&m_window);
-    const DvdDisc &disc = m_window.m_sourceViews->m_titleList->disc();
-    QList<int> jobEntries;
-    for (int e : entries) {
-        const JournalEntry &entry = run.entries.at(e);
-        if (entry.file.isEmpty()) {
-            const qsizetype index = titleIndex(disc, entry.title);
-            if (index < 0 || !progress.m_engine.addTitle(disc, index, entry.choices))
-                continue;
-            progress.m_titleSeconds << qRound(disc.titles.at(index).seconds);
-        } else {
-            if (!progress.m_engine.addFile(entry.file))
-                continue;
-            // The probed duration weighs the title in the run's progress.
-            progress.m_titleSeconds << m_window.m_sources->fileSeconds(entry.file);
-        }
-        jobEntries << e;
-        progress.m_engine.m_autoDeinterlace = entry.deinterlace;
-    }
-    if (jobEntries.isEmpty()) {
+    ConversionSession session(run, journal);
+    session.setDisc(m_window.m_sourceViews->m_titleList->disc());
+    // The probed durations weigh the title files in the run's progress.
+    session.setFileSeconds(m_window.m_sources->fileSeconds());
+    session.setUp(progress.m_engine, entries);
+    if (session.jobEntries().isEmpty()) {
         showMessage(&m_window, QStringLiteral("No items were selected!\n"));
         return;
     }
-
-    progress.m_engine.m_converterArgs = m_window.m_strPresetArgs;
-    progress.m_engine.m_outputExt = m_window.presetExtension();
-    progress.m_engine.m_overwriteCallback =
-        run.overwrite == OverwritePolicy::Replace ? replaceExisting
-        : run.overwrite == OverwritePolicy::Keep  ? keepExisting
-                                                  : ConfirmOverwrite;
-    progress.m_engine.m_callbackContext = &progress;
-    progress.m_engine.m_outputFolder = m_window.m_strOutputFolder;
-    progress.m_engine.m_ownOutputs = run.partialOutputs();
+    progress.m_titleSeconds = session.jobSeconds();
+    progress.setOverwrite(run.overwrite);
     // A run of a known source keeps its journal, so that it can be taken up again should it be
     // cut short.
-    std::optional<RunRecorder> recorder;
-    if (!run.sourcePath.isEmpty()) {
-        recorder.emplace(journal, run);
-        recorder->setJobEntries(jobEntries);
-        QString error;
-        if (!recorder->begin(&error))
-            qWarning("%s", qPrintable(error));
-        progress.m_engine.m_jobEnded = [&recorder](int job, JobOutcome outcome,
-                                                   const QString &output) {
-            recorder->jobEnded(job, outcome, output);
-        };
-    }
+    QString error;
+    if (!session.begin(&error))
+        qWarning("%s", qPrintable(error));
     QElapsedTimer runTime;
     runTime.start();
     m_lifetime.runBusy([&progress] { return progress.DoModal(); },
                        [&progress] { progress.m_engine.requestStop(); });
     // A run stopped by a signal keeps its journal: the user did not stop it.
+    session.finish(m_lifetime.isEnding());
     if (m_lifetime.isEnding())
         return;
-    if (recorder)
-        recorder->finish();
     if (runTime.elapsed() >= kNotifyAfterMs && !m_window.isActiveWindow())
         notifyRunEnd(progress.headline());
     showRunSummary(progress.summary());
@@ -239,25 +185,33 @@ void RunController::offerInterruptedRun(const InterruptedRun &interrupted, qsize
         interrupted.file.remove();
         return;
     }
-    const DvdReadResult read =
-        run.titlesView ? m_window.m_sourceViews->readTitles(run.sourcePath) : DvdReadResult();
-    const bool readable =
-        run.titlesView ? read.ok() : HasTitleFiles(QStringLiteral(".VOB"), run.sourcePath);
-    if (!readable) {
+    using Problem = ConversionSession::ResumeProblem;
+    const ConversionSession::ResumeCheck check =
+        ConversionSession::checkInterrupted(run, *m_window.m_sourceViews->m_reader);
+    if (check.problem == Problem::PresetMissing) {
         showMessage(&m_window,
-                    QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
-                                   "cannot be read. Insert the disc, or put the ISO image "
-                                   "or folder back in its place, and start the program "
-                                   "again: the remaining titles are kept for later.")
-                        .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+                    QStringLiteral("The preset \"%1\" of the interrupted conversion, %2, is no "
+                                   "longer in the list of presets, so its titles cannot be "
+                                   "converted as they were chosen: the remaining titles are kept "
+                                   "for later.")
+                        .arg(check.detail, run.label));
         return;
     }
-    if (run.titlesView && !run.isSameDisc(read.disc.label, read.disc.fingerprint)) {
+    if (check.problem == Problem::OtherDisc) {
         showMessage(&m_window,
                     QStringLiteral("\"%1\" holds another disc than the interrupted "
                                    "conversion's, %2 (checked by its label and title "
                                    "layout). Insert that disc and start the program again: "
                                    "the remaining titles are kept for later.")
+                        .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+        return;
+    }
+    if (check.problem != Problem::None) {
+        showMessage(&m_window,
+                    QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
+                                   "cannot be read. Insert the disc, or put the ISO image "
+                                   "or folder back in its place, and start the program "
+                                   "again: the remaining titles are kept for later.")
                         .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
         return;
     }

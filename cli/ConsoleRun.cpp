@@ -40,9 +40,7 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
 {
     m_names = names;
     m_seconds = seconds;
-    m_engine.m_mode = kModeConvert;
-    m_engine.m_overwriteCallback = answerOverwrite;
-    m_engine.m_callbackContext = this;
+    m_engine.setOverwriteQuestion([this](const QString &output) { return askToReplace(output); });
 
     SignalWatcher watcher;
     QEventLoop loop;
@@ -51,7 +49,7 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, &loop, [this, &loop] {
         poll();
-        if (m_engine.m_state > kStateStopping)
+        if (m_engine.hasEnded())
             loop.quit();
     });
     m_runTime.start();
@@ -65,16 +63,6 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
     }
     printSummary();
     return exitStatus();
-}
-
-int ConsoleRun::answerOverwrite(int query, void *context)
-{
-    auto *run = static_cast<ConsoleRun *>(context);
-    if (!run || query != kQueryOutputExists)
-        return 0;
-    ConvertJob job;
-    run->m_engine.getCurrentJob(job);
-    return run->askToReplace(job.outputPath) ? 1 : 0;
 }
 
 // Runs on the engine's runner thread while the console goes on polling.
@@ -106,7 +94,7 @@ bool ConsoleRun::askToReplace(const QString &path)
 bool ConsoleRun::readYes()
 {
     QByteArray answer;
-    while (m_engine.m_state == kStateRunning) {
+    while (m_engine.state() == EngineState::Running) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (::poll(&input, 1, kPollMs) <= 0)
             continue;
@@ -153,12 +141,7 @@ void ConsoleRun::stopOnSignal(int signal)
 void ConsoleRun::finishShownJob()
 {
     if (m_barOpen) {
-        ConvertJob job;
-        {
-            std::lock_guard lock(m_engine.m_hLock);
-            job = *m_engine.m_jobs.at(m_shownJob);
-        }
-        showProgress(job);
+        showProgress(m_engine.jobs().at(m_shownJob));
     }
     endBarLine();
 }
@@ -217,12 +200,7 @@ void ConsoleRun::endBarLine()
 
 void ConsoleRun::printSummary()
 {
-    QList<ConvertJob> jobs;
-    {
-        std::lock_guard lock(m_engine.m_hLock);
-        for (const ConvertJob *job : std::as_const(m_engine.m_jobs))
-            jobs << *job;
-    }
+    const QList<ConvertJob> jobs = m_engine.jobs();
     for (const ConvertJob &job : std::as_const(jobs)) {
         m_console.out << m_names.value(job.index);
         if (!job.outputPath.isEmpty())
@@ -240,10 +218,9 @@ int ConsoleRun::exitStatus() const
 {
     if (m_stopSignal != 0)
         return kExitStopped;
-    std::lock_guard lock(m_engine.m_hLock);
-    for (const ConvertJob *job : std::as_const(m_engine.m_jobs)) {
-        if ((job->outcome != JobOutcome::Succeeded && job->outcome != JobOutcome::Skipped) ||
-            job->damagedSeconds > 0)
+    for (const ConvertJob &job : m_engine.jobs()) {
+        if ((job.outcome != JobOutcome::Succeeded && job.outcome != JobOutcome::Skipped) ||
+            job.damagedSeconds > 0)
             return kExitTitleFailed;
     }
     return kExitOk;

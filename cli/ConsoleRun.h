@@ -28,7 +28,6 @@ public:
     int stopSignal() const { return m_stopSignal; }
 
 private:
-    static int answerOverwrite(int query, void *context);
     bool askToReplace(const QString &path);
     bool readYes();
 

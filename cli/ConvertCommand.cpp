@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ConversionSession.h"
 #include "ConvertPlan.h"
 #include "DvdStructureReader.h"
 #include "LanguageCodes.h"
@@ -221,7 +222,7 @@ int runConvert(const QStringList &arguments, Console &console)
     const QString presetName =
         options.preset.isEmpty() ? GetPresetName(catalogue, kDefaultCategory, 0) : options.preset;
     Preset preset;
-    if (!findPreset(presetName, &preset))
+    if (!ConversionSession::findPreset(presetName, &preset))
         return console.fail(kExitBadArguments,
                             QStringLiteral("convert: there is no preset \"%1\" (orvex-dvd2mp4 "
                                            "presets lists them)")

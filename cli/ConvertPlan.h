@@ -3,7 +3,6 @@
 #include "CommandLine.h"
 #include "ConsoleRun.h"
 #include "DvdDisc.h"
-#include "PresetCatalogue.h"
 #include "RunJournal.h"
 
 #include <QString>
@@ -12,10 +11,6 @@
 // The title files (.VOB, menus left out) of a DVD folder, in the order the title-file view lists
 // them; none, with the reason, when source is not a folder or holds none.
 QStringList findTitleFiles(const QString &source, QString *error);
-
-// The catalogue's preset of that name (in any case), taken from the window's category where
-// several categories have one; false when there is none.
-bool findPreset(const QString &name, Preset *preset);
 
 // Converts the entries of plan not yet done on the console, with plan's answer for existing
 // outputs: the DVD titles of disc, or the title files the entries name. Every entry's preset must

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
-#include "ConvertEng.h"
 #include "ConvertPlan.h"
 #include "DiscJson.h"
 #include "DvdStructureReader.h"
+#include "TitleFileProbes.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -92,7 +92,7 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
         const DvdTitle &title = disc.titles.at(index);
         printUnreadableBefore(title.number);
         printTitleRow(out, title,
-                      index == main                   ? " * "
+                      index == main                  ? " * "
                       : alsoSelected.contains(index) ? " + "
                                                      : "   ");
     }
@@ -144,18 +144,15 @@ int listFiles(const ListOptions &options, Console &console)
     const QStringList titleFiles = findTitleFiles(options.source, &error);
     if (titleFiles.isEmpty())
         return console.fail(kExitSourceUnreadable, error);
-    ConvertEng engine;
+    TitleFileProbes probes;
     for (const QString &file : titleFiles)
-        engine.addFile(file);
-    engine.m_mode = kModeProbe;
-    engine.start();
-    while (engine.m_state <= kStateStopping)
+        probes.addFile(file);
+    probes.start();
+    while (!probes.hasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     QJsonArray files;
-    for (qsizetype i = 0; i < engine.m_jobs.size(); ++i) {
-        const TitleInfo info = engine.m_titleInfos.value(i);
-        const QString path = engine.m_jobs.at(i)->sourcePath;
+    for (const auto &[path, info] : probes.results()) {
         if (options.json)
             files.append(QJsonObject{{QStringLiteral("path"), path},
                                      {QStringLiteral("duration"), info.duration.trimmed()},

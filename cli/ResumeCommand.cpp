@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
+#include "ConversionSession.h"
 #include "ConvertPlan.h"
 #include "DvdStructureReader.h"
 #include "InterruptedRun.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -87,39 +87,37 @@ void printPending(const RunJournal &journal, Console &console)
                 << "Pending: " << pending.join(QStringLiteral(", ")) << "\n";
 }
 
-// Why the run cannot be taken up again with the source as it is now; "" when it can.
-QString checkSource(const RunJournal &journal, DvdDisc *disc)
+// Why the run cannot be taken up again as things are now; "" when it can.
+QString resumeProblem(const RunJournal &journal, DvdDisc *disc)
 {
+    const ConversionSession::ResumeCheck check =
+        ConversionSession::checkInterrupted(journal, LibDvdStructureReader());
     const QString missing =
         QStringLiteral("the source of the interrupted run, \"%1\" (%2), %3: put the disc back in "
                        "the drive or the image or folder in place, then resume again; the "
                        "journal is kept")
             .arg(QDir::toNativeSeparators(journal.sourcePath), journal.label);
-    if (!journal.titlesView) {
-        for (const JournalEntry &entry : journal.entries) {
-            if (entry.outcome == JobOutcome::Pending && !QFileInfo(entry.file).isFile())
-                return missing.arg(QStringLiteral("lacks %1").arg(entry.file));
-        }
-        return QString();
-    }
-    const DvdReadResult read = LibDvdStructureReader().read(journal.sourcePath);
-    if (!read.ok())
+    using Problem = ConversionSession::ResumeProblem;
+    switch (check.problem) {
+    case Problem::None:
+        break;
+    case Problem::PresetMissing:
+        return QStringLiteral("the preset \"%1\" of the interrupted run is no longer in the "
+                              "catalogue; the journal is kept")
+            .arg(check.detail);
+    case Problem::SourceUnreadable:
         return missing.arg(QStringLiteral("cannot be read"));
-    if (!journal.isSameDisc(read.disc.label, read.disc.fingerprint))
-        return QStringLiteral(
-                   "\"%1\" holds another disc than the interrupted run's, %2 (checked by "
-                   "its label and title layout): put that disc back, then resume "
-                   "again; the journal is kept")
+    case Problem::OtherDisc:
+        return QStringLiteral("\"%1\" holds another disc than the interrupted run's, %2 (checked "
+                              "by its label and title layout): put that disc back, then resume "
+                              "again; the journal is kept")
             .arg(QDir::toNativeSeparators(journal.sourcePath), journal.label);
-    for (const JournalEntry &entry : journal.entries) {
-        const bool onDisc =
-            std::any_of(read.disc.titles.begin(), read.disc.titles.end(),
-                        [&entry](const DvdTitle &title) { return title.number == entry.title; });
-        if (!onDisc)
-            return missing.arg(
-                QStringLiteral("has no title %1: it is another disc").arg(entry.title));
+    case Problem::TitleMissing:
+        return missing.arg(QStringLiteral("has no title %1: it is another disc").arg(check.detail));
+    case Problem::TitleFileMissing:
+        return missing.arg(QStringLiteral("lacks %1").arg(check.detail));
     }
-    *disc = read.disc;
+    *disc = check.disc;
     return QString();
 }
 
@@ -161,18 +159,10 @@ int runResume(const QStringList &arguments, Console &console)
     InterruptedRun run = runs.at(options.number > 0 ? options.number - 1 : runs.size() - 1);
     runs.clear(); // the others are left to other processes
     RunJournal &journal = run.journal;
-    for (const JournalEntry &entry : journal.entries) {
-        Preset preset;
-        if (entry.outcome == JobOutcome::Pending && !findPreset(entry.preset, &preset))
-            return console.fail(kExitTitleFailed,
-                                QStringLiteral("the preset \"%1\" of the interrupted run is no "
-                                               "longer in the catalogue; the journal is kept")
-                                    .arg(entry.preset));
-    }
     DvdDisc disc;
-    const QString sourceProblem = checkSource(journal, &disc);
-    if (!sourceProblem.isEmpty())
-        return console.fail(kExitTitleFailed, sourceProblem);
+    const QString problem = resumeProblem(journal, &disc);
+    if (!problem.isEmpty())
+        return console.fail(kExitTitleFailed, problem);
     if (!QDir().mkpath(journal.outputFolder))
         return console.fail(kExitTitleFailed,
                             QStringLiteral("the output folder \"%1\" cannot be made; the journal "

@@ -3,9 +3,6 @@
 #include "EngineLog.h"
 #include "ExecutablePath.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <system_error>
 
@@ -65,46 +62,29 @@ bool ConvertEng::clearJobs()
     m_jobs.clear();
     m_jobsByPath.clear();
     m_titleJobs.clear();
-    m_titleInfos.clear();
     m_current = -1;
     return true;
 }
 
-void ConvertEng::scanFolder(const QString &ext, const QString &folder)
+QList<ConvertJob> ConvertEng::jobs() const
 {
-    QSet<QString> visited;
-    scanFolder(ext, folder, visited);
+    std::lock_guard lock(m_hLock);
+    QList<ConvertJob> jobs;
+    for (const ConvertJob *job : m_jobs)
+        jobs << *job;
+    return jobs;
 }
 
-void ConvertEng::scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited)
+qsizetype ConvertEng::jobCount() const
 {
-    // A folder reached a second time is not searched again.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || visited.contains(canonical))
-        return;
-    visited.insert(canonical);
-
-    QStringList names = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::sort(names.begin(), names.end());
-
-    for (const QString &name : std::as_const(names)) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (isTitleFile(path, ext))
-            addFile(path);
-        // Links to folders lead out of the DVD, often to the whole disk, and are not followed.
-        const QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink())
-            scanFolder(ext, path, visited);
-    }
+    std::lock_guard lock(m_hLock);
+    return m_jobs.size();
 }
 
-bool ConvertEng::isTitleFile(const QString &path, const QString &ext)
+bool ConvertEng::isWorking() const
 {
-    // Copies of discs on other file systems often have their names in lower case.
-    return path.endsWith(ext, Qt::CaseInsensitive) &&
-           !path.contains(QLatin1String("_TS.VOB"), Qt::CaseInsensitive) &&
-           !path.contains(QLatin1String("0.VOB"), Qt::CaseInsensitive);
+    const EngineState state = m_state;
+    return state == EngineState::Running || state == EngineState::Stopping;
 }
 
 bool ConvertEng::getCurrentJob(ConvertJob &out) const
@@ -126,8 +106,8 @@ void ConvertEng::setProgress(int index, int percent)
 
 bool ConvertEng::requestStop()
 {
-    int expected = kStateRunning;
-    if (!m_state.compare_exchange_strong(expected, kStateStopping))
+    EngineState expected = EngineState::Running;
+    if (!m_state.compare_exchange_strong(expected, EngineState::Stopping))
         return false;
     m_stopRequested = true;
     return true;
@@ -138,12 +118,12 @@ bool ConvertEng::start()
     if (m_hThread.joinable())
         m_hThread.join();
     m_stopRequested = false;
-    m_state = kStateRunning;
+    m_state = EngineState::Running;
     try {
-        m_hThread = std::thread([this] { runProc(); });
+        m_hThread = std::thread([this] { runJobs(); });
     } catch (const std::system_error &) {
         qCDebug(lcEngine, "CreateThread");
-        m_state = kStateStopped;
+        m_state = EngineState::Stopped;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConvertJob.h"
+#include "ConverterRun.h"
 #include "DvdDisc.h"
 #include "DvdTitleReader.h"
 #include "OutputCheck.h"
@@ -12,7 +13,6 @@
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -22,57 +22,73 @@
 #include <optional>
 #include <thread>
 
-// A list of source files worked through on a runner thread of its own, converting each file
-// or probing it for its duration and video format (several probes side by side).
+// A list of source files and DVD titles converted one after another on a runner thread of its
+// own. The front ends read its progress through copies of the jobs.
 class ConvertEng
 {
 public:
+    // Asked on the runner thread before the existing file at output is replaced; true replaces it.
+    using OverwriteQuestion = std::function<bool(const QString &output)>;
+    // Told on the runner thread how each job ended, once its outcome is final. output is the file
+    // it made or kept (a numbered name where its own name was taken).
+    using JobEnded = std::function<void(int job, JobOutcome outcome, const QString &output)>;
+    // Opens the sectors of a title set of a DVD source; null, with the reason, when it cannot.
+    using SectorSourceFactory = std::function<std::unique_ptr<SectorSource>(
+        const QString &source, int titleSet, QString *error)>;
+
     ConvertEng();
-    virtual ~ConvertEng();
+    // Owners destroy an engine only once its runner has ended, so this waits briefly.
+    ~ConvertEng();
     ConvertEng(const ConvertEng &) = delete;
     ConvertEng &operator=(const ConvertEng &) = delete;
 
-    virtual bool clearJobs();
-    virtual bool convert(const QString &source, const QString &output);
-    virtual bool start();
-    virtual void onFinished();
+    void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
+    // The preset's converter arguments and the extension of its files.
+    void setConverterArgs(const QString &args) { m_converterArgs = args; }
+    QString converterArgs() const { return m_converterArgs; }
+    void setOutputExtension(const QString &ext) { m_outputExt = ext; }
+    // Checks each title's pictures and makes them progressive (on by default).
+    void setAutoDeinterlace(bool on) { m_autoDeinterlace = on; }
+    // Outputs that an interrupted run of the same titles left part-converted: they are the run's
+    // own and are replaced without asking.
+    void setOwnOutputs(const QSet<QString> &outputs) { m_ownOutputs = outputs; }
+    // Without a question, an existing output is kept.
+    void setOverwriteQuestion(OverwriteQuestion question)
+    {
+        m_overwriteQuestion = std::move(question);
+    }
+    void setJobEnded(JobEnded jobEnded) { m_jobEnded = std::move(jobEnded); }
+    void setSectorSources(SectorSourceFactory factory) { m_sectorSources = std::move(factory); }
+    void setConverterPath(const QString &path) { m_converterPath = path; }
+    QString converterPath() const { return m_converterPath; }
 
+    bool clearJobs();
+    // False when the file is listed already.
     bool addFile(const QString &path);
     // A title of a DVD, converted into one file "<label> - Title NN.<ext>" from its cells read
     // through a pipe; false when it is listed already.
     bool addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices);
-
-    // Opens the sectors of a title set of a DVD source; null, with the reason, when it cannot.
-    using SectorSourceFactory = std::function<std::unique_ptr<SectorSource>(
-        const QString &source, int titleSet, QString *error)>;
-    static std::unique_ptr<SectorSource> openDiscSectors(const QString &source, int titleSet,
-                                                         QString *error);
     bool hasFile(const QString &path) const;
-    void scanFolder(const QString &ext, const QString &folder);
-    // Whether the scan takes the file at path as a title file: the extension, but no menu; the
-    // case of the names does not count.
-    static bool isTitleFile(const QString &path, const QString &ext);
-    bool getCurrentJob(ConvertJob &out) const;
-    // In probe mode, how many title files have been probed so far.
-    qsizetype probedCount() const;
-    void setProgress(int index, int percent);
 
+    bool start();
     // Running -> stopping, in one step; false when the runner was not running.
     bool requestStop();
+    EngineState state() const { return m_state; }
+    // Running or stopping.
+    bool isWorking() const;
+    // Stopped or finished: the runner has ended.
+    bool hasEnded() const { return m_state > EngineState::Stopping; }
 
+    // Copies of the jobs, taken under the engine's lock.
+    QList<ConvertJob> jobs() const;
+    qsizetype jobCount() const;
+    // A copy of the job under way; false between jobs and when none runs.
+    bool getCurrentJob(ConvertJob &out) const;
+    void setProgress(int index, int percent);
+
+    static std::unique_ptr<SectorSource> openDiscSectors(const QString &source, int titleSet,
+                                                         QString *error);
     static QString makeConverterPath();
-
-    // How a run of the converter ended.
-    struct ProcessEnd
-    {
-        int exitCode = -1;       // the converter's exit status; -1 after a signal or when unknown
-        bool statusKnown = true; // false when the converter could not be waited for
-        bool stopSent = false;   // a stop request reached the converter as "q"
-        bool terminated = false; // the stop had to send SIGTERM
-        bool killed = false;     // the stop had to send SIGKILL
-        bool timedOut = false;   // a probe that did not answer in time
-        QString errorLine;       // the last line that says what went wrong
-    };
 
     // Converter scripts: each run of the converter is a small shell script in the data folder.
     QString makeBatchPath() const;
@@ -82,8 +98,8 @@ public:
     QString writeBatchFile(const QString &source, const QString &arguments = QString(),
                            const QString &output = QString(),
                            PictureScan scan = PictureScan::Progressive) const;
-    // Runs a script to its end, passing a stop request on; temporaryOutput is the file that the
-    // run writes, removed should the application have to end at once.
+    // Runs a conversion script to its end, passing a stop request on; temporaryOutput is the
+    // file that the run writes, removed should the application have to end at once.
     // With feed, the converter reads its input on descriptor 3 from what feed gives.
     bool runProcess(const QString &commandLine, QByteArray *output = nullptr,
                     ProcessEnd *end = nullptr, const QString &temporaryOutput = QString(),
@@ -92,12 +108,7 @@ public:
     // Reading the converter's output.
     static int parseTime(const QByteArray &text);
     static int durationFromProbe(const QByteArray &output);
-    static TitleInfo titleInfoFromProbe(const QString &output);
     static QString utf8ToWide(const QByteArray &bytes);
-    // The cause in the last line of the output that reports an error ("No space left on device").
-    static QString errorFromOutput(const QByteArray &output);
-    int probeDuration(const QString &source);
-    TitleInfo probeTitle(const QString &source);
     // Reads the position from one complete line of the converter's output.
     void parseStatusLine(const QByteArray &line);
 
@@ -114,39 +125,8 @@ public:
     // Moves a finished file onto its final path, replacing what is there, in one step.
     static bool replaceFile(const QString &from, const QString &to);
 
-    mutable std::mutex m_hLock; // guards the job list, the path map, the probe results, m_current
-    std::thread m_hThread;
-    QString m_converterPath;
-    QString m_outputFolder;
-    QString m_converterArgs;
-    QString m_outputExt;
-    QList<ConvertJob *> m_jobs;
-    std::map<QString, ConvertJob *> m_jobsByPath;
-    QList<TitleInfo> m_titleInfos; // one per probed job, in the order of the jobs
-    std::atomic<int> m_state{kStateIdle};
-    int m_current = -1;
-    bool m_parseProgress = false;
-    std::atomic<int> m_mode{0};
-    int m_probeTimeoutMs = 30000; // a title file that does not answer in time counts as unreadable
-    int m_probesAtOnce = QThread::idealThreadCount(); // title files probed side by side
-    bool m_autoDeinterlace = true; // check each DVD title's pictures and make them progressive
-    SectorSourceFactory m_sectorSources = openDiscSectors;
-    OverwriteCallback m_overwriteCallback = nullptr;
-    // Told on the runner thread how each job of a conversion ended, once its outcome is final.
-    // output is the file it made or kept (a numbered name where its own name was taken).
-    std::function<void(int job, JobOutcome outcome, const QString &output)> m_jobEnded;
-    // Outputs that an interrupted run of the same titles left part-converted: they are the
-    // run's own and are replaced without asking.
-    QSet<QString> m_ownOutputs;
-    void *m_callbackContext = nullptr;
-
-protected:
-    void runProc();
-
 private:
-    void convertJobs();
-    void probeJobs();
-    void probeJob(int index);
+    friend class ConvertEngTestAccess;
 
     struct TitleJob
     {
@@ -156,14 +136,17 @@ private:
         TitleChoices choices;
     };
 
+    void runJobs();
     void convertJob(int index, const QString &source, const QString &output,
                     const std::optional<TitleJob> &title);
-    // Asks the overwrite callback about the current job's output; true to replace it.
-    bool mayReplace();
+    // Asks the overwrite question about the current job's output; true to replace it.
+    bool mayReplace(const QString &output);
     bool placeOutput(const QString &temporary, const QString &output);
+    bool runConverter(const QString &script, bool probe, QByteArray *output, ProcessEnd *end,
+                      const QString &temporaryOutput, const std::function<QByteArray()> &feed);
 
-    void scanFolder(const QString &ext, const QString &folder, QSet<QString> &visited);
     QString makeUniqueName() const;
+    void convertFile(const QString &source, const QString &output);
     JobOutcome convertInto(const QString &source, const QString &output, PictureScan scan);
     JobOutcome finishConversion(const QString &batch, const QString &temporary,
                                 const QString &output, const std::function<QByteArray()> &feed);
@@ -186,6 +169,23 @@ private:
     void setCurrentOutcome(JobOutcome outcome);
     JobOutcome outcomeOf(int index) const;
 
+    mutable std::mutex m_hLock; // guards the job list, the path map and m_current
+    std::thread m_hThread;
+    QString m_converterPath;
+    QString m_outputFolder;
+    QString m_converterArgs;
+    QString m_outputExt;
+    QList<ConvertJob *> m_jobs;
+    std::map<QString, ConvertJob *> m_jobsByPath;
+    std::atomic<EngineState> m_state{EngineState::Idle};
+    int m_current = -1;
+    bool m_parseProgress = false;
+    bool m_autoDeinterlace = true;
+    SectorSourceFactory m_sectorSources = openDiscSectors;
+    OverwriteQuestion m_overwriteQuestion;
+    JobEnded m_jobEnded;
+    QSet<QString> m_ownOutputs;
+
     // What the job under way should give: its source's length in seconds (-1: unknown) and
     // whether the source has audio. Runner thread only.
     struct OutputExpectation
@@ -197,10 +197,10 @@ private:
         bool secondsAtLeast = false;
     };
     OutputExpectation m_expected;
-    PictureDamage m_damage; // of the conversion under way; runner thread only
+    PictureDamage m_damage;              // of the conversion under way; runner thread only
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
     std::atomic<bool> m_stopRequested{false}; // ends the reading of a DVD title at once
-    std::map<int, TitleJob> m_titleJobs; // by job index
+    std::map<int, TitleJob> m_titleJobs;      // by job index
     QSet<QString> m_outputsMade;  // outputs written by the current run, which later jobs keep
     bool m_replaceAgreed = false; // the current job may replace the file at its output path
 };

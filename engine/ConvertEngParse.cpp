@@ -13,8 +13,6 @@ const QByteArray kDurationTag = QByteArrayLiteral("Duration:");
 const QByteArray kTimeTag = QByteArrayLiteral("time=");
 const QByteArray kSpeedTag = QByteArrayLiteral("speed=");
 const QByteArray kFpsTag = QByteArrayLiteral("fps=");
-const QString kDurationText = QStringLiteral("Duration:");
-const QString kVideoText = QStringLiteral("Video:");
 
 bool isBlank(char c)
 {
@@ -102,26 +100,6 @@ int ConvertEng::durationFromProbe(const QByteArray &output)
     return parseTime(output.mid(start, comma - start));
 }
 
-TitleInfo ConvertEng::titleInfoFromProbe(const QString &output)
-{
-    TitleInfo info;
-    const qsizetype duration = output.indexOf(kDurationText);
-    if (duration >= 0) {
-        const qsizetype dot = output.indexOf(QLatin1Char('.'), duration);
-        const qsizetype start = duration + kDurationText.size();
-        if (dot >= 0)
-            info.duration = output.mid(start, dot - start);
-    }
-    const qsizetype video = output.indexOf(kVideoText);
-    if (video >= 0) {
-        const qsizetype codec = output.indexOf(QLatin1String("video"), video);
-        const qsizetype start = video + kVideoText.size();
-        if (codec >= 0)
-            info.format = output.mid(start, codec - start).toUpper();
-    }
-    return info;
-}
-
 QString ConvertEng::utf8ToWide(const QByteArray &bytes)
 {
     return QString::fromUtf8(bytes); // invalid sequences become U+FFFD
@@ -129,49 +107,11 @@ QString ConvertEng::utf8ToWide(const QByteArray &bytes)
 
 QByteArray ConvertEng::probeLog(const QString &source)
 {
-    const QString batch = writeBatchFile(source);
-    const int mode = m_mode.exchange(kModeProbe); // the output is wanted whole, after the end
+    const QString script = writeBatchFile(source);
     QByteArray output;
-    runProcess(batch, &output);
-    m_mode = mode;
-    QFile::remove(batch);
+    runConverter(script, true, &output, nullptr, QString(), {});
+    QFile::remove(script);
     return output;
-}
-
-int ConvertEng::probeDuration(const QString &source)
-{
-    return durationFromProbe(probeLog(source));
-}
-
-TitleInfo ConvertEng::probeTitle(const QString &source)
-{
-    const QString batch = writeBatchFile(source);
-    QByteArray output;
-    ProcessEnd end;
-    runProcess(batch, &output, &end);
-    QFile::remove(batch);
-    TitleInfo info = titleInfoFromProbe(utf8ToWide(output));
-    info.unreadable = end.timedOut;
-    return info;
-}
-
-QString ConvertEng::errorFromOutput(const QByteArray &output)
-{
-    // The status lines and the converter's closing summary say nothing about the cause.
-    const QList<QByteArray> lines = output.split('\n');
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        QByteArray text = line->trimmed();
-        const qsizetype lastReturn = text.lastIndexOf('\r');
-        if (lastReturn >= 0)
-            text = text.mid(lastReturn + 1).trimmed();
-        if (text.isEmpty() || text.contains(kTimeTag) || text.startsWith("video:") ||
-            text == "Conversion failed!" || text.startsWith("Exiting normally") ||
-            text.contains("command received"))
-            continue;
-        const qsizetype separator = text.lastIndexOf(": ");
-        return utf8ToWide(separator < 0 ? text : text.mid(separator + 2));
-    }
-    return QString();
 }
 
 void ConvertEng::parseStatusLine(const QByteArray &line)

@@ -73,30 +73,10 @@ QString ConvertEng::makeFreeOutputPath(const QString &source) const
     }
 }
 
-void ConvertEng::onFinished() {}
-
-void ConvertEng::runProc()
-{
-    if (m_mode == kModeProbe)
-        probeJobs();
-    else
-        convertJobs();
-
-    onFinished();
-    {
-        std::lock_guard lock(m_hLock);
-        m_current = -1;
-    }
-    // The last write to the engine: its owner may destroy it as soon as it sees this.
-    int expected = kStateRunning;
-    if (!m_state.compare_exchange_strong(expected, kStateFinished))
-        m_state = kStateStopped;
-}
-
-void ConvertEng::convertJobs()
+void ConvertEng::runJobs()
 {
     m_outputsMade.clear();
-    for (int i = 0; m_state == kStateRunning; ++i) {
+    for (int i = 0; m_state == EngineState::Running; ++i) {
         QString source;
         QString output;
         std::optional<TitleJob> title;
@@ -116,8 +96,7 @@ void ConvertEng::convertJobs()
                         ? episodeOutputName(title->label, dvdTitle.episode, m_outputExt)
                         : titleOutputName(title->label, dvdTitle.number, m_outputExt));
             } else {
-                output =
-                    m_mode == kModeConvert ? makeFreeOutputPath(source) : makeOutputPath(source);
+                output = makeFreeOutputPath(source);
             }
             job->outputPath = output;
             job->keptFile.clear();
@@ -134,7 +113,7 @@ void ConvertEng::convertJobs()
         } else {
             convertJob(i, source, output, title);
         }
-        if (m_jobEnded && m_mode == kModeConvert) {
+        if (m_jobEnded) {
             QString made;
             {
                 std::lock_guard lock(m_hLock);
@@ -143,6 +122,14 @@ void ConvertEng::convertJobs()
             m_jobEnded(i, outcomeOf(i), made);
         }
     }
+    {
+        std::lock_guard lock(m_hLock);
+        m_current = -1;
+    }
+    // The last write to the engine: its owner may destroy it as soon as it sees this.
+    EngineState expected = EngineState::Running;
+    if (!m_state.compare_exchange_strong(expected, EngineState::Finished))
+        m_state = EngineState::Stopped;
 }
 
 void ConvertEng::convertJob(int index, const QString &source, const QString &output,
@@ -150,8 +137,8 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
 {
     bool run = true;
     m_replaceAgreed = false;
-    if (m_mode == kModeConvert && outputExists(output)) {
-        run = m_ownOutputs.contains(output) || mayReplace();
+    if (outputExists(output)) {
+        run = m_ownOutputs.contains(output) || mayReplace(output);
         m_replaceAgreed = run;
         if (!run)
             setCurrentOutcome(JobOutcome::Skipped);
@@ -160,7 +147,7 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
         setCurrentOutcome(convertTitle(*title, output));
     } else if (run) {
         qCDebug(lcEngine, "runProc : convert");
-        convert(source, output);
+        convertFile(source, output);
     }
     // The output may have taken a numbered name when it was moved into place.
     QString placed;
@@ -168,7 +155,7 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
         std::lock_guard lock(m_hLock);
         placed = m_jobs.at(index)->outputPath;
     }
-    if (run && m_mode == kModeConvert) {
+    if (run) {
         const JobOutcome converted = outcomeOf(index);
         if (converted == JobOutcome::Succeeded || converted == JobOutcome::Stopped)
             setCurrentOutcome(checkOutput(placed, converted));
@@ -178,14 +165,14 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
     const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped ||
                       outcome == JobOutcome::CheckFailed;
     const bool done = (made || outcome == JobOutcome::Skipped) && outputExists(placed);
-    if (made && m_mode == kModeConvert)
+    if (made)
         m_outputsMade.insert(placed);
     setProgress(index, done ? 100 : 0);
 }
 
-bool ConvertEng::mayReplace()
+bool ConvertEng::mayReplace(const QString &output)
 {
-    return m_overwriteCallback && m_overwriteCallback(kQueryOutputExists, m_callbackContext) == 1;
+    return m_overwriteQuestion && m_overwriteQuestion(output);
 }
 
 // Moves the finished temporary file to the output's path. What is there is replaced only when
@@ -198,7 +185,7 @@ bool ConvertEng::placeOutput(const QString &temporary, const QString &output)
     MoveResult moved = moveWithoutReplacing(temporary, output);
     if (moved != MoveResult::Taken)
         return moved == MoveResult::Moved;
-    if (mayReplace())
+    if (mayReplace(output))
         return moveReplacing(temporary, output);
     for (int number = 2; moved == MoveResult::Taken; ++number) {
         const QString numbered = numberedPath(output, number);
@@ -216,29 +203,26 @@ bool ConvertEng::placeOutput(const QString &temporary, const QString &output)
     return moved == MoveResult::Moved;
 }
 
-bool ConvertEng::convert(const QString &source, const QString &output)
+void ConvertEng::convertFile(const QString &source, const QString &output)
 {
     qCDebug(lcEngine, "----- convert -----");
-    if (m_mode == kModeConvert) {
-        const QByteArray description = probeLog(source);
-        const int duration = durationFromProbe(description);
-        m_expected = {probedSeconds(description), probedAudio(description), true};
-        {
-            std::lock_guard lock(m_hLock);
-            qCDebug(lcEngine, "duration:%ld", long(duration));
-            if (m_current >= 0)
-                m_jobs.at(m_current)->duration = duration;
-            qCDebug(lcEngine, "----------");
-        }
-        PictureScan scan = PictureScan::Progressive;
-        if (m_autoDeinterlace) {
-            // A stop during the check still reaches the conversion, as one during the probe does.
-            scan = checkFileScan(source, m_expected.seconds);
-            setScanDecision(scan);
-        }
-        setCurrentOutcome(convertInto(source, output, scan));
+    const QByteArray description = probeLog(source);
+    const int duration = durationFromProbe(description);
+    m_expected = {probedSeconds(description), probedAudio(description), true};
+    {
+        std::lock_guard lock(m_hLock);
+        qCDebug(lcEngine, "duration:%ld", long(duration));
+        if (m_current >= 0)
+            m_jobs.at(m_current)->duration = duration;
+        qCDebug(lcEngine, "----------");
     }
-    return true;
+    PictureScan scan = PictureScan::Progressive;
+    if (m_autoDeinterlace) {
+        // A stop during the check still reaches the conversion, as one during the probe does.
+        scan = checkFileScan(source, m_expected.seconds);
+        setScanDecision(scan);
+    }
+    setCurrentOutcome(convertInto(source, output, scan));
 }
 
 // The converter writes into a temporary file, which replaces the output only when the
@@ -325,65 +309,4 @@ JobOutcome ConvertEng::outcomeOf(int index) const
 {
     std::lock_guard lock(m_hLock);
     return m_jobs.at(index)->outcome;
-}
-
-qsizetype ConvertEng::probedCount() const
-{
-    std::lock_guard lock(m_hLock);
-    return m_titleInfos.size();
-}
-
-// The title files are probed side by side, each probing thread taking the next job not yet
-// taken; the results are kept in the order of the jobs.
-void ConvertEng::probeJobs()
-{
-    int count = 0;
-    {
-        std::lock_guard lock(m_hLock);
-        count = int(m_jobs.size());
-        // A job's outcome tells whether its result is in m_titleInfos yet.
-        for (ConvertJob *job : std::as_const(m_jobs))
-            job->outcome = JobOutcome::Pending;
-    }
-    std::atomic<int> next{0};
-    const auto probeNext = [this, &next, count] {
-        for (int i = next++; i < count && m_state == kStateRunning; i = next++)
-            probeJob(i);
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(m_probesAtOnce, count); ++t) {
-        try {
-            helpers.emplace_back(probeNext);
-        } catch (const std::system_error &) {
-            break; // the probes go on in fewer threads
-        }
-    }
-    probeNext();
-    for (std::thread &helper : helpers)
-        helper.join();
-}
-
-void ConvertEng::probeJob(int index)
-{
-    QString source;
-    {
-        std::lock_guard lock(m_hLock);
-        ConvertJob *job = m_jobs.at(index);
-        source = job->sourcePath;
-        job->outputPath = makeOutputPath(source);
-        job->percent = 0;
-    }
-    const TitleInfo info = probeTitle(source);
-    if (m_state != kStateRunning)
-        return; // stopped during the probe: the title was not read
-
-    const bool found = !info.duration.isEmpty() || !info.format.isEmpty();
-    std::lock_guard lock(m_hLock);
-    ConvertJob *job = m_jobs.at(index);
-    qsizetype position = 0;
-    for (int i = 0; i < index; ++i)
-        position += m_jobs.at(i)->outcome != JobOutcome::Pending;
-    m_titleInfos.insert(position, info);
-    job->outcome = found ? JobOutcome::Succeeded : JobOutcome::Failed;
-    job->percent = found && outputExists(job->outputPath) ? 100 : 0;
 }

@@ -93,7 +93,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     PictureScan scan = PictureScan::Progressive;
     if (m_autoDeinterlace) {
         scan = checkScan(*sectors, job);
-        if (m_state != kStateRunning)
+        if (m_state != EngineState::Running)
             return JobOutcome::StoppedWithoutOutput;
         setScanDecision(scan);
     }

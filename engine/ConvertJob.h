@@ -48,6 +48,7 @@ struct TitleInfo
     QString duration;
     QString format;
     bool unreadable = false; // the probe gave no answer in time
+    int seconds = 0;         // the duration in whole seconds; 0 when unknown
 };
 
 // How an existing output file is treated.
@@ -58,16 +59,13 @@ enum class OverwritePolicy
     Keep,    // --no-overwrite
 };
 
-// Asked on the runner thread before an existing output file is replaced; 1 means replace.
-using OverwriteCallback = int (*)(int query, void *context);
-
-constexpr int kQueryOutputExists = 1;
-
-constexpr int kStateIdle = 0;
-constexpr int kStateRunning = 1;
-constexpr int kStateStopping = 2;
-constexpr int kStateStopped = 3;
-constexpr int kStateFinished = 4;
-
-constexpr int kModeConvert = 1;
-constexpr int kModeProbe = 2;
+// Where a runner is in its run: Idle before the first start, Running, Stopping after a stop
+// request, then Stopped or Finished for good once the runner has ended.
+enum class EngineState
+{
+    Idle,
+    Running,
+    Stopping,
+    Stopped,
+    Finished,
+};

@@ -28,7 +28,7 @@ CLoadingDlg::~CLoadingDlg()
     m_cancelled = true;
     if (m_walk.joinable())
         m_walk.join();
-    m_engine.requestStop();
+    m_probes.requestStop();
 }
 
 void CLoadingDlg::SetSource(QString ext, QString folder)
@@ -39,13 +39,11 @@ void CLoadingDlg::SetSource(QString ext, QString folder)
 
 void CLoadingDlg::ClearResults()
 {
-    m_titles.clear();
-    m_titleInfos.clear();
+    m_titleFiles.clear();
 }
 
 void CLoadingDlg::startWork()
 {
-    // clearJobs deletes the records of the last load, so its results go with them.
     ClearResults();
     m_titlesRead.reset();
     m_cancelled = false;
@@ -57,20 +55,18 @@ void CLoadingDlg::startWork()
         m_walk.join();
     m_walkEnded = false;
     m_probing = false;
-    m_engine.clearJobs();
+    m_probes.clear();
     m_walk = std::thread([this] { findAndProbe(); });
 }
 
 void CLoadingDlg::findAndProbe()
 {
-    m_engine.scanFolder(m_strExtension, m_strFolder);
+    m_probes.addFolder(m_strExtension, m_strFolder);
     if (!m_cancelled) {
-        m_engine.m_outputFolder.clear();
-        m_engine.m_mode = kModeProbe;
-        m_probing = m_engine.start();
+        m_probing = m_probes.start();
         // A Cancel while the runner started may have found nothing to stop yet.
         if (m_cancelled)
-            m_engine.requestStop();
+            m_probes.requestStop();
     }
     m_walkEnded = true;
 }
@@ -80,7 +76,7 @@ bool CLoadingDlg::probesEnded()
     if (!m_walkEnded)
         return false;
     // Finished, or stopped when the runner could not be started: the probes have ended either way.
-    return !m_probing || m_engine.m_state > kStateStopping;
+    return !m_probing || m_probes.hasEnded();
 }
 
 bool CLoadingDlg::pollWork()
@@ -88,21 +84,16 @@ bool CLoadingDlg::pollWork()
     if (probesEnded() && !m_structureRead.pending()) {
         if (m_walk.joinable())
             m_walk.join();
-        m_titles = m_engine.m_jobs;
-        m_titleInfos = m_engine.m_titleInfos;
         // A cancelled load keeps the titles whose probe had ended, in scan order.
-        if (m_cancelled)
-            m_titles.removeIf(
-                [](const ConvertJob *title) { return title->outcome == JobOutcome::Pending; });
-        m_titleInfos.resize(m_titles.size());
+        m_titleFiles = m_probes.results();
         m_titlesRead = m_structureRead.result();
         m_structureRead.abandon();
         m_progress->setValue(100);
         return false;
     }
 
-    const qsizetype count = m_probing ? m_engine.m_jobs.size() : 0;
-    m_progress->setValue(count > 0 ? int(m_engine.probedCount() * 100 / count) : 0);
+    const qsizetype count = m_probing ? m_probes.files().size() : 0;
+    m_progress->setValue(count > 0 ? int(m_probes.probedCount() * 100 / count) : 0);
     return true;
 }
 
@@ -111,7 +102,7 @@ void CLoadingDlg::OnCancel()
     if (m_cancelled || (probesEnded() && !m_structureRead.pending()))
         return;
     m_cancelled = true;
-    m_engine.requestStop();
+    m_probes.requestStop();
     m_structureRead.abandon();
     m_btnCancel->setEnabled(false);
 }

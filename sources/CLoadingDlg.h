@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConvertEng.h"
 #include "PollingDialog.h"
 #include "StructureRead.h"
+#include "TitleFileProbes.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@ class QProgressBar;
 class QPushButton;
 
 // Finds the title files under a folder and probes each one for its duration and video format on
-// the engine's runner, several side by side, behind a progress bar; with a reader, it reads the
+// the probes' runner, several side by side, behind a progress bar; with a reader, it reads the
 // source's titles beside that. Nothing of it runs on the window's thread. It closes itself once
 // every title is probed and the titles are read. Cancel (or Esc, or the close box) ends the
 // probes under way and keeps the titles probed so far; a title read not yet ended is given up.
@@ -30,16 +30,14 @@ public:
     ~CLoadingDlg() override;
 
     void SetSource(QString ext, QString folder);
-    // Forgets the results of the last load (the records stay with the engine).
+    // Forgets the results of the last load.
     void ClearResults();
 
-    ConvertEng m_engine;
+    TitleFileProbes m_probes;
     QString m_strFolder;
     QString m_strExtension;
-    // The titles of the last finished load, in scan order; valid until the next load begins.
-    QList<ConvertJob *> m_titles;
-    // One probe result per entry of m_titles, same order.
-    QList<TitleInfo> m_titleInfos;
+    // The title files of the last finished load and what their probes found, in scan order.
+    QList<ProbedFile> m_titleFiles;
     // Reads the source's titles during each load when set.
     std::shared_ptr<const DvdStructureReader> m_reader;
     // The titles read by the last load; empty without a reader or when Cancel gave the read up.
@@ -58,7 +56,7 @@ protected:
     void OnCancel();
 
 private:
-    // Runs on a thread of its own: the folder walk, then the probes on the engine's runner.
+    // Runs on a thread of its own: the folder walk, then the probes on their runner.
     void findAndProbe();
     bool probesEnded();
 

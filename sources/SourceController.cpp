@@ -126,7 +126,7 @@ bool SourceController::load(const QString &source)
         !m_pLoadingDlg->m_titlesRead)
         return false;
     const DvdReadResult titles = *m_pLoadingDlg->m_titlesRead;
-    const bool titleFiles = !m_pLoadingDlg->m_engine.m_jobs.isEmpty();
+    const bool titleFiles = !m_pLoadingDlg->m_probes.files().isEmpty();
     if (!titleFiles && !titles.ok()) {
         showMessage(m_window, titles.error);
         return false;
@@ -144,20 +144,17 @@ bool SourceController::load(const QString &source)
 
 void SourceController::addFileRows()
 {
-    const auto &titles = m_pLoadingDlg->m_titles;
-    const auto &infos = m_pLoadingDlg->m_titleInfos;
-    for (qsizetype k = 0; k < titles.size() && k < infos.size(); ++k) {
+    for (const auto &[path, info] : std::as_const(m_pLoadingDlg->m_titleFiles)) {
         const int row = m_fileList->rowCount();
         m_fileList->insertRow(row);
-        auto *name = new QTableWidgetItem(titles.at(k)->sourcePath);
+        auto *name = new QTableWidgetItem(path);
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         name->setCheckState(Qt::Unchecked);
-        name->setToolTip(titles.at(k)->sourcePath);
+        name->setToolTip(path);
         m_fileList->setItem(row, 0, name);
         for (const auto &[column, text] :
-             {std::pair{1, infos.at(k).unreadable ? QStringLiteral("Could not be read")
-                                                  : infos.at(k).duration},
-              std::pair{2, infos.at(k).format}}) {
+             {std::pair{1, info.unreadable ? QStringLiteral("Could not be read") : info.duration},
+              std::pair{2, info.format}}) {
             auto *item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             m_fileList->setItem(row, column, item);
@@ -165,13 +162,10 @@ void SourceController::addFileRows()
     }
 }
 
-int SourceController::fileSeconds(const QString &path) const
+QHash<QString, int> SourceController::fileSeconds() const
 {
-    const auto &titles = m_pLoadingDlg->m_titles;
-    const auto &infos = m_pLoadingDlg->m_titleInfos;
-    for (qsizetype k = 0; k < titles.size() && k < infos.size(); ++k) {
-        if (titles.at(k)->sourcePath == path)
-            return ConvertEng::parseTime(infos.at(k).duration.trimmed().toLatin1());
-    }
-    return 0;
+    QHash<QString, int> seconds;
+    for (const ProbedFile &file : std::as_const(m_pLoadingDlg->m_titleFiles))
+        seconds.insert(file.path, file.info.seconds);
+    return seconds;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -38,8 +39,8 @@ public:
     void clear();
     bool hasSource() const;
     QString source() const { return m_strSource; }
-    // The probed length in seconds of a listed title file; 0 when unknown.
-    int fileSeconds(const QString &path) const;
+    // The probed lengths of the listed title files in whole seconds, by path.
+    QHash<QString, int> fileSeconds() const;
 
     // Picks a DVD folder for the folder chooser's Browse; replaceable by tests.
     std::function<QString(QWidget *parent, const QString &startFolder)> m_pickDvdFolder;

@@ -1,55 +1,28 @@
 #include "TitleFiles.h"
 
-#include "ConvertEng.h"
-
-#include <QDirIterator>
-#include <QFileInfo>
+#include "TitleFileWalk.h"
 
 #include <chrono>
 
 namespace {
 
-// Deep enough for a folder of DVD folders, each with its VIDEO_TS.
-constexpr int kMaxDepth = 6;
 // A search that answers within this time is answered as part of the user's action.
 constexpr auto kAnswerAtOnce = std::chrono::milliseconds(60);
 constexpr int kPollIntervalMs = 30;
-
-bool cancelled(const std::atomic<bool> *cancel)
-{
-    return cancel && cancel->load();
-}
-
-bool searchFolder(const QString &ext, const QString &folder, int depth,
-                  const std::atomic<bool> *cancel)
-{
-    QStringList subfolders;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        if (cancelled(cancel))
-            return false;
-        const QString path = entries.next();
-        const QFileInfo info = entries.fileInfo();
-        if (ConvertEng::isTitleFile(path, ext))
-            return true;
-        if (info.isDir() && !info.isSymLink())
-            subfolders << path;
-    }
-    if (depth >= kMaxDepth)
-        return false;
-    for (const QString &subfolder : std::as_const(subfolders)) {
-        if (searchFolder(ext, subfolder, depth + 1, cancel))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
 bool HasTitleFiles(QString ext, QString folder, const std::atomic<bool> *cancel)
 {
-    return searchFolder(ext, folder, 0, cancel);
+    bool found = false;
+    walkTitleFiles(
+        ext, folder,
+        [&found](const QString &) {
+            found = true;
+            return false;
+        },
+        cancel);
+    return found && !(cancel && *cancel);
 }
 
 TitleFileSearch::TitleFileSearch(QObject *parent) : QObject(parent)

@@ -9,8 +9,8 @@
 #include <thread>
 
 // True when folder, or a folder below it, holds a title file with the extension ext, by the
-// rules of the engine's folder scan. It stops at the first title file, does not enter symbolic
-// links to folders and goes no deeper than a few levels; a set cancel flag ends it early.
+// rules of the title-file walk; it stops at the first title file, and a set cancel flag ends it
+// early.
 bool HasTitleFiles(QString ext, QString folder, const std::atomic<bool> *cancel = nullptr);
 
 // Runs HasTitleFiles on a thread of its own, so that a chooser stays responsive on a large

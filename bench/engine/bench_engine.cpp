@@ -11,6 +11,7 @@
 #include "PresetCatalogue.h"
 #include "ProcessFigures.h"
 #include "TestEnvironment.h"
+#include "TitleFileProbes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,18 +42,17 @@ using Timing = RunTiming;
 
 void waitForRunner(const ConvertEng &engine)
 {
-    while (engine.m_state <= kStateStopping)
+    while (engine.state() <= EngineState::Stopping)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // One job converting source into outputFolder with the first MPEG-4 preset, replacing the output.
 void prepareConversion(ConvertEng &engine, const QString &source, const QString &outputFolder)
 {
-    engine.m_outputFolder = outputFolder;
-    engine.m_outputExt = QStringLiteral("mp4");
-    engine.m_converterArgs = firstMpeg4PresetArgs();
-    engine.m_mode = kModeConvert;
-    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    engine.setOutputFolder(outputFolder);
+    engine.setOutputExtension(QStringLiteral("mp4"));
+    engine.setConverterArgs(firstMpeg4PresetArgs());
+    engine.setOverwriteQuestion([](const QString &) { return true; });
     engine.addFile(source);
 }
 
@@ -66,7 +66,7 @@ Timing convertWithEngine(const QString &source, const QString &outputFolder)
     engine.start();
     waitForRunner(engine);
     const Timing timing{elapsed.nsecsElapsed() / 1e9, childProcessorSeconds() - processor};
-    if (engine.m_jobs.first()->outcome != JobOutcome::Succeeded)
+    if (engine.jobs().first().outcome != JobOutcome::Succeeded)
         std::printf("  (the engine's conversion failed)\n");
     return timing;
 }
@@ -89,14 +89,14 @@ double stopLatency(const QString &source, const QString &outputFolder)
 
 double probeWithEngine(const QString &folder)
 {
-    ConvertEng engine;
-    engine.scanFolder(QStringLiteral(".VOB"), folder);
-    engine.m_mode = kModeProbe;
+    TitleFileProbes probes;
+    probes.addFolder(QStringLiteral(".VOB"), folder);
     QElapsedTimer elapsed;
     elapsed.start();
-    engine.start();
-    waitForRunner(engine);
-    return elapsed.nsecsElapsed() / 1e9 / double(engine.m_jobs.size());
+    probes.start();
+    while (!probes.hasEnded())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return elapsed.nsecsElapsed() / 1e9 / double(probes.files().size());
 }
 
 } // namespace

@@ -35,18 +35,17 @@ double convert(const QString &source, const QString &outputFolder)
     PresetCatalogue catalogue;
     BuildPresetCatalogue(catalogue);
     ConvertEng engine;
-    engine.m_outputFolder = outputFolder;
-    engine.m_outputExt = GetPresetExtension(catalogue, kDefaultCategory, 0);
-    engine.m_converterArgs = GetPresetArgs(catalogue, kDefaultCategory, 0);
-    engine.m_mode = kModeConvert;
-    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    engine.setOutputFolder(outputFolder);
+    engine.setOutputExtension(GetPresetExtension(catalogue, kDefaultCategory, 0));
+    engine.setConverterArgs(GetPresetArgs(catalogue, kDefaultCategory, 0));
+    engine.setOverwriteQuestion([](const QString &) { return true; });
     engine.addFile(source);
     QElapsedTimer elapsed;
     elapsed.start();
     engine.start();
-    while (engine.m_state <= kStateStopping)
+    while (engine.state() <= EngineState::Stopping)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const ConvertJob &job = *engine.m_jobs.first();
+    const ConvertJob job = engine.jobs().first();
     if (job.outcome != JobOutcome::Succeeded) {
         std::printf("  the conversion did not pass: %s\n", qPrintable(job.error));
         return -1;

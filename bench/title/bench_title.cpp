@@ -102,12 +102,11 @@ private:
 Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool check)
 {
     ConvertEng engine;
-    engine.m_outputFolder = outputFolder;
-    engine.m_outputExt = QStringLiteral("mp4");
-    engine.m_converterArgs = defaultPresetArgs();
-    engine.m_mode = kModeConvert;
-    engine.m_autoDeinterlace = check;
-    engine.m_overwriteCallback = [](int, void *) { return 1; };
+    engine.setOutputFolder(outputFolder);
+    engine.setOutputExtension(QStringLiteral("mp4"));
+    engine.setConverterArgs(defaultPresetArgs());
+    engine.setAutoDeinterlace(check);
+    engine.setOverwriteQuestion([](const QString &) { return true; });
     TitleChoices choices;
     choices.audioTracks = allAudioTracks(disc.titles.first());
     engine.addTitle(disc, 0, choices);
@@ -118,7 +117,7 @@ Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool 
     elapsed.start();
     Timing timing;
     engine.start();
-    while (engine.m_state <= kStateStopping) {
+    while (engine.state() <= EngineState::Stopping) {
         ConvertJob job;
         if (check && timing.scan == 0 && engine.getCurrentJob(job) && !job.scanDecision.isEmpty()) {
             timing.scan = elapsed.nsecsElapsed() / 1e9;
@@ -129,9 +128,9 @@ Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool 
     timing.wall = elapsed.nsecsElapsed() / 1e9;
     timing.processor = childProcessorSeconds() - processor;
     timing.peakResident = sampler.stop();
-    if (engine.m_jobs.first()->outcome != JobOutcome::Succeeded)
+    if (engine.jobs().first().outcome != JobOutcome::Succeeded)
         std::printf("  (the engine's conversion failed: %s)\n",
-                    qPrintable(engine.m_jobs.first()->error));
+                    qPrintable(engine.jobs().first().error));
     return timing;
 }
 

@@ -71,31 +71,21 @@ CConvertDlg::~CConvertDlg()
 QStringList CConvertDlg::failedTitles() const
 {
     QStringList titles;
-    std::lock_guard lock(m_engine.m_hLock);
-    for (const ConvertJob *job : m_engine.m_jobs) {
-        if (job->outcome == JobOutcome::Failed)
-            titles << job->sourcePath;
+    for (const ConvertJob &job : m_engine.jobs()) {
+        if (job.outcome == JobOutcome::Failed)
+            titles << job.sourcePath;
     }
     return titles;
 }
 
-QList<ConvertJob> CConvertDlg::jobs() const
-{
-    QList<ConvertJob> jobs;
-    std::lock_guard lock(m_engine.m_hLock);
-    for (const ConvertJob *job : m_engine.m_jobs)
-        jobs << *job;
-    return jobs;
-}
-
 QString CConvertDlg::summary() const
 {
-    return runSummary(jobs());
+    return runSummary(m_engine.jobs());
 }
 
 QString CConvertDlg::headline() const
 {
-    return runHeadline(jobs());
+    return runHeadline(m_engine.jobs());
 }
 
 bool CConvertDlg::askToReplace(const QString &question)
@@ -108,7 +98,6 @@ bool CConvertDlg::askToReplace(const QString &question)
 void CConvertDlg::startWork()
 {
     m_labelCurrentFile->setText(m_strCurrentFile);
-    m_engine.m_mode = kModeConvert;
     m_runTime.start();
     m_lastJob.reset();
     m_engine.start();
@@ -132,7 +121,7 @@ bool CConvertDlg::pollWork()
 void CConvertDlg::showRunFigures(const ConvertJob *job)
 {
     // The job list stays as it is while the runner works.
-    const int titles = int(m_engine.m_jobs.size());
+    const int titles = int(m_engine.jobCount());
     QList<int> seconds = m_titleSeconds;
     seconds.resize(titles);
     const double done = job ? RunProgress(seconds).fraction(job->index, job->percent) : 0;
@@ -168,21 +157,20 @@ void CConvertDlg::OnOK()
 
 void CConvertDlg::OnCancel()
 {
-    if (m_engine.m_state == kStateRunning) {
+    if (m_engine.state() == EngineState::Running) {
         showMessage(this,
                     QStringLiteral("Operation is not supported.\nPlease stop the converting."));
         return;
     }
     // While stopping, the runner is still at work: the dialog closes by itself once it ends.
-    if (m_engine.m_state == kStateStopping)
+    if (m_engine.state() == EngineState::Stopping)
         return;
     QDialog::reject();
 }
 
 bool CConvertDlg::runnerWorks() const
 {
-    const int state = m_engine.m_state;
-    return state == kStateRunning || state == kStateStopping;
+    return m_engine.isWorking();
 }
 
 void CConvertDlg::waitForRunner()
@@ -195,22 +183,22 @@ void CConvertDlg::waitForRunner()
     }
 }
 
-int ConfirmOverwrite(int query, void *context)
+void CConvertDlg::setOverwrite(OverwritePolicy overwrite)
 {
-    if (!context || query != kQueryOutputExists)
-        return 0;
-    auto *dialog = static_cast<CConvertDlg *>(context);
-
-    ConvertJob job;
-    dialog->m_engine.getCurrentJob(job);
-    const QString question = QStringLiteral("'") + job.outputPath +
-                             QStringLiteral("' already exists.\nDo you want to replace it?");
-
-    bool replace = false;
-    const Qt::ConnectionType connection = QThread::currentThread() == dialog->thread()
-                                              ? Qt::DirectConnection
-                                              : Qt::BlockingQueuedConnection;
-    QMetaObject::invokeMethod(
-        dialog, [&] { replace = dialog->askToReplace(question); }, connection);
-    return replace ? 1 : 0;
+    if (overwrite != OverwritePolicy::Ask) {
+        const bool replace = overwrite == OverwritePolicy::Replace;
+        m_engine.setOverwriteQuestion([replace](const QString &) { return replace; });
+        return;
+    }
+    m_engine.setOverwriteQuestion([this](const QString &output) {
+        const QString question = QStringLiteral("'") + output +
+                                 QStringLiteral("' already exists.\nDo you want to replace it?");
+        bool replace = false;
+        const Qt::ConnectionType connection = QThread::currentThread() == thread()
+                                                  ? Qt::DirectConnection
+                                                  : Qt::BlockingQueuedConnection;
+        QMetaObject::invokeMethod(
+            this, [&] { replace = askToReplace(question); }, connection);
+        return replace;
+    });
 }

@@ -14,7 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The modal window of a conversion run: starts its engine in convert mode, shows the file being
+// The modal window of a conversion run: starts its engine, shows the file being
 // converted and its percentage, the whole run's progress with its figures (title count, elapsed
 // and remaining time, the converter's speed), lets the user stop, asks before an existing output
 // is replaced and closes by itself once the engine's runner has ended.
@@ -32,6 +32,8 @@ public:
     QString summary() const;
     // One sentence on the whole run; read after the run.
     QString headline() const;
+    // How the run treats an existing output; Ask asks the user on the GUI thread.
+    void setOverwrite(OverwritePolicy overwrite);
 
     ConvertEng m_engine;
     QProgressBar *m_progress;
@@ -52,11 +54,6 @@ protected:
     void OnCancel();
 
 private:
-    friend int ConfirmOverwrite(int query, void *context);
-
-    // Copies of the jobs, taken under the engine's lock.
-    QList<ConvertJob> jobs() const;
-
     // Asks the user, on the GUI thread, whether an existing output may be replaced.
     bool askToReplace(const QString &question);
     bool runnerWorks() const;
@@ -75,7 +72,3 @@ private:
     std::optional<ConvertJob> m_lastJob;
     bool m_closing = false;
 };
-
-// The engine's overwrite callback; context is the CConvertDlg. Runs on the runner thread and
-// returns 1 when the user agrees to replace the current job's output file.
-int ConfirmOverwrite(int query, void *context);

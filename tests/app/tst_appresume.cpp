@@ -1,6 +1,7 @@
 // A run cut short by a killed application, taken up again when the application next starts; and
 // journals that cannot be taken up.
 
+#include "PresetCatalogue.h"
 #include "ProcessFigures.h"
 #include "RunJournal.h"
 #include "TestEnvironment.h"
@@ -116,6 +117,14 @@ class AppResumeTest final : public QObject
         return app;
     }
 
+    // The preset the window starts with.
+    static QString windowPreset()
+    {
+        PresetCatalogue catalogue;
+        BuildPresetCatalogue(catalogue);
+        return GetPresetName(catalogue, kDefaultCategory, 0);
+    }
+
     // The journal of a run of the DVD folder's title files, none of them done yet.
     RunJournal journalOf(const QString &source)
     {
@@ -127,7 +136,7 @@ class AppResumeTest final : public QObject
         for (const char *name : {"VTS_01_1", "VTS_02_1"}) {
             JournalEntry entry;
             entry.file = source + QLatin1Char('/') + name + ".VOB";
-            entry.preset = QStringLiteral("MPEG-4 Video (H.264) - Normal Quality");
+            entry.preset = windowPreset();
             run.entries << entry;
         }
         return run;

@@ -130,7 +130,7 @@ private slots:
         loadSampleFolder();
         m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
         m_dlg->OnClickSourceList(1);
-        const int titlesBefore = m_dlg->m_sources->m_pLoadingDlg->m_titles.size();
+        const int titlesBefore = m_dlg->m_sources->m_pLoadingDlg->m_titleFiles.size();
 
         MessageBoxAnswerer answerer({QMessageBox::No});
         DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
         QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Checked);
         QCOMPARE(m_pane->file(), m_titles.at(1));
-        QCOMPARE(m_dlg->m_sources->m_pLoadingDlg->m_titles.size(), titlesBefore);
+        QCOMPARE(m_dlg->m_sources->m_pLoadingDlg->m_titleFiles.size(), titlesBefore);
     }
 
     void replacingAskedYesThenCancelledKeepsTheList()
@@ -155,7 +155,7 @@ private slots:
         m_dlg->m_listSources->item(1, 0)->setCheckState(Qt::Checked);
         m_dlg->OnClickSourceList(0);
         const QString remembered = g_pOptions->m_strInitDirectory;
-        const int titlesBefore = m_dlg->m_sources->m_pLoadingDlg->m_titles.size();
+        const int titlesBefore = m_dlg->m_sources->m_pLoadingDlg->m_titleFiles.size();
 
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         DialogDriver<CSelectDVDDirDlg> folderChooser([](CSelectDVDDirDlg *dlg) { dlg->reject(); });
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
         QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Checked);
         QCOMPARE(m_pane->file(), m_titles.at(0));
-        QCOMPARE(m_dlg->m_sources->m_pLoadingDlg->m_titles.size(), titlesBefore);
+        QCOMPARE(m_dlg->m_sources->m_pLoadingDlg->m_titleFiles.size(), titlesBefore);
         QCOMPARE(g_pOptions->m_strInitDirectory, remembered);
     }
 
@@ -259,7 +259,7 @@ private slots:
         m_dlg->OnClear();
         QCOMPARE(m_dlg->m_listSources->rowCount(), 0);
         QVERIFY(m_pane->file().isEmpty());
-        QVERIFY(m_dlg->m_sources->m_pLoadingDlg->m_titles.isEmpty());
+        QVERIFY(m_dlg->m_sources->m_pLoadingDlg->m_titleFiles.isEmpty());
         QVERIFY(answerer.seen().isEmpty());
     }
 

@@ -132,13 +132,12 @@ private slots:
         file.close();
 
         ConvertEng engine;
-        engine.m_outputFolder = m_dir.path();
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = kMpeg4Preset;
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(m_dir.path());
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(kMpeg4Preset);
         engine.addFile(source);
         engine.start();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 20000);
 
         QFile output(m_dir.path() + QStringLiteral("/a.mp4"));
         QVERIFY(output.open(QIODevice::ReadOnly));
@@ -149,7 +148,7 @@ private slots:
         }
         QCOMPARE(received.mid(3, received.size() - 4),
                  adaptArgumentWords(splitArgumentWords(kMpeg4Preset)));
-        QCOMPARE(engine.m_converterArgs, kMpeg4Preset);
+        QCOMPARE(engine.converterArgs(), kMpeg4Preset);
     }
 };
 

@@ -106,17 +106,16 @@ private slots:
         QVERIFY(QDir().mkpath(out));
 
         ConvertEng engine;
-        engine.m_outputFolder = out;
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = QStringLiteral("-c:v libx264 -preset ultrafast -c:a aac");
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(out);
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(QStringLiteral("-c:v libx264 -preset ultrafast -c:a aac"));
         TitleChoices choices;
         choices.audioTracks = {0};
         QVERIFY(engine.addTitle(read.disc, 0, choices));
         engine.start();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
 
-        const ConvertJob job = *engine.m_jobs.at(0);
+        const ConvertJob job = engine.jobs().at(0);
         const QString text = describeOutcome(job);
         QVERIFY2(QRegularExpression(report).match(text).hasMatch(), qPrintable(text));
         QCOMPARE(job.outcome, outcome);

@@ -1,4 +1,6 @@
 #include "ConvertEng.h"
+#include "ConvertEngTestAccess.h"
+#include "TitleFileWalk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,17 +19,21 @@ void touch(const QString &path)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-QStringList jobPaths(const ConvertEng &engine, const QString &root)
+// The title files that a walk of root finds, relative to root.
+QStringList walkedPaths(const QString &root, const QString &folder = QString())
 {
     QStringList paths;
-    for (const ConvertJob *job : engine.m_jobs)
-        paths << job->sourcePath.mid(root.size() + 1);
+    walkTitleFiles(QStringLiteral(".VOB"), folder.isEmpty() ? root : folder,
+                   [&](const QString &path) {
+                       paths << path.mid(root.size() + 1);
+                       return true;
+                   });
     return paths;
 }
 
 void waitForEnd(const ConvertEng &engine)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 10000);
 }
 
 } // namespace
@@ -42,7 +48,7 @@ private slots:
         const QString expected =
             QCoreApplication::applicationDirPath() + QStringLiteral("/core/vevevevuv");
         QCOMPARE(ConvertEng::makeConverterPath(), expected);
-        QCOMPARE(ConvertEng().m_converterPath, expected);
+        QCOMPARE(ConvertEng().converterPath(), expected);
 
         // The program file replaced while it runs, as by a rebuild or an upgrade.
         const QString program = QCoreApplication::applicationFilePath();
@@ -60,9 +66,8 @@ private slots:
         QVERIFY(engine.addFile(QStringLiteral("/dvd/VIDEO_TS/VTS_01_1.VOB")));
         QVERIFY(!engine.addFile(QStringLiteral("/dvd/VIDEO_TS/VTS_01_1.VOB")));
         QVERIFY(engine.addFile(QStringLiteral("/dvd/video_ts/VTS_01_1.VOB")));
-        QCOMPARE(engine.m_jobs.size(), 2);
-        QCOMPARE(engine.m_jobsByPath.size(), size_t(2));
-        QCOMPARE(engine.m_jobs.at(1)->index, 1);
+        QCOMPARE(engine.jobCount(), 2);
+        QCOMPARE(engine.jobs().at(1).index, 1);
         QVERIFY(engine.hasFile(QStringLiteral("/dvd/video_ts/VTS_01_1.VOB")));
         QVERIFY(!engine.hasFile(QStringLiteral("/dvd/VIDEO_TS/vts_01_1.vob")));
     }
@@ -103,18 +108,14 @@ private slots:
         for (const QString &file : files)
             touch(dir.path() + QLatin1Char('/') + file);
 
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
-        QCOMPARE(jobPaths(engine, dir.path()), expected);
+        QCOMPARE(walkedPaths(dir.path()), expected);
     }
 
     void folderNamedLikeATitleIsAJobAndSearched()
     {
         QTemporaryDir dir;
         touch(dir.path() + QStringLiteral("/X.VOB/VTS_01_1.VOB"));
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
-        QCOMPARE(jobPaths(engine, dir.path()), (QStringList{"X.VOB", "X.VOB/VTS_01_1.VOB"}));
+        QCOMPARE(walkedPaths(dir.path()), (QStringList{"X.VOB", "X.VOB/VTS_01_1.VOB"}));
     }
 
     void scanSurvivesSymbolicLinkLoops()
@@ -124,9 +125,7 @@ private slots:
         QVERIFY(
             QFile::link(dir.path() + QStringLiteral("/A"), dir.path() + QStringLiteral("/A/loop")));
         QVERIFY(QFile::link(dir.path(), dir.path() + QStringLiteral("/A/up")));
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
-        QCOMPARE(jobPaths(engine, dir.path()), QStringList{"A/VTS_01_1.VOB"});
+        QCOMPARE(walkedPaths(dir.path()), QStringList{"A/VTS_01_1.VOB"});
     }
 
     void scanDoesNotFollowLinksToFolders()
@@ -140,23 +139,18 @@ private slots:
                             dir.path() + QStringLiteral("/A/B")));
         QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/VTS_03_1.VOB"),
                             dir.path() + QStringLiteral("/A/VTS_03_1.VOB")));
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
-        QCOMPARE(jobPaths(engine, dir.path()), (QStringList{"A/VTS_01_1.VOB", "A/VTS_03_1.VOB"}));
+        QCOMPARE(walkedPaths(dir.path()), (QStringList{"A/VTS_01_1.VOB", "A/VTS_03_1.VOB"}));
     }
 
     void scanOfMissingOrUnreadableFolderAddsNothing()
     {
         QTemporaryDir dir;
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), dir.path() + QStringLiteral("/missing"));
-        QVERIFY(engine.m_jobs.isEmpty());
+        QVERIFY(walkedPaths(dir.path(), dir.path() + QStringLiteral("/missing")).isEmpty());
 
         if (geteuid() != 0) { // root reads any folder
             touch(dir.path() + QStringLiteral("/locked/VTS_01_1.VOB"));
             QFile::setPermissions(dir.path() + QStringLiteral("/locked"), QFileDevice::WriteOwner);
-            engine.scanFolder(QStringLiteral(".VOB"), dir.path() + QStringLiteral("/locked"));
-            QVERIFY(engine.m_jobs.isEmpty());
+            QVERIFY(walkedPaths(dir.path(), dir.path() + QStringLiteral("/locked")).isEmpty());
             QFile::setPermissions(dir.path() + QStringLiteral("/locked"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner);
@@ -168,13 +162,10 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.path();
         while (path.size() < 300)
-            path += QStringLiteral("/") + QString(40, QLatin1Char('d'));
+            path += QStringLiteral("/") + QString(100, QLatin1Char('d'));
         path += QStringLiteral("/VTS_01_1.VOB");
         touch(path);
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), dir.path());
-        QCOMPARE(engine.m_jobs.size(), 1);
-        QCOMPARE(engine.m_jobs.first()->sourcePath, path);
+        QCOMPARE(walkedPaths(dir.path()), QStringList{path.mid(dir.path().size() + 1)});
         QVERIFY(path.size() > 300);
     }
 
@@ -188,7 +179,7 @@ private slots:
         } cases[] = {{0, -5, 0}, {0, 250, 100}, {0, 42, 42}, {1, 77, 42}, {-1, 77, 42}};
         for (const auto &c : cases) {
             engine.setProgress(c.index, c.percent);
-            QCOMPARE(engine.m_jobs.first()->percent, c.stored);
+            QCOMPARE(engine.jobs().first().percent, c.stored);
         }
     }
 
@@ -203,7 +194,7 @@ private slots:
         engine.addFile(QStringLiteral("/a.VOB"));
         engine.addFile(QStringLiteral("/b.VOB"));
         engine.setProgress(1, 30);
-        engine.m_current = 1;
+        ConvertEngTestAccess::setCurrent(engine, 1, 0);
         QVERIFY(engine.getCurrentJob(out));
         QCOMPARE(out.index, 1);
         QCOMPARE(out.sourcePath, QStringLiteral("/b.VOB"));
@@ -213,45 +204,43 @@ private slots:
     void clearJobsEmptiesEverythingButTheSettings()
     {
         ConvertEng engine;
-        engine.m_outputExt = QStringLiteral("mp4");
+        engine.setOutputExtension(QStringLiteral("mp4"));
         engine.addFile(QStringLiteral("/a.VOB"));
-        engine.m_titleInfos.append({QStringLiteral(" 00:00:02"), QStringLiteral(" MPEG2")});
-        engine.m_current = 0;
+        ConvertEngTestAccess::setCurrent(engine, 0, 0);
         QVERIFY(engine.clearJobs());
-        QVERIFY(engine.m_jobs.isEmpty());
-        QVERIFY(engine.m_jobsByPath.empty());
-        QVERIFY(engine.m_titleInfos.isEmpty());
-        QCOMPARE(engine.m_current, -1);
-        QCOMPARE(engine.m_outputExt, QStringLiteral("mp4"));
-        QCOMPARE(engine.m_state.load(), kStateIdle);
+        QVERIFY(engine.jobs().isEmpty());
+        ConvertJob out;
+        QVERIFY(!engine.getCurrentJob(out));
+        QCOMPARE(engine.makeOutputPath(QStringLiteral("/a.VOB")), QStringLiteral("/a.mp4"));
+        QCOMPARE(engine.state(), EngineState::Idle);
         QVERIFY(engine.addFile(QStringLiteral("/a.VOB")));
     }
 
     void emptyListFinishesAtOnceAndCanStartAgain()
     {
         ConvertEng engine;
-        QCOMPARE(engine.m_state.load(), kStateIdle);
-        engine.m_mode = kModeProbe;
+        QCOMPARE(engine.state(), EngineState::Idle);
         QVERIFY(engine.start());
         waitForEnd(engine);
-        QCOMPARE(engine.m_state.load(), kStateFinished);
-        QCOMPARE(engine.m_current, -1);
+        QCOMPARE(engine.state(), EngineState::Finished);
+        ConvertJob out;
+        QVERIFY(!engine.getCurrentJob(out));
         QVERIFY(engine.start());
         waitForEnd(engine);
-        QCOMPARE(engine.m_state.load(), kStateFinished);
+        QCOMPARE(engine.state(), EngineState::Finished);
     }
 
     void stopRequestChangesOnlyARunningEngine()
     {
         ConvertEng engine;
         QVERIFY(!engine.requestStop());
-        QCOMPARE(engine.m_state.load(), kStateIdle);
-        engine.m_state = kStateRunning;
+        QCOMPARE(engine.state(), EngineState::Idle);
+        ConvertEngTestAccess::setState(engine, EngineState::Running);
         QVERIFY(engine.requestStop());
-        QCOMPARE(engine.m_state.load(), kStateStopping);
-        engine.m_state = kStateFinished;
+        QCOMPARE(engine.state(), EngineState::Stopping);
+        ConvertEngTestAccess::setState(engine, EngineState::Finished);
         QVERIFY(!engine.requestStop());
-        QCOMPARE(engine.m_state.load(), kStateFinished);
+        QCOMPARE(engine.state(), EngineState::Finished);
     }
 };
 

@@ -320,7 +320,6 @@ private slots:
         const QString path = m_dir.filePath(file);
         QCOMPARE(bool(readMp4Facts(path)), mp4);
         ConvertEng engine;
-        engine.m_mode = kModeConvert;
         QCOMPARE(outputProblem(engine.outputFacts(path), 3.0, true), problem);
     }
 };

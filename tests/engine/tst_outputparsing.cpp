@@ -2,12 +2,14 @@
 // converter.
 
 #include "ConvertEng.h"
+#include "ConvertEngTestAccess.h"
 #include "OutputLines.h"
 #include "PictureDamage.h"
 #include "RunSummary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TickCount.h"
+#include "TitleFileProbes.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +131,7 @@ private slots:
         QFETCH(QString, format);
 
         QCOMPARE(ConvertEng::durationFromProbe(output), seconds);
-        const TitleInfo info = ConvertEng::titleInfoFromProbe(ConvertEng::utf8ToWide(output));
+        const TitleInfo info = TitleFileProbes::titleInfoFromProbe(ConvertEng::utf8ToWide(output));
         QCOMPARE(info.duration, duration);
         QCOMPARE(info.format, format);
     }
@@ -192,11 +194,10 @@ private slots:
         QFETCH(double, fps);
         ConvertEng engine;
         engine.addFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
-        engine.m_current = 0;
-        engine.m_jobs.first()->duration = 100;
+        ConvertEngTestAccess::setCurrent(engine, 0, 100);
         engine.parseStatusLine(line);
-        QCOMPARE(engine.m_jobs.first()->speed, speed);
-        QCOMPARE(engine.m_jobs.first()->fps, fps);
+        QCOMPARE(engine.jobs().first().speed, speed);
+        QCOMPARE(engine.jobs().first().fps, fps);
     }
 
     void statusLinesSetThePercentage()
@@ -207,14 +208,13 @@ private slots:
 
         ConvertEng engine;
         engine.addFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
-        engine.m_current = 0;
-        engine.m_jobs.first()->duration = duration;
+        ConvertEngTestAccess::setCurrent(engine, 0, duration);
         engine.setProgress(0, 7);
         OutputLines lines;
         for (qsizetype i = 0; i < chunks.size(); ++i) {
             lines.append(chunks.at(i),
                          [&engine](const QByteArray &line) { engine.parseStatusLine(line); });
-            QCOMPARE(engine.m_jobs.first()->percent, percents.at(i));
+            QCOMPARE(engine.jobs().first().percent, percents.at(i));
         }
     }
 
@@ -267,8 +267,8 @@ private slots:
         QFETCH(QString, output);
 
         ConvertEng engine;
-        engine.m_outputFolder = folder;
-        engine.m_outputExt = ext;
+        engine.setOutputFolder(folder);
+        engine.setOutputExtension(ext);
         QCOMPARE(engine.makeOutputPath(source), output);
     }
 
@@ -306,7 +306,7 @@ private slots:
     void conversionScriptQuotesEveryText()
     {
         ConvertEng engine;
-        engine.m_converterPath = QStringLiteral("/opt/orvex/core/vevevevuv");
+        engine.setConverterPath(QStringLiteral("/opt/orvex/core/vevevevuv"));
         const QString script = engine.writeBatchFile(QStringLiteral("/dvd/it's 100%/VTS_01_1.VOB"),
                                                      QStringLiteral(" -f  mp4 -ac 2"),
                                                      QStringLiteral("/out/$(x) `y`;.mp4"));
@@ -323,7 +323,7 @@ private slots:
     void probeScriptNamesOnlyTheSource()
     {
         ConvertEng engine;
-        engine.m_converterPath = QStringLiteral("/opt/orvex/core/vevevevuv");
+        engine.setConverterPath(QStringLiteral("/opt/orvex/core/vevevevuv"));
         const QString script = engine.writeBatchFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
         const QString text = QString::fromUtf8(readFile(script));
         QCOMPARE(text.section(QLatin1Char('\n'), 2, 2),
@@ -334,7 +334,7 @@ private slots:
     void relativePathsReachTheConverterAsFiles()
     {
         ConvertEng engine;
-        engine.m_converterPath = QStringLiteral("/c");
+        engine.setConverterPath(QStringLiteral("/c"));
         const QString script = engine.writeBatchFile(
             QStringLiteral("-x.VOB"), QStringLiteral("-f mp4"), QStringLiteral("http:y.mp4"));
         QCOMPARE(QString::fromUtf8(readFile(script)).section(QLatin1Char('\n'), 2, 2),

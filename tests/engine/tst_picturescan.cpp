@@ -196,18 +196,17 @@ private slots:
         ConvertEng engine;
         for (const QString &clip : clips)
             QVERIFY(engine.addFile(m_dir.filePath(clip)));
-        engine.m_outputFolder = m_dir.filePath(QStringLiteral("engine"));
-        QVERIFY(QDir().mkpath(engine.m_outputFolder));
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = QStringLiteral("-c:v libx264 -preset ultrafast -an");
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(m_dir.filePath(QStringLiteral("engine")));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("engine"))));
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(QStringLiteral("-c:v libx264 -preset ultrafast -an"));
         engine.start();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 120000);
         for (qsizetype i = 0; i < clips.size(); ++i) {
-            QCOMPARE(engine.m_jobs.at(i)->outcome, JobOutcome::Succeeded);
-            QCOMPARE(engine.m_jobs.at(i)->scanDecision, decisions.at(i));
+            QCOMPARE(engine.jobs().at(i).outcome, JobOutcome::Succeeded);
+            QCOMPARE(engine.jobs().at(i).scanDecision, decisions.at(i));
         }
-        const FieldCounts counts = countFields(engine.m_jobs.at(1)->outputPath, 0);
+        const FieldCounts counts = countFields(engine.jobs().at(1).outputPath, 0);
         QVERIFY2(counts.progressive > 4 * (counts.topFieldFirst + counts.bottomFieldFirst),
                  qPrintable(QStringLiteral("%1 progressive, %2 interlaced")
                                 .arg(counts.progressive)

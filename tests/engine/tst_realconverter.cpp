@@ -4,6 +4,8 @@
 #include "DvdFixture.h"
 #include "PresetCatalogue.h"
 #include "TestEnvironment.h"
+#include "TitleFileProbes.h"
+#include "TitleFileWalk.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +58,7 @@ QString firstMpeg4PresetArgs()
 
 void waitForEnd(const ConvertEng &engine)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
 }
 
 // Names that a shell would read as more than text.
@@ -92,10 +94,9 @@ class RealConverterTest final : public QObject
 
     void setUpConversion(ConvertEng &engine, const QString &outputFolder)
     {
-        engine.m_outputFolder = outputFolder;
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = firstMpeg4PresetArgs();
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(outputFolder);
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(firstMpeg4PresetArgs());
     }
 
     void verifyConverted(const QString &output)
@@ -121,17 +122,17 @@ private slots:
 
     void probeReadsDurationAndFormatOfEachTitle()
     {
-        ConvertEng engine;
-        engine.scanFolder(QStringLiteral(".VOB"), m_dvd);
-        QCOMPARE(engine.m_jobs.size(), 2);
-        engine.m_mode = kModeProbe;
-        engine.start();
-        waitForEnd(engine);
+        TitleFileProbes probes;
+        probes.addFolder(QStringLiteral(".VOB"), m_dvd);
+        QCOMPARE(probes.files().size(), 2);
+        probes.start();
+        QTRY_VERIFY_WITH_TIMEOUT(probes.hasEnded(), kRunTimeoutMs);
 
-        QCOMPARE(engine.m_titleInfos.size(), 2);
-        for (const TitleInfo &info : std::as_const(engine.m_titleInfos)) {
-            QCOMPARE(info.duration, QStringLiteral(" 00:00:02"));
-            QCOMPARE(info.format, QStringLiteral(" MPEG2"));
+        const QList<ProbedFile> results = probes.results();
+        QCOMPARE(results.size(), 2);
+        for (const ProbedFile &file : results) {
+            QCOMPARE(file.info.duration, QStringLiteral(" 00:00:02"));
+            QCOMPARE(file.info.format, QStringLiteral(" MPEG2"));
         }
     }
 
@@ -140,16 +141,17 @@ private slots:
         const QString out = makeFolder(QStringLiteral("out"));
         ConvertEng engine;
         setUpConversion(engine, out);
-        engine.scanFolder(QStringLiteral(".VOB"), m_dvd);
+        walkTitleFiles(QStringLiteral(".VOB"), m_dvd,
+                       [&engine](const QString &path) { return engine.addFile(path); });
         engine.start();
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_state.load(), kStateFinished);
-        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
-            QCOMPARE(job->outcome, JobOutcome::Succeeded);
-            QCOMPARE(job->percent, 100);
-            QCOMPARE(job->duration, 2);
-            verifyConverted(job->outputPath);
+        QCOMPARE(engine.state(), EngineState::Finished);
+        for (const ConvertJob &job : engine.jobs()) {
+            QCOMPARE(job.outcome, JobOutcome::Succeeded);
+            QCOMPARE(job.percent, 100);
+            QCOMPARE(job.duration, 2);
+            verifyConverted(job.outputPath);
         }
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{"VTS_01_1.mp4", "VTS_01_2.mp4"}));
@@ -176,11 +178,11 @@ private slots:
         engine.start();
         waitForEnd(engine);
 
-        const ConvertJob *job = engine.m_jobs.first();
-        QCOMPARE(job->outcome, JobOutcome::Succeeded);
-        QCOMPARE(job->duration, 2);
-        QCOMPARE(job->outputPath, out + QLatin1Char('/') + name.chopped(3) + QStringLiteral("mp4"));
-        verifyConverted(job->outputPath);
+        const ConvertJob job = engine.jobs().first();
+        QCOMPARE(job.outcome, JobOutcome::Succeeded);
+        QCOMPARE(job.duration, 2);
+        QCOMPARE(job.outputPath, out + QLatin1Char('/') + name.chopped(3) + QStringLiteral("mp4"));
+        verifyConverted(job.outputPath);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
         QCOMPARE(QDir(sources).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
@@ -201,7 +203,7 @@ private slots:
         waitForEnd(engine);
         QDir::setCurrent(previous);
 
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Succeeded);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Succeeded);
         verifyConverted(out + QStringLiteral("/-y:x.mp4"));
     }
 
@@ -220,13 +222,13 @@ private slots:
 
         ConvertEng engine;
         setUpConversion(engine, out);
-        engine.m_overwriteCallback = [](int, void *) { return 1; };
+        engine.setOverwriteQuestion([](const QString &) { return true; });
         engine.addFile(broken.fileName());
         engine.start();
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Failed);
-        QCOMPARE(engine.m_jobs.first()->percent, 0);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Failed);
+        QCOMPARE(engine.jobs().first().percent, 0);
         QVERIFY(older.open(QIODevice::ReadOnly));
         QCOMPARE(older.readAll(), QByteArray("older output"));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"VTS_01_1.mp4"});
@@ -247,9 +249,9 @@ private slots:
         QVERIFY(engine.requestStop());
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_state.load(), kStateStopped);
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Stopped);
-        QCOMPARE(engine.m_jobs.first()->percent, 100);
+        QCOMPARE(engine.state(), EngineState::Stopped);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Stopped);
+        QCOMPARE(engine.jobs().first().percent, 100);
         const Streams partial = probeStreams(out + QStringLiteral("/VTS_01_1.mp4"));
         QCOMPARE(partial.codecs, (QStringList{"h264", "aac"}));
         QVERIFY(partial.duration > 0 && partial.duration < 19);

@@ -6,6 +6,7 @@
 #include "SignalWatcher.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TitleFileProbes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ QList<Sample> watchRun(const ConvertEng &engine)
     QElapsedTimer elapsed;
     elapsed.start();
     for (bool ended = false; !ended && elapsed.elapsed() < kRunTimeoutMs;) {
-        ended = engine.m_state > kStateStopping; // one more look after the end
+        ended = engine.state() > EngineState::Stopping; // one more look after the end
         ConvertJob job;
         const Sample sample{engine.getCurrentJob(job) ? job.index : -1, job.percent};
         if (samples.isEmpty() || samples.last().index != sample.index ||
@@ -57,7 +58,7 @@ QList<Sample> watchRun(const ConvertEng &engine)
 
 void waitForEnd(const ConvertEng &engine)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
 }
 
 // Waits until the runner converts job index (its duration probe is done).
@@ -80,16 +81,17 @@ struct Answerer
     int answer = 1;
     int calls = 0;
     ConvertEng *engine = nullptr;
-    QString askedFor; // the current job's output path, read from inside the callback
+    QString askedFor; // the current job's output path, read from inside the question
 
-    static int answerQuery(int query, void *context)
+    void attach(ConvertEng &asking)
     {
-        auto *self = static_cast<Answerer *>(context);
-        ++self->calls;
-        ConvertJob job; // the engine's lock must be free while the user is asked
-        if (query == kQueryOutputExists && self->engine->getCurrentJob(job))
-            self->askedFor = job.outputPath;
-        return self->answer;
+        asking.setOverwriteQuestion([this](const QString &) {
+            ++calls;
+            ConvertJob job; // the engine's lock must be free while the user is asked
+            if (engine->getCurrentJob(job))
+                askedFor = job.outputPath;
+            return answer == 1;
+        });
     }
 };
 
@@ -113,10 +115,9 @@ class RunnerTest final : public QObject
 
     void setUpConversion(ConvertEng &engine, const QStringList &sources)
     {
-        engine.m_outputFolder = m_outputs;
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = QStringLiteral("-f mp4");
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(m_outputs);
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(QStringLiteral("-f mp4"));
         for (const QString &path : sources)
             engine.addFile(path);
     }
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(engine.start());
         const QList<Sample> samples = watchRun(engine);
         waitForEnd(engine);
-        QCOMPARE(engine.m_state.load(), kStateFinished);
+        QCOMPARE(engine.state(), EngineState::Finished);
 
         // The current job goes 0, 1, 2, then none; each one's percent rises from 0 through live
         // values before the next job starts.
@@ -180,14 +181,15 @@ private slots:
                                 [](int p) { return p > 0 && p < 100; }));
         }
 
-        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
-            QCOMPARE(job->percent, 100);
-            QCOMPARE(job->duration, 10);
-            QCOMPARE(job->outcome, JobOutcome::Succeeded);
-            QVERIFY(readFile(job->outputPath).endsWith("complete\n"));
+        for (const ConvertJob &job : engine.jobs()) {
+            QCOMPARE(job.percent, 100);
+            QCOMPARE(job.duration, 10);
+            QCOMPARE(job.outcome, JobOutcome::Succeeded);
+            QVERIFY(readFile(job.outputPath).endsWith("complete\n"));
         }
-        QCOMPARE(engine.m_jobs.at(1)->outputPath, output("b"));
-        QCOMPARE(engine.m_current, -1);
+        QCOMPARE(engine.jobs().at(1).outputPath, output("b"));
+        ConvertJob current;
+        QVERIFY(!engine.getCurrentJob(current));
         verifyNoLeftovers({"a", "b", "c"});
     }
 
@@ -232,8 +234,7 @@ private slots:
         writeFile(output("a"), "older output");
         Answerer answerer{answer, 0, &engine, {}};
         if (withCallback) {
-            engine.m_overwriteCallback = &Answerer::answerQuery;
-            engine.m_callbackContext = &answerer;
+            answerer.attach(engine);
         }
         engine.start();
         waitForEnd(engine);
@@ -241,9 +242,9 @@ private slots:
         QCOMPARE(answerer.calls, withCallback ? 1 : 0);
         if (withCallback)
             QCOMPARE(answerer.askedFor, output("a"));
-        const ConvertJob *job = engine.m_jobs.first();
-        QCOMPARE(job->percent, 100);
-        QCOMPARE(job->outcome, converted ? JobOutcome::Succeeded : JobOutcome::Skipped);
+        const ConvertJob job = engine.jobs().first();
+        QCOMPARE(job.percent, 100);
+        QCOMPARE(job.outcome, converted ? JobOutcome::Succeeded : JobOutcome::Skipped);
         QCOMPARE(readFile(output("a")).endsWith("complete\n"), converted);
         QCOMPARE(readFile(output("a")) == "older output", !converted);
         verifyNoLeftovers({"a"});
@@ -281,8 +282,7 @@ private slots:
             QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), output("a")));
         }
         Answerer answerer{answer, 0, &engine, {}};
-        engine.m_overwriteCallback = &Answerer::answerQuery;
-        engine.m_callbackContext = &answerer;
+        answerer.attach(engine);
         QVERIFY(engine.start());
         if (appears) {
             QVERIFY(waitForConversion(engine, 0, 1));
@@ -292,7 +292,7 @@ private slots:
 
         QCOMPARE(answerer.calls, 1);
         QCOMPARE(answerer.askedFor, output("a"));
-        const ConvertJob *job = engine.m_jobs.first();
+        const ConvertJob job = engine.jobs().first();
         const bool replaced = madeAs == QLatin1String("a.mp4");
         if (existing == QLatin1String("broken link"))
             QVERIFY(QFileInfo(output("a")).isSymLink());
@@ -301,15 +301,15 @@ private slots:
         if (!replaced && existing != QLatin1String("broken link"))
             QCOMPARE(readFile(output("a")), QByteArray("the user's file"));
         if (madeAs.isEmpty()) {
-            QCOMPARE(job->outcome, JobOutcome::Skipped);
+            QCOMPARE(job.outcome, JobOutcome::Skipped);
             return;
         }
-        QCOMPARE(job->outcome, JobOutcome::Succeeded);
+        QCOMPARE(job.outcome, JobOutcome::Succeeded);
         const QString made = m_outputs + QLatin1Char('/') + madeAs;
-        QCOMPARE(job->outputPath, made);
+        QCOMPARE(job.outputPath, made);
         QVERIFY(readFile(made).endsWith("complete\n"));
-        QCOMPARE(job->keptFile, replaced ? QString() : output("a"));
-        QCOMPARE(describeOutcome(*job).contains(QStringLiteral(
+        QCOMPARE(job.keptFile, replaced ? QString() : output("a"));
+        QCOMPARE(describeOutcome(job).contains(QStringLiteral(
                      "saved as \"a (2).mp4\": \"a.mp4\" appeared during the conversion")),
                  !replaced);
     }
@@ -318,20 +318,18 @@ private slots:
     {
         ConvertEng engine;
         const QString path = source("a");
-        engine.m_outputFolder = m_sources;
-        engine.m_outputExt = QStringLiteral("VOB");
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(m_sources);
+        engine.setOutputExtension(QStringLiteral("VOB"));
         Answerer answerer{1, 0, &engine, {}};
-        engine.m_overwriteCallback = &Answerer::answerQuery;
-        engine.m_callbackContext = &answerer;
+        answerer.attach(engine);
         engine.addFile(path);
         engine.start();
         waitForEnd(engine);
 
         QCOMPARE(answerer.calls, 0);
-        QCOMPARE(engine.m_jobs.first()->outputPath, path);
-        QCOMPARE(engine.m_jobs.first()->percent, 100);
-        QCOMPARE(engine.m_jobs.first()->duration, 0);
+        QCOMPARE(engine.jobs().first().outputPath, path);
+        QCOMPARE(engine.jobs().first().percent, 100);
+        QCOMPARE(engine.jobs().first().duration, 0);
         QCOMPARE(readFile(path), QByteArray("duration=10 pace=20"));
     }
 
@@ -340,60 +338,47 @@ private slots:
         ConvertEng engine;
         setUpConversion(engine, {});
         Answerer answerer{1, 0, &engine, {}};
-        engine.m_overwriteCallback = &Answerer::answerQuery;
-        engine.m_callbackContext = &answerer;
+        answerer.attach(engine);
         engine.start();
         waitForEnd(engine);
-        QCOMPARE(engine.m_state.load(), kStateFinished);
+        QCOMPARE(engine.state(), EngineState::Finished);
         QCOMPARE(answerer.calls, 0);
     }
 
-    void probeModeCollectsTitlesAndNeverAsks()
+    void probesCollectTitlesInOrder()
     {
-        ConvertEng engine;
-        engine.addFile(source("a", "duration=1295"));
-        engine.addFile(source("b", "duration=0 format=h264video"));
-        engine.addFile(m_sources + QStringLiteral("/missing.VOB"));
-        // An existing file at a job's computed output path is no reason to ask.
-        engine.m_outputFolder = m_outputs;
-        writeFile(m_outputs + QStringLiteral("/a.VOB"), "x");
-        Answerer answerer{1, 0, &engine, {}};
-        engine.m_overwriteCallback = &Answerer::answerQuery;
-        engine.m_callbackContext = &answerer;
-        engine.m_mode = kModeProbe;
-        engine.start();
-        waitForEnd(engine);
+        TitleFileProbes probes;
+        probes.addFile(source("a", "duration=1295"));
+        probes.addFile(source("b", "duration=0 format=h264video"));
+        probes.addFile(m_sources + QStringLiteral("/missing.VOB"));
+        probes.start();
+        QTRY_VERIFY_WITH_TIMEOUT(probes.hasEnded(), kRunTimeoutMs);
 
-        QCOMPARE(answerer.calls, 0);
-        QCOMPARE(engine.m_titleInfos.size(), 3);
-        QCOMPARE(engine.m_titleInfos.at(0).duration, QStringLiteral(" 00:21:35"));
-        QCOMPARE(engine.m_titleInfos.at(0).format, QStringLiteral(" MPEG2"));
-        QCOMPARE(engine.m_titleInfos.at(1).duration, QStringLiteral(" N/A, start: 0"));
-        QCOMPARE(engine.m_titleInfos.at(1).format, QStringLiteral(" H264"));
-        QCOMPARE(engine.m_titleInfos.at(2).duration, QString());
-        QCOMPARE(engine.m_titleInfos.at(2).format, QString());
-        QCOMPARE(engine.m_jobs.at(0)->outcome, JobOutcome::Succeeded);
-        QCOMPARE(engine.m_jobs.at(2)->outcome, JobOutcome::Failed);
-        QCOMPARE(engine.m_jobs.at(0)->percent, 100); // its "output" exists
-        QCOMPARE(engine.m_jobs.at(1)->percent, 0);
-        QCOMPARE(readFile(m_outputs + QStringLiteral("/a.VOB")), QByteArray("x"));
+        const QList<ProbedFile> results = probes.results();
+        QCOMPARE(results.size(), 3);
+        QCOMPARE(results.at(0).path, m_sources + QStringLiteral("/a.VOB"));
+        QCOMPARE(results.at(0).info.duration, QStringLiteral(" 00:21:35"));
+        QCOMPARE(results.at(0).info.format, QStringLiteral(" MPEG2"));
+        QCOMPARE(results.at(1).info.duration, QStringLiteral(" N/A, start: 0"));
+        QCOMPARE(results.at(1).info.format, QStringLiteral(" H264"));
+        QCOMPARE(results.at(2).info.duration, QString());
+        QCOMPARE(results.at(2).info.format, QString());
     }
 
     void talkativeProbeAndConversionDoNotBlock()
     {
-        ConvertEng engine;
-        engine.addFile(source("a", "duration=10 pace=10 loud=1000000"));
-        engine.m_mode = kModeProbe;
-        engine.start();
-        waitForEnd(engine);
-        QCOMPARE(engine.m_titleInfos.first().duration, QStringLiteral(" 00:00:10"));
+        TitleFileProbes probes;
+        probes.addFile(source("a", "duration=10 pace=10 loud=1000000"));
+        probes.start();
+        QTRY_VERIFY_WITH_TIMEOUT(probes.hasEnded(), kRunTimeoutMs);
+        QCOMPARE(probes.results().first().info.duration, QStringLiteral(" 00:00:10"));
 
         ConvertEng converting;
         setUpConversion(converting, {source("b", "duration=10 pace=10 loud=1000000")});
         converting.start();
         waitForEnd(converting);
-        QCOMPARE(converting.m_jobs.first()->duration, 10);
-        QCOMPARE(converting.m_jobs.first()->outcome, JobOutcome::Succeeded);
+        QCOMPARE(converting.jobs().first().duration, 10);
+        QCOMPARE(converting.jobs().first().outcome, JobOutcome::Succeeded);
     }
 
     void stopDuringSecondOfFiveJobs()
@@ -408,17 +393,18 @@ private slots:
         QVERIFY(engine.requestStop());
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_state.load(), kStateStopped);
-        QCOMPARE(engine.m_current, -1);
-        const QList<ConvertJob *> &jobs = engine.m_jobs;
-        QCOMPARE(jobs.at(0)->outcome, JobOutcome::Succeeded);
-        QCOMPARE(jobs.at(1)->outcome, JobOutcome::Stopped);
-        QCOMPARE(jobs.at(1)->percent, 100); // the partial output is kept
+        QCOMPARE(engine.state(), EngineState::Stopped);
+        ConvertJob current;
+        QVERIFY(!engine.getCurrentJob(current));
+        const QList<ConvertJob> jobs = engine.jobs();
+        QCOMPARE(jobs.at(0).outcome, JobOutcome::Succeeded);
+        QCOMPARE(jobs.at(1).outcome, JobOutcome::Stopped);
+        QCOMPARE(jobs.at(1).percent, 100); // the partial output is kept
         QVERIFY(readFile(output("b")).endsWith("stopped\n"));
         for (int i = 2; i < 5; ++i) {
-            QCOMPARE(jobs.at(i)->percent, 0);
-            QCOMPARE(jobs.at(i)->outputPath, QString());
-            QCOMPARE(jobs.at(i)->outcome, JobOutcome::Pending);
+            QCOMPARE(jobs.at(i).percent, 0);
+            QCOMPARE(jobs.at(i).outputPath, QString());
+            QCOMPARE(jobs.at(i).outcome, JobOutcome::Pending);
         }
         verifyNoLeftovers({"a", "b"});
     }
@@ -454,10 +440,10 @@ private slots:
         QVERIFY(engine.start());
         waitForEnd(engine);
 
-        const ConvertJob *job = engine.m_jobs.first();
-        QCOMPARE(int(job->outcome), outcome);
-        QCOMPARE(job->error, problem);
-        QCOMPARE(job->percent, 100);
+        const ConvertJob job = engine.jobs().first();
+        QCOMPARE(int(job.outcome), outcome);
+        QCOMPARE(job.error, problem);
+        QCOMPARE(job.percent, 100);
         QVERIFY(readFile(output("a")).endsWith("complete\n"));
         verifyNoLeftovers({"a"});
     }
@@ -483,10 +469,10 @@ private slots:
         QVERIFY(engine.requestStop());
         waitForEnd(engine);
 
-        const ConvertJob *job = engine.m_jobs.first();
-        QCOMPARE(job->outcome, JobOutcome::Stopped);
-        QVERIFY(job->position >= 10);
-        QCOMPARE(job->error, problem);
+        const ConvertJob job = engine.jobs().first();
+        QCOMPARE(job.outcome, JobOutcome::Stopped);
+        QVERIFY(job.position >= 10);
+        QCOMPARE(job.error, problem);
         QVERIFY(readFile(output("a")).endsWith("stopped\n"));
     }
 
@@ -501,13 +487,13 @@ private slots:
         QVERIFY(engine.requestStop());
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_state.load(), kStateStopped);
-        const ConvertJob *first = engine.m_jobs.first();
-        QCOMPARE(first->duration, 0);
-        QCOMPARE(first->outcome, JobOutcome::Stopped);
-        QCOMPARE(first->percent, 100);
+        QCOMPARE(engine.state(), EngineState::Stopped);
+        const ConvertJob first = engine.jobs().first();
+        QCOMPARE(first.duration, 0);
+        QCOMPARE(first.outcome, JobOutcome::Stopped);
+        QCOMPARE(first.percent, 100);
         QVERIFY(readFile(output("a")).endsWith("stopped\n"));
-        QCOMPARE(engine.m_jobs.at(1)->outputPath, QString());
+        QCOMPARE(engine.jobs().at(1).outputPath, QString());
     }
 
     void silentConverterStillReceivesTheStop()
@@ -518,8 +504,8 @@ private slots:
         QVERIFY(waitForConversion(engine, 0));
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         engine.requestStop();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 5000);
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Stopped);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 5000);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Stopped);
     }
 
     void stopIsRepeatedUntilTheConverterEnds()
@@ -529,7 +515,7 @@ private slots:
         engine.start();
         QVERIFY(waitForConversion(engine, 0));
         engine.requestStop();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 5000);
         QVERIFY(readFile(output("a")).endsWith("stopped\n"));
     }
 
@@ -547,18 +533,17 @@ private slots:
         setUpConversion(engine, {source("a"), source("b", behaviour), source("c")});
         writeFile(output("b"), "older output");
         Answerer answerer{1, 0, &engine, {}};
-        engine.m_overwriteCallback = &Answerer::answerQuery;
-        engine.m_callbackContext = &answerer;
+        answerer.attach(engine);
         engine.start();
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_state.load(), kStateFinished);
-        const QList<ConvertJob *> &jobs = engine.m_jobs;
-        QCOMPARE(jobs.at(0)->outcome, JobOutcome::Succeeded);
-        QCOMPARE(jobs.at(1)->outcome, JobOutcome::Failed);
-        QCOMPARE(jobs.at(2)->outcome, JobOutcome::Succeeded);
-        QCOMPARE(jobs.at(1)->percent, 0);
-        QCOMPARE(jobs.at(2)->percent, 100);
+        QCOMPARE(engine.state(), EngineState::Finished);
+        const QList<ConvertJob> jobs = engine.jobs();
+        QCOMPARE(jobs.at(0).outcome, JobOutcome::Succeeded);
+        QCOMPARE(jobs.at(1).outcome, JobOutcome::Failed);
+        QCOMPARE(jobs.at(2).outcome, JobOutcome::Succeeded);
+        QCOMPARE(jobs.at(1).percent, 0);
+        QCOMPARE(jobs.at(2).percent, 100);
         QCOMPARE(readFile(output("b")), QByteArray("older output"));
         verifyNoLeftovers({"a", "b", "c"});
     }
@@ -569,23 +554,23 @@ private slots:
         setUpConversion(engine, {source("a", "duration=10 pace=20 fail=1")});
         engine.start();
         waitForEnd(engine);
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Failed);
-        QCOMPARE(engine.m_jobs.first()->percent, 0);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Failed);
+        QCOMPARE(engine.jobs().first().percent, 0);
         verifyNoLeftovers({});
     }
 
     void converterThatCannotStartFailsEachJob()
     {
         ConvertEng engine;
-        engine.m_converterPath = m_dir.path() + QStringLiteral("/no such converter");
+        engine.setConverterPath(m_dir.path() + QStringLiteral("/no such converter"));
         setUpConversion(engine, {source("a"), source("b")});
         engine.start();
         waitForEnd(engine);
-        QCOMPARE(engine.m_state.load(), kStateFinished);
-        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
-            QCOMPARE(job->outcome, JobOutcome::Failed);
-            QCOMPARE(job->percent, 0);
-            QCOMPARE(job->duration, 0);
+        QCOMPARE(engine.state(), EngineState::Finished);
+        for (const ConvertJob &job : engine.jobs()) {
+            QCOMPARE(job.outcome, JobOutcome::Failed);
+            QCOMPARE(job.percent, 0);
+            QCOMPARE(job.duration, 0);
         }
         verifyNoLeftovers({});
     }
@@ -612,8 +597,8 @@ private slots:
         engine.requestStop();
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_jobs.first()->outcome, outcome);
-        QCOMPARE(engine.m_jobs.at(1)->outcome, JobOutcome::Pending);
+        QCOMPARE(engine.jobs().first().outcome, outcome);
+        QCOMPARE(engine.jobs().at(1).outcome, JobOutcome::Pending);
         QCOMPARE(ConverterProcess::liveCount(), 0);
         if (outcome == JobOutcome::Stopped)
             QVERIFY(readFile(output("a")).startsWith("arg: -y\n"));
@@ -640,8 +625,8 @@ private slots:
         setUpConversion(engine, {source("a", "duration=4 pace=10 " + behaviour)});
         engine.start();
         waitForEnd(engine);
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Failed);
-        QCOMPARE(engine.m_jobs.first()->error, error);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Failed);
+        QCOMPARE(engine.jobs().first().error, error);
     }
 
     // A launcher may leave SIGCHLD ignored: the kernel then reaps children by itself and no exit
@@ -653,7 +638,7 @@ private slots:
         setUpConversion(ignoring, {source("a")});
         ignoring.start();
         waitForEnd(ignoring);
-        QCOMPARE(ignoring.m_jobs.first()->outcome, JobOutcome::Succeeded);
+        QCOMPARE(ignoring.jobs().first().outcome, JobOutcome::Succeeded);
         QVERIFY(readFile(output("a")).endsWith("complete\n"));
 
         resetInheritedSignals();
@@ -666,7 +651,7 @@ private slots:
         setUpConversion(reset, {source("b", "duration=4 pace=10 fail=1")});
         reset.start();
         waitForEnd(reset);
-        QCOMPARE(reset.m_jobs.first()->outcome, JobOutcome::Failed);
+        QCOMPARE(reset.jobs().first().outcome, JobOutcome::Failed);
         verifyNoLeftovers({"a"});
     }
 
@@ -680,7 +665,7 @@ private slots:
         engine.addFile(source("b"));
         engine.start();
         waitForEnd(engine);
-        QCOMPARE(engine.m_jobs.first()->outcome, JobOutcome::Succeeded);
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Succeeded);
         verifyNoLeftovers({"a", "b"});
     }
 };

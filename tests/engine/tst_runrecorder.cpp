@@ -51,13 +51,12 @@ class RunRecorderTest final : public QObject
 
     void setUpConversion(ConvertEng &engine, RunRecorder &recorder, const QStringList &files)
     {
-        engine.m_outputFolder = m_dir.filePath(QStringLiteral("out"));
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = QStringLiteral("-f mp4");
-        engine.m_mode = kModeConvert;
-        engine.m_jobEnded = [&recorder](int job, JobOutcome outcome, const QString &output) {
+        engine.setOutputFolder(m_dir.filePath(QStringLiteral("out")));
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(QStringLiteral("-f mp4"));
+        engine.setJobEnded([&recorder](int job, JobOutcome outcome, const QString &output) {
             recorder.jobEnded(job, outcome, output);
-        };
+        });
         for (const QString &file : files)
             engine.addFile(file);
     }
@@ -99,8 +98,8 @@ private slots:
         const QList<JobOutcome> twoDone = {JobOutcome::Succeeded, JobOutcome::Failed,
                                            JobOutcome::Pending};
         QTRY_COMPARE_WITH_TIMEOUT(outcomesOnDisk(), twoDone, kRunTimeoutMs);
-        QVERIFY(engine.m_state == kStateRunning);
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+        QVERIFY(engine.state() == EngineState::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
         QCOMPARE(outcomesOnDisk().last(), JobOutcome::CheckFailed);
         QCOMPARE(recorder.journal().doneCount(), 3);
         // No temporary file of the atomic writes stays beside the journal and its lock.
@@ -127,8 +126,8 @@ private slots:
         QVERIFY(engine.start());
         QTRY_COMPARE_WITH_TIMEOUT(outcomesOnDisk().first(), JobOutcome::Succeeded, kRunTimeoutMs);
         QVERIFY(engine.requestStop());
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
-        QCOMPARE(engine.m_jobs.at(1)->outcome, JobOutcome::Stopped);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
+        QCOMPARE(engine.jobs().at(1).outcome, JobOutcome::Stopped);
         QCOMPARE(outcomesOnDisk(), (QList<JobOutcome>{JobOutcome::Succeeded, JobOutcome::Pending,
                                                       JobOutcome::Pending}));
         QCOMPARE(recorder.journal().doneCount(), 1);
@@ -151,7 +150,7 @@ private slots:
         QString error;
         QVERIFY(recorder.begin(&error));
         QVERIFY(engine.start());
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
         QCOMPARE(outcomesOnDisk(), (QList<JobOutcome>{JobOutcome::Succeeded, JobOutcome::Succeeded,
                                                       JobOutcome::Succeeded}));
     }

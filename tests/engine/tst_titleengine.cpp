@@ -57,18 +57,18 @@ private:
 
 void useDamagedSectors(ConvertEng &engine, uint32_t first, uint32_t last, int delayMs = 0)
 {
-    engine.m_sectorSources = [=](const QString &source, int titleSet,
-                                 QString *error) -> std::unique_ptr<SectorSource> {
+    engine.setSectorSources([=](const QString &source, int titleSet,
+                                QString *error) -> std::unique_ptr<SectorSource> {
         std::unique_ptr<SectorSource> disc = ConvertEng::openDiscSectors(source, titleSet, error);
         if (!disc)
             return nullptr;
         return std::make_unique<DamagedSectors>(std::move(disc), first, last, delayMs);
-    };
+    });
 }
 
 void waitForEnd(const ConvertEng &engine)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
 }
 
 } // namespace
@@ -94,10 +94,9 @@ class TitleEngineTest final : public QObject
     {
         PresetCatalogue catalogue;
         BuildPresetCatalogue(catalogue);
-        engine.m_outputFolder = out;
-        engine.m_outputExt = QStringLiteral("mp4");
-        engine.m_converterArgs = GetPresetArgs(catalogue, kDefaultCategory, 0);
-        engine.m_mode = kModeConvert;
+        engine.setOutputFolder(out);
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(GetPresetArgs(catalogue, kDefaultCategory, 0));
     }
 
     TitleChoices firstTrack(const DvdTitle &title) const
@@ -143,14 +142,14 @@ private slots:
         engine.start();
         waitForEnd(engine);
 
-        QCOMPARE(engine.m_state.load(), kStateFinished);
-        for (const ConvertJob *job : std::as_const(engine.m_jobs)) {
-            QCOMPARE(job->outcome, JobOutcome::Succeeded);
-            QCOMPARE(job->percent, 100);
-            QCOMPARE(job->scanDecision, QStringLiteral("progressive"));
+        QCOMPARE(engine.state(), EngineState::Finished);
+        for (const ConvertJob &job : engine.jobs()) {
+            QCOMPARE(job.outcome, JobOutcome::Succeeded);
+            QCOMPARE(job.percent, 100);
+            QCOMPARE(job.scanDecision, QStringLiteral("progressive"));
         }
         const QString filmFile = out + QLatin1Char('/') + m_disc.label + " - Title 01.mp4";
-        QCOMPARE(engine.m_jobs.at(0)->outputPath, filmFile);
+        QCOMPARE(engine.jobs().at(0).outputPath, filmFile);
         const QJsonObject info = probeJson(filmFile);
         QVERIFY2(qAbs(formatDuration(info) - film.seconds) <= 0.5,
                  qPrintable(QString::number(formatDuration(info))));
@@ -178,7 +177,7 @@ private slots:
         const QString out = makeFolder(QStringLiteral("stopped"));
         ConvertEng engine;
         setUp(engine, out);
-        engine.m_autoDeinterlace = false;
+        engine.setAutoDeinterlace(false);
         // Nothing damaged; reads slow enough that the title takes about 10 s to come in.
         const DvdTitle &title = m_disc.titles.at(2);
         qint64 sectors = 0;
@@ -188,18 +187,18 @@ private slots:
         useDamagedSectors(engine, 1, 0, int(10000 / reads));
         QVERIFY(engine.addTitle(m_disc, 2, firstTrack(title)));
         engine.start();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_jobs.at(0)->percent >= 40, kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.jobs().at(0).percent >= 40, kRunTimeoutMs);
         QElapsedTimer stopping;
         stopping.start();
         QVERIFY(engine.requestStop());
         waitForEnd(engine);
         qInfo("stopped in %lld ms", stopping.elapsed());
 
-        const ConvertJob *job = engine.m_jobs.at(0);
-        QCOMPARE(job->outcome, JobOutcome::Stopped);
-        QCOMPARE(job->error, QString());
+        const ConvertJob job = engine.jobs().at(0);
+        QCOMPARE(job.outcome, JobOutcome::Stopped);
+        QCOMPARE(job.error, QString());
         // The pictures stop where the run did, and the chapter marks with them.
-        const QJsonObject info = probeJson(job->outputPath);
+        const QJsonObject info = probeJson(job.outputPath);
         const int frames = videoFrameCount(info);
         QVERIFY2(frames > 30 && frames < 420, qPrintable(QString::number(frames)));
         const QJsonArray chapters = info.value(QStringLiteral("chapters")).toArray();
@@ -220,19 +219,19 @@ private slots:
         const QString out = makeFolder(QStringLiteral("failing"));
         ConvertEng engine;
         setUp(engine, out);
-        engine.m_autoDeinterlace = false;
+        engine.setAutoDeinterlace(false);
         useDamagedSectors(engine, 0, UINT32_MAX, 1000);
         QVERIFY(engine.addTitle(m_disc, 2, firstTrack(m_disc.titles.at(2))));
         engine.start();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_jobs.at(0)->duration > 0, kRunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.jobs().at(0).duration > 0, kRunTimeoutMs);
         QTest::qWait(1500); // into the failing reads
         QElapsedTimer stopping;
         stopping.start();
         QVERIFY(engine.requestStop());
-        QTRY_VERIFY_WITH_TIMEOUT(engine.m_state > kStateStopping, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 30000);
         qInfo("stopped in %lld ms while every read failed", stopping.elapsed());
 
-        QCOMPARE(engine.m_jobs.at(0)->outcome, JobOutcome::StoppedWithoutOutput);
+        QCOMPARE(engine.jobs().at(0).outcome, JobOutcome::StoppedWithoutOutput);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(ConverterProcess::liveCount(), 0);
     }
@@ -248,16 +247,16 @@ private slots:
         engine.start();
         waitForEnd(engine);
 
-        const ConvertJob *job = engine.m_jobs.at(0);
-        QCOMPARE(job->outcome, JobOutcome::Succeeded);
-        QVERIFY2(job->skippedSectors >= 40 && job->skippedSectors < 80,
-                 qPrintable(QString::number(job->skippedSectors)));
-        QVERIFY(formatDuration(probeJson(job->outputPath)) > 4);
+        const ConvertJob job = engine.jobs().at(0);
+        QCOMPARE(job.outcome, JobOutcome::Succeeded);
+        QVERIFY2(job.skippedSectors >= 40 && job.skippedSectors < 80,
+                 qPrintable(QString::number(job.skippedSectors)));
+        QVERIFY(formatDuration(probeJson(job.outputPath)) > 4);
         // The pictures lost with the span are said as well.
-        const QString summary = runSummary({*job});
+        const QString summary = runSummary({job});
         QVERIFY2(QRegularExpression(QStringLiteral("converted, %1 damaged blocks skipped, "
                                                    "\\d+\\.\\d s of damaged pictures at 0:00:0\\d$")
-                                        .arg(job->skippedSectors))
+                                        .arg(job.skippedSectors))
                      .match(summary)
                      .hasMatch(),
                  qPrintable(summary));
@@ -273,9 +272,9 @@ private slots:
         engine.start();
         waitForEnd(engine);
 
-        const ConvertJob *job = engine.m_jobs.at(0);
-        QCOMPARE(job->outcome, JobOutcome::Failed);
-        QCOMPARE(job->error, QStringLiteral("No part of title 1 could be read from the disc"));
+        const ConvertJob job = engine.jobs().at(0);
+        QCOMPARE(job.outcome, JobOutcome::Failed);
+        QCOMPARE(job.error, QStringLiteral("No part of title 1 could be read from the disc"));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -288,9 +287,9 @@ private slots:
         QVERIFY(engine.addTitle(gone, 0, firstTrack(gone.titles.at(0))));
         engine.start();
         waitForEnd(engine);
-        QCOMPARE(engine.m_jobs.at(0)->outcome, JobOutcome::Failed);
-        QVERIFY2(engine.m_jobs.at(0)->error.contains(QStringLiteral("cannot be opened")),
-                 qPrintable(engine.m_jobs.at(0)->error));
+        QCOMPARE(engine.jobs().at(0).outcome, JobOutcome::Failed);
+        QVERIFY2(engine.jobs().at(0).error.contains(QStringLiteral("cannot be opened")),
+                 qPrintable(engine.jobs().at(0).error));
     }
 };
 

@@ -67,8 +67,8 @@ int runDialog(CConvertDlg &dialog, const std::function<void()> &whileOpen)
 void waitForConversion(CConvertDlg &dialog, int index)
 {
     QTRY_VERIFY_WITH_TIMEOUT(currentFileLabel(dialog)->text() ==
-                                     dialog.m_engine.m_jobs.at(index)->sourcePath &&
-                                 dialog.m_engine.m_jobs.at(index)->duration > 0,
+                                     dialog.m_engine.jobs().at(index).sourcePath &&
+                                 dialog.m_engine.jobs().at(index).duration > 0,
                              kRunTimeoutMs);
 }
 
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(text, QString());
         QCOMPARE(bar, 0);
-        QCOMPARE(dialog.m_engine.m_state.load(), kStateFinished);
+        QCOMPARE(dialog.m_engine.state(), EngineState::Finished);
     }
 
     void showsEachFileInTurnWithItsPercentage()
@@ -131,7 +131,7 @@ private slots:
                                      source("long", "duration=6 pace=250")};
         prepare(dialog, sources);
         dialog.m_titleSeconds = {2, 6};
-        dialog.m_engine.m_autoDeinterlace = false; // the count line without the picture check
+        dialog.m_engine.setAutoDeinterlace(false); // the count line without the picture check
         auto *count = dialog.findChild<QLabel *>(QStringLiteral("titleCountLabel"));
         auto *figures = dialog.findChild<QLabel *>(QStringLiteral("figuresLabel"));
         auto *run = dialog.findChild<QProgressBar *>(QStringLiteral("runProgress"));
@@ -191,10 +191,10 @@ private slots:
         QCOMPARE(answerer.texts(), QStringList{kStopQuestion});
         QCOMPARE(answerer.seen().first().caption, applicationTitle());
         QCOMPARE(answerer.seen().first().owner, &dialog);
-        QCOMPARE(dialog.m_engine.m_state.load(), kStateStopped);
+        QCOMPARE(dialog.m_engine.state(), EngineState::Stopped);
         QVERIFY(readFile(output("a")).endsWith("stopped\n"));
-        QCOMPARE(dialog.m_engine.m_jobs.at(0)->outcome, JobOutcome::Stopped);
-        QCOMPARE(dialog.m_engine.m_jobs.at(1)->outputPath, QString());
+        QCOMPARE(dialog.m_engine.jobs().at(0).outcome, JobOutcome::Stopped);
+        QCOMPARE(dialog.m_engine.jobs().at(1).outputPath, QString());
         QVERIFY(dialog.failedTitles().isEmpty());
     }
 
@@ -210,9 +210,9 @@ private slots:
 
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(answerer.texts(), QStringList{kStopQuestion});
-        QCOMPARE(dialog.m_engine.m_state.load(), kStateFinished);
+        QCOMPARE(dialog.m_engine.state(), EngineState::Finished);
         QVERIFY(readFile(output("a")).endsWith("complete\n"));
-        QCOMPARE(dialog.m_engine.m_jobs.at(0)->outcome, JobOutcome::Succeeded);
+        QCOMPARE(dialog.m_engine.jobs().at(0).outcome, JobOutcome::Succeeded);
     }
 
     void cancelWhileRunningIsRefused_data()
@@ -236,7 +236,7 @@ private slots:
             QVERIFY(dialog.isVisible());
             QCOMPARE(answerer.texts(), QStringList{kCannotCancel});
             QCOMPARE(answerer.seen().first().owner, &dialog);
-            QCOMPARE(dialog.m_engine.m_state.load(), kStateRunning);
+            QCOMPARE(dialog.m_engine.state(), EngineState::Running);
 
             dialog.accept(); // Enter's way out is closed too, without a message
             QVERIFY(dialog.isVisible());
@@ -253,16 +253,16 @@ private slots:
         prepare(dialog, {source("a", "duration=10 silent=1 quitafter=4")});
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         const int result = runDialog(dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_engine.m_jobs.at(0)->duration > 0, kRunTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_engine.jobs().at(0).duration > 0, kRunTimeoutMs);
             QTest::mouseClick(stopButton(dialog), Qt::LeftButton);
-            QCOMPARE(dialog.m_engine.m_state.load(), kStateStopping);
+            QCOMPARE(dialog.m_engine.state(), EngineState::Stopping);
             QTest::keyClick(&dialog, Qt::Key_Escape);
             dialog.close();
             QVERIFY(dialog.isVisible());
             QCOMPARE(answerer.texts(), QStringList{kStopQuestion});
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(dialog.m_engine.m_state.load(), kStateStopped);
+        QCOMPARE(dialog.m_engine.state(), EngineState::Stopped);
         QVERIFY(readFile(output("a")).endsWith("stopped\n"));
     }
 
@@ -302,9 +302,9 @@ private slots:
         }
         for (const QString &name : names)
             QCOMPARE(readFile(output(name)) == "older output", !replaced);
-        for (const ConvertJob *job : dialog.m_engine.m_jobs) {
-            QCOMPARE(job->percent, 100);
-            QCOMPARE(job->outcome, outcome);
+        for (const ConvertJob &job : dialog.m_engine.jobs()) {
+            QCOMPARE(job.percent, 100);
+            QCOMPARE(job.outcome, outcome);
         }
     }
 
@@ -351,12 +351,11 @@ private slots:
         auto dialog = std::make_unique<CConvertDlg>();
         prepare(*dialog, {source("a", "duration=200 pace=50"), source("b")});
         MessageBoxAnswerer answerer({QMessageBox::Yes});
-        dialog->m_engine.m_mode = kModeConvert;
         dialog->m_engine.start();
         if (outputExists)
             QThread::msleep(300); // the question waits for this thread, which does not answer
         else
-            QTRY_VERIFY_WITH_TIMEOUT(dialog->m_engine.m_jobs.at(0)->duration > 0, kRunTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->m_engine.jobs().at(0).duration > 0, kRunTimeoutMs);
 
         QElapsedTimer elapsed;
         elapsed.start();
@@ -386,11 +385,10 @@ private:
     // What the Convert command hands over before it runs the dialog.
     void prepare(CConvertDlg &dialog, const QStringList &sources) const
     {
-        dialog.m_engine.m_converterArgs = QStringLiteral("-c copy");
-        dialog.m_engine.m_outputExt = QStringLiteral("mp4");
-        dialog.m_engine.m_overwriteCallback = ConfirmOverwrite;
-        dialog.m_engine.m_callbackContext = &dialog;
-        dialog.m_engine.m_outputFolder = outputFolder();
+        dialog.m_engine.setConverterArgs(QStringLiteral("-c copy"));
+        dialog.m_engine.setOutputExtension(QStringLiteral("mp4"));
+        dialog.setOverwrite(OverwritePolicy::Ask);
+        dialog.m_engine.setOutputFolder(outputFolder());
         for (const QString &path : sources)
             dialog.m_engine.addFile(path);
     }

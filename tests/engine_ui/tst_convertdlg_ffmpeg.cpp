@@ -38,16 +38,15 @@ private slots:
         CConvertDlg dialog;
         dialog.m_engine.addFile(good);
         dialog.m_engine.addFile(broken);
-        dialog.m_engine.m_converterArgs = GetPresetArgs(catalogue, kDefaultCategory, 0);
-        dialog.m_engine.m_outputExt = QStringLiteral("mp4");
-        dialog.m_engine.m_overwriteCallback = ConfirmOverwrite;
-        dialog.m_engine.m_callbackContext = &dialog;
-        dialog.m_engine.m_outputFolder = dir.path();
+        dialog.m_engine.setConverterArgs(GetPresetArgs(catalogue, kDefaultCategory, 0));
+        dialog.m_engine.setOutputExtension(QStringLiteral("mp4"));
+        dialog.setOverwrite(OverwritePolicy::Ask);
+        dialog.m_engine.setOutputFolder(dir.path());
         MessageBoxAnswerer answerer;
 
         QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
         QVERIFY(answerer.seen().isEmpty());
-        QCOMPARE(dialog.m_engine.m_state.load(), kStateFinished);
+        QCOMPARE(dialog.m_engine.state(), EngineState::Finished);
         QCOMPARE(dialog.failedTitles(), QStringList{broken});
         const MediaInfo converted = probeMedia(dir.filePath(QStringLiteral("VTS_01_1.mp4")));
         QCOMPARE(converted.videoCodec, QStringLiteral("h264"));

@@ -32,7 +32,7 @@ struct PresetRun
     std::unique_ptr<ConvertEng> engine;
     bool started = false;
 
-    bool ended() const { return !started || engine->m_state > kStateStopping; }
+    bool ended() const { return !started || engine->state() > EngineState::Stopping; }
 };
 
 QString titlePath()
@@ -69,15 +69,15 @@ QString outputProblem(const PresetRun &run, const QString &extension)
     const QStringList names = QDir(run.outputFolder).entryList(QDir::Files | QDir::Hidden);
     if (names.isEmpty())
         return QStringLiteral("no output file; the converter said: ") +
-               run.engine->m_jobs.at(0)->error;
+               run.engine->jobs().at(0).error;
     if (names != QStringList{expectedName})
         return QStringLiteral("expected only %1 in the output folder, found [%2]")
             .arg(expectedName, names.join(QStringLiteral(", ")));
     const QString path = run.outputFolder + u'/' + expectedName;
     if (QFileInfo(path).size() == 0)
         return QStringLiteral("the output file is empty");
-    if (run.engine->m_jobs.at(0)->percent != 100)
-        return QStringLiteral("the job ended at %1%").arg(run.engine->m_jobs.at(0)->percent);
+    if (run.engine->jobs().at(0).percent != 100)
+        return QStringLiteral("the job ended at %1%").arg(run.engine->jobs().at(0).percent);
     return readBackError(path);
 }
 
@@ -90,10 +90,9 @@ PresetRun startRun(const PresetCatalogue &catalogue, QPair<int, int> index)
         environment.root() + QStringLiteral("/out/%1-%2").arg(run.category).arg(run.preset);
     QDir().mkpath(run.outputFolder);
     run.engine = std::make_unique<ConvertEng>();
-    run.engine->m_outputFolder = run.outputFolder;
-    run.engine->m_converterArgs = GetPresetArgs(catalogue, run.category, run.preset);
-    run.engine->m_outputExt = GetPresetExtension(catalogue, run.category, run.preset);
-    run.engine->m_mode = kModeConvert;
+    run.engine->setOutputFolder(run.outputFolder);
+    run.engine->setConverterArgs(GetPresetArgs(catalogue, run.category, run.preset));
+    run.engine->setOutputExtension(GetPresetExtension(catalogue, run.category, run.preset));
     run.engine->addFile(titlePath());
     run.timer.start();
     run.started = run.engine->start();

@@ -38,11 +38,11 @@ void writeFolder(const QString &root, const QList<std::pair<QString, QByteArray>
     }
 }
 
-QStringList sourcePaths(const QList<ConvertJob *> &titles)
+QStringList sourcePaths(const QList<ProbedFile> &titles)
 {
     QStringList paths;
-    for (const ConvertJob *title : titles)
-        paths << title->sourcePath;
+    for (const ProbedFile &title : titles)
+        paths << title.path;
     return paths;
 }
 
@@ -108,22 +108,23 @@ private slots:
                            {"VIDEO_TS/VTS_01_4.VOB", "duration=3600 probedelay=2000 "
                                                      "format=mpeg1video"}});
         CLoadingDlg dialog;
-        dialog.m_engine.m_probesAtOnce = 2;
+        dialog.m_probes.setProbesAtOnce(2);
         const BarRecorder bar(dialog);
 
         QCOMPARE(runLoad(dialog, root), int(QDialog::Accepted));
         QCOMPARE(bar.values(), (QList<int>{0, 25, 50, 75, 100}));
         const QString titles = root + QStringLiteral("/VIDEO_TS/VTS_01_");
-        QCOMPARE(sourcePaths(dialog.m_titles), (QStringList{titles + "1.VOB", titles + "2.VOB",
-                                                            titles + "3.VOB", titles + "4.VOB"}));
+        QCOMPARE(
+            sourcePaths(dialog.m_titleFiles),
+            (QStringList{titles + "1.VOB", titles + "2.VOB", titles + "3.VOB", titles + "4.VOB"}));
         const QList<std::pair<QString, QString>> expected = {{" 00:21:35", " MPEG2"},
                                                              {" 00:00:05", " MPEG2"},
                                                              {" N/A, start: 0", " MPEG2"},
                                                              {" 01:00:00", " MPEG1"}};
-        QCOMPARE(dialog.m_titleInfos.size(), expected.size());
+        QCOMPARE(dialog.m_titleFiles.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
-            QCOMPARE(dialog.m_titleInfos.at(i).duration, expected.at(i).first);
-            QCOMPARE(dialog.m_titleInfos.at(i).format, expected.at(i).second);
+            QCOMPARE(dialog.m_titleFiles.at(i).info.duration, expected.at(i).first);
+            QCOMPARE(dialog.m_titleFiles.at(i).info.format, expected.at(i).second);
         }
     }
 
@@ -136,8 +137,8 @@ private slots:
         QCOMPARE(runLoad(dialog, m_dir->path()), int(QDialog::Accepted));
         QVERIFY(elapsed.elapsed() >= 250);
         QVERIFY(elapsed.elapsed() < 3000);
-        QVERIFY(dialog.m_titles.isEmpty());
-        QVERIFY(dialog.m_titleInfos.isEmpty());
+        QVERIFY(dialog.m_titleFiles.isEmpty());
+        QVERIFY(dialog.m_titleFiles.isEmpty());
     }
 
     void cancelEndsTheLoadAndKeepsTheTitlesProbedSoFar_data()
@@ -157,12 +158,12 @@ private slots:
                                     {"VTS_01_4.VOB", "probedelay=60000"},
                                     {"VTS_01_5.VOB", "duration=5"}});
         CLoadingDlg dialog;
-        dialog.m_engine.m_probesAtOnce = 2;
+        dialog.m_probes.setProbesAtOnce(2);
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QElapsedTimer sinceCancel;
         const int result = runLoad(dialog, m_dir->path(), [&] {
             // The second and the fourth title stall side by side.
-            QTRY_COMPARE_WITH_TIMEOUT(dialog.m_engine.probedCount(), 2, kLoadTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.m_probes.probedCount(), 2, kLoadTimeoutMs);
             QTRY_COMPARE_WITH_TIMEOUT(ConverterProcess::liveCount(), 2, kLoadTimeoutMs);
             sinceCancel.start();
             if (way == 0)
@@ -177,11 +178,11 @@ private slots:
         // Well before the stalled probes would end on their own.
         QVERIFY(sinceCancel.elapsed() < 30000);
         QCOMPARE(ConverterProcess::liveCount(), 0);
-        QCOMPARE(sourcePaths(dialog.m_titles),
+        QCOMPARE(sourcePaths(dialog.m_titleFiles),
                  (QStringList{m_dir->filePath("VTS_01_1.VOB"), m_dir->filePath("VTS_01_3.VOB")}));
-        QCOMPARE(dialog.m_titleInfos.size(), 2);
-        QCOMPARE(dialog.m_titleInfos.at(0).duration, QStringLiteral(" 00:00:07"));
-        QCOMPARE(dialog.m_titleInfos.at(1).duration, QStringLiteral(" 00:00:09"));
+        QCOMPARE(dialog.m_titleFiles.size(), 2);
+        QCOMPARE(dialog.m_titleFiles.at(0).info.duration, QStringLiteral(" 00:00:07"));
+        QCOMPARE(dialog.m_titleFiles.at(1).info.duration, QStringLiteral(" 00:00:09"));
     }
 
     void probeThatDoesNotAnswerInTimeMarksItsTitleUnreadable()
@@ -189,12 +190,12 @@ private slots:
         writeFolder(m_dir->path(),
                     {{"VTS_01_1.VOB", "probedelay=60000"}, {"VTS_01_2.VOB", "duration=9"}});
         CLoadingDlg dialog;
-        dialog.m_engine.m_probeTimeoutMs = 300;
+        dialog.m_probes.setTimeout(300);
         QCOMPARE(runLoad(dialog, m_dir->path()), int(QDialog::Accepted));
-        QCOMPARE(dialog.m_titles.size(), 2);
-        QVERIFY(dialog.m_titleInfos.at(0).unreadable);
-        QVERIFY(!dialog.m_titleInfos.at(1).unreadable);
-        QCOMPARE(dialog.m_titleInfos.at(1).duration, QStringLiteral(" 00:00:09"));
+        QCOMPARE(dialog.m_titleFiles.size(), 2);
+        QVERIFY(dialog.m_titleFiles.at(0).info.unreadable);
+        QVERIFY(!dialog.m_titleFiles.at(1).info.unreadable);
+        QCOMPARE(dialog.m_titleFiles.at(1).info.duration, QStringLiteral(" 00:00:09"));
     }
 
     void foreignTimerChangesNothing()
@@ -205,12 +206,13 @@ private slots:
             // No events meanwhile, so that the dialog's own timer cannot end the load.
             QElapsedTimer elapsed;
             elapsed.start();
-            while (dialog.m_engine.m_state != kStateFinished && elapsed.elapsed() < kLoadTimeoutMs)
+            while (dialog.m_probes.state() != EngineState::Finished &&
+                   elapsed.elapsed() < kLoadTimeoutMs)
                 QThread::msleep(10);
             QTimerEvent foreign(987654);
             QCoreApplication::sendEvent(&dialog, &foreign);
             QVERIFY(dialog.isVisible());
-            QVERIFY(dialog.m_titles.isEmpty());
+            QVERIFY(dialog.m_titleFiles.isEmpty());
             QCOMPARE(dialog.m_progress->value(), 0);
         });
         QCOMPARE(result, int(QDialog::Accepted));
@@ -225,20 +227,19 @@ private slots:
         writeFolder(second, {{"VTS_02_1.VOB", "duration=7 probedelay=400"}});
         CLoadingDlg dialog;
         QCOMPARE(runLoad(dialog, first), int(QDialog::Accepted));
-        QCOMPARE(dialog.m_titles.size(), 2);
+        QCOMPARE(dialog.m_titleFiles.size(), 2);
 
         dialog.ClearResults();
-        QVERIFY(dialog.m_titles.isEmpty());
-        QVERIFY(dialog.m_titleInfos.isEmpty());
-        QCOMPARE(dialog.m_engine.m_jobs.size(), 2); // the engine keeps its jobs until next load
+        QVERIFY(dialog.m_titleFiles.isEmpty());
+        QCOMPARE(dialog.m_probes.files().size(), 2); // the probes keep their files until next load
 
         const BarRecorder bar(dialog);
         QCOMPARE(runLoad(dialog, second), int(QDialog::Accepted));
         QCOMPARE(bar.values(), (QList<int>{0, 100}));
-        QCOMPARE(sourcePaths(dialog.m_titles), QStringList{second + "/VTS_02_1.VOB"});
-        QCOMPARE(dialog.m_titleInfos.size(), 1);
-        QCOMPARE(dialog.m_titleInfos.first().duration, QStringLiteral(" 00:00:07"));
-        QCOMPARE(sourcePaths(dialog.m_engine.m_jobs), QStringList{second + "/VTS_02_1.VOB"});
+        QCOMPARE(sourcePaths(dialog.m_titleFiles), QStringList{second + "/VTS_02_1.VOB"});
+        QCOMPARE(dialog.m_titleFiles.size(), 1);
+        QCOMPARE(dialog.m_titleFiles.first().info.duration, QStringLiteral(" 00:00:07"));
+        QCOMPARE(dialog.m_probes.files(), QStringList{second + "/VTS_02_1.VOB"});
     }
 
 private:

@@ -37,14 +37,14 @@ private slots:
         QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
 
         QStringList titles;
-        for (const ConvertJob *title : std::as_const(dialog.m_titles))
-            titles << title->sourcePath.mid(dvd.size() + 1);
+        for (const ProbedFile &title : std::as_const(dialog.m_titleFiles))
+            titles << title.path.mid(dvd.size() + 1);
         QCOMPARE(titles, (QStringList{"VIDEO_TS/VTS_01_1.VOB", "VIDEO_TS/VTS_02_1.VOB"}));
-        QCOMPARE(dialog.m_titleInfos.size(), 2);
-        QCOMPARE(dialog.m_titleInfos.at(0).duration, QStringLiteral(" 00:00:01"));
-        QCOMPARE(dialog.m_titleInfos.at(1).duration, QStringLiteral(" 00:00:02"));
-        for (const TitleInfo &info : std::as_const(dialog.m_titleInfos))
-            QCOMPARE(info.format, QStringLiteral(" MPEG2"));
+        QCOMPARE(dialog.m_titleFiles.size(), 2);
+        QCOMPARE(dialog.m_titleFiles.at(0).info.duration, QStringLiteral(" 00:00:01"));
+        QCOMPARE(dialog.m_titleFiles.at(1).info.duration, QStringLiteral(" 00:00:02"));
+        for (const ProbedFile &title : std::as_const(dialog.m_titleFiles))
+            QCOMPARE(title.info.format, QStringLiteral(" MPEG2"));
     }
 
     // A title file that never answers, as a scratched disc may: a FIFO without a writer. (The
@@ -58,18 +58,18 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(stalled).constData(), 0600), 0);
 
         CLoadingDlg dialog;
-        dialog.m_engine.m_probeTimeoutMs = 600000;
+        dialog.m_probes.setTimeout(600000);
         dialog.SetSource(QStringLiteral(".VOB"), dvd);
         QTimer::singleShot(0, &dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_engine.probedCount() == 1, 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_probes.probedCount() == 1, 120000);
             QTRY_COMPARE_WITH_TIMEOUT(ConverterProcess::liveCount(), 1, 120000);
             buttonNamed(&dialog, QStringLiteral("Cancel"))->click();
         });
         QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
 
-        QCOMPARE(dialog.m_titles.size(), 1);
-        QCOMPARE(dialog.m_titleInfos.first().duration, QStringLiteral(" 00:00:01"));
-        QVERIFY(!dialog.m_titleInfos.first().unreadable);
+        QCOMPARE(dialog.m_titleFiles.size(), 1);
+        QCOMPARE(dialog.m_titleFiles.first().info.duration, QStringLiteral(" 00:00:01"));
+        QVERIFY(!dialog.m_titleFiles.first().info.unreadable);
     }
 };
 

@@ -1,0 +1,132 @@
+#include "ConversionSession.h"
+
+#include "TitleFileWalk.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+ConversionSession::ConversionSession(const RunJournal &run, const RunJournalFile &journal)
+    : m_run(run), m_journal(journal)
+{
+}
+
+bool ConversionSession::findPreset(const QString &name, Preset *preset)
+{
+    PresetCatalogue catalogue;
+    BuildPresetCatalogue(catalogue);
+    // The window's category first, then the others in catalogue order.
+    QList<int> categories{kDefaultCategory};
+    for (int category = 0; category < catalogue.size(); ++category) {
+        if (category != kDefaultCategory)
+            categories << category;
+    }
+    for (int category : categories) {
+        for (const Preset &candidate : catalogue.value(category).presets) {
+            if (candidate.name.compare(name, Qt::CaseInsensitive) == 0) {
+                *preset = candidate;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+qsizetype ConversionSession::titleIndex(const DvdDisc &disc, int number)
+{
+    for (qsizetype i = 0; i < disc.titles.size(); ++i) {
+        if (disc.titles.at(i).number == number)
+            return i;
+    }
+    return -1;
+}
+
+ConversionSession::ResumeCheck ConversionSession::checkInterrupted(const RunJournal &run,
+                                                                   const DvdStructureReader &reader)
+{
+    ResumeCheck check;
+    QList<JournalEntry> pending;
+    for (const JournalEntry &entry : run.entries) {
+        if (entry.outcome == JobOutcome::Pending)
+            pending << entry;
+    }
+    Preset preset;
+    for (const JournalEntry &entry : std::as_const(pending)) {
+        if (!findPreset(entry.preset, &preset))
+            return {ResumeProblem::PresetMissing, entry.preset, {}};
+    }
+    if (!run.titlesView) {
+        bool found = false;
+        walkTitleFiles(QStringLiteral(".VOB"), run.sourcePath, [&found](const QString &) {
+            found = true;
+            return false;
+        });
+        if (!found)
+            return {ResumeProblem::SourceUnreadable, {}, {}};
+        for (const JournalEntry &entry : std::as_const(pending)) {
+            if (!QFileInfo(entry.file).isFile())
+                return {ResumeProblem::TitleFileMissing, entry.file, {}};
+        }
+        return check;
+    }
+    const DvdReadResult read = reader.read(run.sourcePath);
+    if (!read.ok())
+        return {ResumeProblem::SourceUnreadable, {}, {}};
+    if (!run.isSameDisc(read.disc.label, read.disc.fingerprint))
+        return {ResumeProblem::OtherDisc, {}, {}};
+    for (const JournalEntry &entry : std::as_const(pending)) {
+        if (titleIndex(read.disc, entry.title) < 0)
+            return {ResumeProblem::TitleMissing, QString::number(entry.title), {}};
+    }
+    check.disc = read.disc;
+    return check;
+}
+
+bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
+{
+    m_jobEntries.clear();
+    m_jobSeconds.clear();
+    Preset preset;
+    if (!entries.isEmpty() && !findPreset(m_run.entries.at(entries.first()).preset, &preset))
+        return false;
+    for (int e : entries) {
+        const JournalEntry &entry = m_run.entries.at(e);
+        if (entry.file.isEmpty()) {
+            const qsizetype index = titleIndex(m_disc, entry.title);
+            if (index < 0 || !engine.addTitle(m_disc, index, entry.choices))
+                continue;
+            m_jobSeconds << int(std::lround(m_disc.titles.at(index).seconds));
+        } else {
+            if (!engine.addFile(entry.file))
+                continue;
+            m_jobSeconds << m_fileSeconds.value(entry.file);
+        }
+        // One picture check for the whole run, as the first job has it.
+        if (m_jobEntries.isEmpty())
+            engine.setAutoDeinterlace(entry.deinterlace);
+        m_jobEntries << e;
+    }
+    engine.setConverterArgs(preset.args);
+    engine.setOutputExtension(preset.extension);
+    engine.setOutputFolder(m_run.outputFolder);
+    engine.setOwnOutputs(m_run.partialOutputs());
+    if (!m_run.sourcePath.isEmpty()) {
+        m_recorder.emplace(m_journal, m_run);
+        m_recorder->setJobEntries(m_jobEntries);
+        engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
+            m_recorder->jobEnded(job, outcome, output);
+        });
+    }
+    return true;
+}
+
+bool ConversionSession::begin(QString *error)
+{
+    return !m_recorder || m_recorder->begin(error);
+}
+
+void ConversionSession::finish(bool stoppedBySignal)
+{
+    if (m_recorder && !stoppedBySignal)
+        m_recorder->finish();
+}
