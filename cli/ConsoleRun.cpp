@@ -206,8 +206,8 @@ void ConsoleRun::printSummary()
         if (!job.outputPath.isEmpty())
             m_console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
         m_console.out << ": " << describeOutcome(job);
-        if (!job.scanDecision.isEmpty())
-            m_console.out << "; pictures: " << job.scanDecision;
+        if (job.scanDecision)
+            m_console.out << "; pictures: " << scanName(*job.scanDecision);
         m_console.out << "\n";
     }
     m_console.out << runHeadline(jobs) << "\n";

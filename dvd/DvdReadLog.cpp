@@ -1,5 +1,6 @@
 #include "DvdReadLog.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
 #include <cstdarg>
@@ -19,6 +20,11 @@ void traceLog(void *, dvd_logger_level_t, const char *format, va_list arguments)
     qCDebug(lcDvdRead, "libdvdread: %s", text);
 }
 
+const dvd_logger_cb kDvdReadLogger = {traceLog};
+
 } // namespace
 
-const dvd_logger_cb kDvdReadLogger = {traceLog};
+dvd_reader_t *openDvd(const QString &path)
+{
+    return DVDOpen2(nullptr, &kDvdReadLogger, QFile::encodeName(path).constData());
+}

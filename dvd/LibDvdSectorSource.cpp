@@ -10,7 +10,7 @@
 LibDvdSectorSource::LibDvdSectorSource(const QString &source, int titleSet)
 {
     const QString name = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(source));
-    m_dvd = DVDOpen2(nullptr, &kDvdReadLogger, QFile::encodeName(source).constData());
+    m_dvd = openDvd(source);
     if (!m_dvd) {
         m_error = QStringLiteral("%1 cannot be opened as a DVD.").arg(name);
         return;

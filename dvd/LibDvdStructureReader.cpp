@@ -334,7 +334,7 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
         return result;
     }
 
-    DvdHandle dvd(DVDOpen2(nullptr, &kDvdReadLogger, QFile::encodeName(kind.openPath).constData()));
+    DvdHandle dvd(openDvd(kind.openPath));
     if (!dvd) {
         result.error =
             kind.device

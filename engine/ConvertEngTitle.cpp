@@ -211,5 +211,5 @@ void ConvertEng::setScanDecision(PictureScan scan)
 {
     std::lock_guard lock(m_hLock);
     if (m_current >= 0)
-        m_jobs.at(m_current)->scanDecision = scanName(scan);
+        m_jobs.at(m_current)->scanDecision = scan;
 }

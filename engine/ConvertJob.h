@@ -1,6 +1,10 @@
 #pragma once
 
+#include "PictureScan.h"
+
 #include <QString>
+
+#include <optional>
 
 // How a job ended; the progress dialog reports the failed ones.
 enum class JobOutcome
@@ -29,9 +33,9 @@ struct ConvertJob
     double position = 0; // media seconds converted, as the converter's status lines tell
     double speed = 0;    // the converter's pace as a multiple of real time; 0 while not reported
     double fps = 0;      // frames per second the converter reports; 0 while not reported
-    // For a DVD title: how its pictures were found to be made ("" before the check or without
-    // one), and the sectors of the disc that could not be read and were left out.
-    QString scanDecision;
+    // How its pictures were found to be made (none before the check or without one), and for a
+    // DVD title the sectors of the disc that could not be read and were left out.
+    std::optional<PictureScan> scanDecision;
     qint64 skippedSectors = 0;
     // Seconds of pictures that the converter could not decode whole, and the position in the
     // output where they begin (-1 without).

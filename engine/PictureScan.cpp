@@ -99,19 +99,41 @@ PictureScan classifyScan(const FieldCounts &counts)
     return PictureScan::Progressive;
 }
 
+namespace {
+
+// What each finding means for the conversion: the video filter that gives progressive pictures at
+// the source's own frame rate, the finding's name and what the progress window shows of it.
+struct ScanTreatment
+{
+    PictureScan scan;
+    const char16_t *filter;
+    const char16_t *name;
+    const char16_t *shown;
+};
+
+constexpr ScanTreatment kScanTreatments[] = {
+    {PictureScan::Progressive, u"", u"progressive", u"Progressive"},
+    {PictureScan::Interlaced, u"yadif", u"interlaced", u"Interlaced: deinterlaced"},
+    // Matches the fields back into film frames, deinterlaces what could not be matched, and
+    // drops the duplicate frame of every five.
+    {PictureScan::Telecined, u"fieldmatch,yadif=deint=interlaced,decimate", u"telecined film",
+     u"Telecined film: 23.976 fps"},
+};
+
+const ScanTreatment &treatmentOf(PictureScan scan)
+{
+    for (const ScanTreatment &treatment : kScanTreatments) {
+        if (treatment.scan == scan)
+            return treatment;
+    }
+    return kScanTreatments[0];
+}
+
+} // namespace
+
 QString scanFilter(PictureScan scan)
 {
-    switch (scan) {
-    case PictureScan::Interlaced:
-        return QStringLiteral("yadif");
-    case PictureScan::Telecined:
-        // Matches the fields back into film frames, deinterlaces what could not be matched, and
-        // drops the duplicate frame of every five.
-        return QStringLiteral("fieldmatch,yadif=deint=interlaced,decimate");
-    case PictureScan::Progressive:
-        break;
-    }
-    return QString();
+    return QString::fromUtf16(treatmentOf(scan).filter);
 }
 
 QStringList withScanFilter(const QStringList &words, PictureScan scan)
@@ -130,13 +152,10 @@ QStringList withScanFilter(const QStringList &words, PictureScan scan)
 
 QString scanName(PictureScan scan)
 {
-    switch (scan) {
-    case PictureScan::Interlaced:
-        return QStringLiteral("interlaced");
-    case PictureScan::Telecined:
-        return QStringLiteral("telecined film");
-    case PictureScan::Progressive:
-        break;
-    }
-    return QStringLiteral("progressive");
+    return QString::fromUtf16(treatmentOf(scan).name);
+}
+
+QString scanDecisionText(PictureScan scan)
+{
+    return QString::fromUtf16(treatmentOf(scan).shown);
 }

@@ -53,3 +53,6 @@ QStringList withScanFilter(const QStringList &words, PictureScan scan);
 
 // "progressive", "interlaced" or "telecined film", for showing the decision.
 QString scanName(PictureScan scan);
+// The decision and what the conversion does about it, as the progress window shows it
+// ("Interlaced: deinterlaced").
+QString scanDecisionText(PictureScan scan);

@@ -119,7 +119,7 @@ Timing convertWithEngine(const DvdDisc &disc, const QString &outputFolder, bool 
     engine.start();
     while (engine.state() <= EngineState::Stopping) {
         ConvertJob job;
-        if (check && timing.scan == 0 && engine.getCurrentJob(job) && !job.scanDecision.isEmpty()) {
+        if (check && timing.scan == 0 && engine.getCurrentJob(job) && job.scanDecision) {
             timing.scan = elapsed.nsecsElapsed() / 1e9;
             timing.scanProcessor = childProcessorSeconds() - processor;
         }

@@ -12,22 +12,6 @@
 #include <QPushButton>
 #include <QThread>
 
-namespace {
-
-// What the check of a title's pictures found and what the conversion does about it.
-QString scanDecisionText(const QString &decision)
-{
-    if (decision == scanName(PictureScan::Interlaced))
-        return QStringLiteral("Interlaced: deinterlaced");
-    if (decision == scanName(PictureScan::Telecined))
-        return QStringLiteral("Telecined film: 23.976 fps");
-    if (decision == scanName(PictureScan::Progressive))
-        return QStringLiteral("Progressive");
-    return decision;
-}
-
-} // namespace
-
 CConvertDlg::CConvertDlg(QWidget *parent)
     : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
       m_labelCurrentFile(new QLabel(this)),
@@ -127,8 +111,8 @@ void CConvertDlg::showRunFigures(const ConvertJob *job)
     const double done = job ? RunProgress(seconds).fraction(job->index, job->percent) : 0;
     m_progressRun->setValue(int(done * m_progressRun->maximum()));
     QString count = QStringLiteral("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles);
-    if (job && !job->scanDecision.isEmpty())
-        count += QStringLiteral("    ") + scanDecisionText(job->scanDecision);
+    if (job && job->scanDecision)
+        count += QStringLiteral("    ") + scanDecisionText(*job->scanDecision);
     m_labelTitleCount->setText(count);
 
     const qint64 elapsedMs = m_runTime.isValid() ? m_runTime.elapsed() : 0;

@@ -6,6 +6,7 @@
 #include "RunJournal.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,20 +23,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kWaitMs = 20000;
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = kWaitMs)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // The application as a process, with what it printed so far.
 struct App

@@ -4,6 +4,7 @@
 #include "ProcessFigures.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,18 +22,6 @@
 namespace {
 
 constexpr int kWaitMs = 20000;
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 QStringList hiddenFiles(const QString &folder)
 {

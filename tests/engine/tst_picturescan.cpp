@@ -204,7 +204,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 120000);
         for (qsizetype i = 0; i < clips.size(); ++i) {
             QCOMPARE(engine.jobs().at(i).outcome, JobOutcome::Succeeded);
-            QCOMPARE(engine.jobs().at(i).scanDecision, decisions.at(i));
+            QCOMPARE(scanName(engine.jobs().at(i).scanDecision.value()), decisions.at(i));
         }
         const FieldCounts counts = countFields(engine.jobs().at(1).outputPath, 0);
         QVERIFY2(counts.progressive > 4 * (counts.topFieldFirst + counts.bottomFieldFirst),

@@ -146,7 +146,7 @@ private slots:
         for (const ConvertJob &job : engine.jobs()) {
             QCOMPARE(job.outcome, JobOutcome::Succeeded);
             QCOMPARE(job.percent, 100);
-            QCOMPARE(job.scanDecision, QStringLiteral("progressive"));
+            QVERIFY(job.scanDecision == PictureScan::Progressive);
         }
         const QString filmFile = out + QLatin1Char('/') + m_disc.label + " - Title 01.mp4";
         QCOMPARE(engine.jobs().at(0).outputPath, filmFile);
