@@ -2,6 +2,7 @@
 
 #include "EngineLog.h"
 #include "ExecutablePath.h"
+#include "SubtitleRecognizer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,6 +122,8 @@ void ConvertEng::setProgress(int index, int percent)
     std::lock_guard lock(m_hLock);
     if (index < 0 || index >= m_jobs.size())
         return;
+    if (const SubtitleRecognizer *recognizer = m_recognizer)
+        percent = std::min(percent, recognizer->percent());
     m_jobs[index]->percent = std::clamp(percent, 0, 100);
 }
 

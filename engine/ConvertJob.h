@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // How a job ended; the progress dialog reports the failed ones.
 enum class JobOutcome
@@ -40,6 +41,8 @@ struct ConvertJob
     // A file that appeared at the output's path while the job converted: it was kept and the
     // output took a numbered name instead.
     QString keptFile;
+    // What the user should know of a job that went well (language data missing for OCR).
+    QStringList notes;
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.
