@@ -231,6 +231,8 @@ void ConsoleRun::printSummary()
         if (!job.scanDecision.isEmpty())
             m_console.out << "; pictures: " << job.scanDecision;
         m_console.out << "\n";
+        for (const QString &note : job.notes)
+            m_console.out << "  " << note << "\n";
     }
     m_console.out << runHeadline(jobs) << "\n";
     m_console.out.flush();
