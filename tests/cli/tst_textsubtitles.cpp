@@ -3,6 +3,7 @@
 // tracks and SubRip files beside it.
 
 #include "DvdFixture.h"
+#include "OcrReader.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -183,6 +184,33 @@ private slots:
         std::copy_if(kEnglish.begin(), kEnglish.end(), std::back_inserter(forced),
                      [](const AuthoredSubtitle &subtitle) { return subtitle.forced; });
         compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.en.forced.srt")), forced);
+    }
+
+    // A language without installed data is read with English data, and the note says which
+    // package would bring it.
+    void missingLanguageDataFallsBackToEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("installed") << "fr"
+                                   << "";
+        QTest::newRow("not installed") << "it"
+                                       << "OCR language data for \"it\" is not installed (package "
+                                          "tesseract-ocr-ita); English is used";
+        QTest::newRow("unknown") << "xx"
+                                 << "OCR has no language data for \"xx\"; English is used";
+        QTest::newRow("unnamed") << ""
+                                 << "OCR has no language data for an unnamed language; "
+                                    "English is used";
+    }
+
+    void missingLanguageDataFallsBackToEnglish()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        const OcrReader reader(language);
+        QVERIFY(reader.isReady());
+        QCOMPARE(reader.note(), note);
     }
 
     void badSubtitleChoicesAreRefused_data()
