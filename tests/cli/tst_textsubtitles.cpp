@@ -132,6 +132,32 @@ QJsonArray subtitleStreams(const QString &path)
     return found;
 }
 
+// The times of the MP4's first text track's subtitles (not the empty samples between them).
+QList<AuthoredSubtitle> trackEvents(const QString &path)
+{
+    QString ffprobe = ffmpegProgram();
+    ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+    QProcess process;
+    process.start(ffprobe,
+                  {"-v", "error", "-select_streams", "s:0", "-show_packets", "-of", "json", path});
+    if (!process.waitForFinished(60000))
+        return {};
+    QList<AuthoredSubtitle> events;
+    const QJsonArray packets = QJsonDocument::fromJson(process.readAllStandardOutput())
+                                   .object()
+                                   .value("packets")
+                                   .toArray();
+    for (const QJsonValue &value : packets) {
+        const QJsonObject packet = value.toObject();
+        if (packet.value("size").toString().toInt() <= 2)
+            continue;
+        const double start = packet.value("pts_time").toString().toDouble();
+        events.append(
+            {start, start + packet.value("duration_time").toString().toDouble(), {}, {}, 0, false});
+    }
+    return events;
+}
+
 } // namespace
 
 class TextSubtitlesTest final : public QObject
@@ -166,6 +192,12 @@ private slots:
         }
         QCOMPARE(languages, QStringList({"eng", "fra"}));
         compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.en.srt")), kEnglish);
+        const QList<AuthoredSubtitle> inTrack = trackEvents(mp4);
+        QCOMPARE(inTrack.size(), kEnglish.size());
+        for (qsizetype i = 0; i < inTrack.size(); ++i) {
+            QVERIFY(qAbs(inTrack.at(i).start - kEnglish.at(i).start) <= 0.1);
+            QVERIFY(qAbs(inTrack.at(i).end - kEnglish.at(i).end) <= 0.1);
+        }
         compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.fr.srt")), kFrench);
     }
 
