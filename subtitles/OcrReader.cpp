@@ -8,8 +8,8 @@
 
 namespace {
 
-// Subtitle letters are some 20 pixels high; the recogniser reads best at about three times that.
-constexpr int kScale = 3;
+// Subtitle letters are some 20 pixels high; the recogniser reads best at about twice that.
+constexpr int kScale = 2;
 
 const std::map<QString, QString> kDataNames = {
     {"ar", "ara"}, {"bg", "bul"}, {"ca", "cat"}, {"cs", "ces"}, {"da", "dan"},     {"de", "deu"},
@@ -46,8 +46,11 @@ OcrReader::OcrReader(const QString &language) : m_api(std::make_unique<tesseract
             m_note = QStringLiteral("OCR language data is not installed (package "
                                     "tesseract-ocr-eng); subtitles cannot be read into text");
     }
-    if (m_ready)
+    if (m_ready) {
         m_api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+        // The pictures are black on white already: no second pass over inverted lines.
+        m_api->SetVariable("tessedit_do_invert", "0");
+    }
 }
 
 OcrReader::~OcrReader()

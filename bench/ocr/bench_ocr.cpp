@@ -5,6 +5,7 @@
 // 60-minute title's conversion that the OCR of a film's 1,500 subtitles would add on 2 cores.
 // Usage: bench_ocr [subtitles]   (default 500; the figures are printed, not judged)
 
+#include "ConverterDialect.h"
 #include "DvdFixture.h"
 #include "PresetCatalogue.h"
 #include "SubtitleRecognizer.h"
@@ -152,7 +153,7 @@ int main(int argc, char *argv[])
     const double convertedSeconds = std::min(60.0, count * kEventSeconds * 2 + 1);
     QStringList words = {"-nostdin", "-v",  "error", "-y", "-t", QString::number(convertedSeconds),
                          "-i",       stream};
-    words += QProcess::splitCommand(defaultPresetArgs());
+    words += converterArgumentWords(ffmpegProgram(), defaultPresetArgs());
     words << work.filePath(QStringLiteral("converted.mp4"));
     const double childrenBefore = processorSeconds(RUSAGE_CHILDREN);
     clock.restart();
