@@ -38,6 +38,14 @@ std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &j
 void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                                const TitleChoices &choices)
 {
+    QStringList notes;
+    const auto keepNotes = [this, &notes] {
+        for (const QString &note : std::as_const(notes))
+            qCWarning(lcEngine, "%s", qUtf8Printable(note));
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->notes += notes;
+    };
     while (!recognizer.waitUntilRead(kProgressStepMs)) {
         if (m_stopRequested)
             recognizer.stop();
@@ -45,8 +53,22 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         if (m_current >= 0)
             m_jobs.at(m_current)->percent = recognizer.percent();
     }
-    const QList<TextTrack> tracks = recognizer.tracks();
-    QStringList notes = recognizer.notes();
+    // A track without a subtitle read (no forced ones, say) is left out: an empty text track
+    // helps no player.
+    QList<TextTrack> tracks;
+    notes = recognizer.notes();
+    for (const TextTrack &track : recognizer.tracks()) {
+        if (!track.events.isEmpty())
+            tracks << track;
+        else
+            notes << QStringLiteral("No %1subtitles were read from the \"%2\" track")
+                         .arg(track.forcedOnly ? QStringLiteral("forced ") : QString(),
+                              track.language);
+    }
+    if (tracks.isEmpty()) {
+        keepNotes();
+        return;
+    }
     const QString base = makeBatchPath();
     QStringList srtFiles;
     for (qsizetype i = 0; i < tracks.size(); ++i) {
@@ -76,9 +98,5 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
                      .arg(end.errorLine.isEmpty() ? QStringLiteral("the converter failed")
                                                   : end.errorLine);
     }
-    for (const QString &note : notes)
-        qCWarning(lcEngine, "%s", qUtf8Printable(note));
-    std::lock_guard lock(m_hLock);
-    if (m_current >= 0)
-        m_jobs.at(m_current)->notes += notes;
+    keepNotes();
 }

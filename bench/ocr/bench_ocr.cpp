@@ -1,8 +1,8 @@
 // Measures reading DVD subtitles into text: a program stream with N subtitle pictures of varied
 // lines, fonts and sizes authored here with spumux is fed to the recogniser as a conversion feeds
 // it, and the time until every subtitle is read gives the events per second. The converter's
-// pace on the same pictures with the window's default preset then gives the share of a
-// 60-minute title's conversion that the OCR of a film's 1,500 subtitles would add on 2 cores.
+// pace on a title of moving test pictures with the window's default preset then gives the share of
+// a 60-minute title's conversion that the OCR of a film's 1,500 subtitles would add on 2 cores.
 // Usage: bench_ocr [subtitles]   (default 500; the figures are printed, not judged)
 
 #include "ConverterDialect.h"
@@ -64,7 +64,11 @@ bool authorSubtitles(const QString &work, int count, const QString &stream)
 {
     const QString pictures = work + QStringLiteral("/pictures.mpg");
     const double seconds = count * kEventSeconds * 2 + 1;
-    if (!makeDvdTitle(pictures, seconds))
+    // Plain black pictures: quick to make, the subtitles are what counts.
+    if (!run(ffmpegProgram(),
+             {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+              QStringLiteral("color=c=black:s=720x480:r=30000/1001:d=%1").arg(seconds), "-target",
+              "ntsc-dvd", "-f", "dvd", pictures}))
         return false;
     QString events;
     for (int i = 0; i < count; ++i) {
@@ -148,11 +152,15 @@ int main(int argc, char *argv[])
                 "%.1f events per processor second\n",
                 read, count, wall, ocrProcessor, count / wall, count / ocrProcessor);
 
-    // The converter on a minute of the same pictures, for its pace in processor seconds per
+    // The converter on a title of moving test pictures, for its pace in processor seconds per
     // media second.
-    const double convertedSeconds = std::min(60.0, count * kEventSeconds * 2 + 1);
-    QStringList words = {"-nostdin", "-v",  "error", "-y", "-t", QString::number(convertedSeconds),
-                         "-i",       stream};
+    const double convertedSeconds = 20;
+    const QString pace = work.filePath(QStringLiteral("pace.mpg"));
+    if (!makeDvdTitle(pace, convertedSeconds)) {
+        std::fprintf(stderr, "bench_ocr: the title to convert could not be made\n");
+        return 1;
+    }
+    QStringList words = {"-nostdin", "-v", "error", "-y", "-i", pace};
     words += converterArgumentWords(ffmpegProgram(), defaultPresetArgs());
     words << work.filePath(QStringLiteral("converted.mp4"));
     const double childrenBefore = processorSeconds(RUSAGE_CHILDREN);

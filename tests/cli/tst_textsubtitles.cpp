@@ -218,6 +218,18 @@ private slots:
         compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.en.forced.srt")), forced);
     }
 
+    // A track without forced subtitles adds no track, and the run says so.
+    void aTrackWithoutForcedSubtitlesAddsNone()
+    {
+        const QString out = m_work.filePath(QStringLiteral("noforced"));
+        const Run run =
+            runTool({"convert", m_dvd, "--title", "1", "--subtitles", "forced:fr", "-o", out});
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.contains("No forced subtitles were read from the \"fr\" track"),
+                 qPrintable(run.out));
+        QCOMPARE(subtitleStreams(out + QStringLiteral("/dvd - Title 01.mp4")).size(), 0);
+    }
+
     // A language without installed data is read with English data, and the note says which
     // package would bring it.
     void missingLanguageDataFallsBackToEnglish_data()
