@@ -17,8 +17,9 @@ const Command kCommands[] = {
      runList},
     {"convert",
      "convert SOURCE [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
-     "          [--audio LANG|all] [--subtitles none|burn:LANG|keep] [--deinterlace auto|off]\n"
-     "          [-o DIR] [--overwrite|--no-overwrite]",
+     "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
+     "          forced:LANG] [--srt] [--deinterlace auto|off] [-o DIR]\n"
+     "          [--overwrite|--no-overwrite]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -32,7 +33,12 @@ const Command kCommands[] = {
      "  --audio LANG    the first audio track in that language (en, fra, ger, ...);\n"
      "                  all: every audio track; default: the title's first track\n"
      "  --subtitles     none (default); burn:LANG draws the first subtitle track in LANG\n"
-     "                  into the picture; keep: every subtitle track as a track\n"
+     "                  into the picture; text:LANG reads it into a text track by OCR;\n"
+     "                  text:all reads every subtitle track into text; keep: every\n"
+     "                  subtitle track as pictures; forced:LANG only the forced\n"
+     "                  subtitles of the track in LANG, as a text track shown by default\n"
+     "  --srt           also write each text track beside the MP4 as\n"
+     "                  \"<name>.<lang>.srt\" (forced ones \"<name>.<lang>.forced.srt\")\n"
      "  --deinterlace   auto (default): look at the pictures and make interlaced or\n"
      "                  telecined titles progressive; off: leave them as they are\n"
      "  -o DIR          the output folder, made if missing (default: the current folder)\n"

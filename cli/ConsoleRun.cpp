@@ -209,6 +209,8 @@ void ConsoleRun::printSummary()
         if (job.scanDecision)
             m_console.out << "; pictures: " << scanName(*job.scanDecision);
         m_console.out << "\n";
+        for (const QString &note : job.notes)
+            m_console.out << "  " << note << "\n";
     }
     m_console.out << runHeadline(jobs) << "\n";
     m_console.out.flush();

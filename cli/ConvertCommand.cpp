@@ -24,6 +24,8 @@ struct ConvertOptions
     QString audio; // a language, "all", or empty for the first track
     SubtitleMode subtitles = SubtitleMode::None;
     QString burnLanguage;
+    bool forcedOnly = false;
+    bool srt = false;
     QString deinterlace;
     QString outputFolder = QStringLiteral(".");
     bool overwrite = false;
@@ -35,7 +37,8 @@ const QHash<QString, QString> kValueOptions = {
     {QStringLiteral("--title"), QStringLiteral("a title number")},
     {QStringLiteral("--preset"), QStringLiteral("a preset name")},
     {QStringLiteral("--audio"), QStringLiteral("a language code or all")},
-    {QStringLiteral("--subtitles"), QStringLiteral("none, burn:LANG or keep")},
+    {QStringLiteral("--subtitles"),
+     QStringLiteral("none, burn:LANG, text:LANG, text:all, keep or forced:LANG")},
     {QStringLiteral("--deinterlace"), QStringLiteral("auto or off")},
     {QStringLiteral("-o"), QStringLiteral("a folder")},
     {QStringLiteral("--output"), QStringLiteral("a folder")},
@@ -68,16 +71,24 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
                 .arg(value);
         options.audio = value;
     } else if (option == QLatin1String("--subtitles")) {
+        const QString kind = value.section(QLatin1Char(':'), 0, 0);
         const QString language = value.section(QLatin1Char(':'), 1);
+        const bool languageGiven = value.contains(QLatin1Char(':')) && isLanguageCode(language);
+        options.forcedOnly = kind == QLatin1String("forced");
         if (value == QLatin1String("none"))
             options.subtitles = SubtitleMode::None;
         else if (value == QLatin1String("keep"))
             options.subtitles = SubtitleMode::Keep;
-        else if (value.startsWith(QLatin1String("burn:")) && isLanguageCode(language))
+        else if (value == QLatin1String("text:all"))
+            options.subtitles = SubtitleMode::TextAll;
+        else if (kind == QLatin1String("burn") && languageGiven)
             options.subtitles = SubtitleMode::Burn;
+        else if ((kind == QLatin1String("text") || options.forcedOnly) && languageGiven &&
+                 language != QLatin1String("all"))
+            options.subtitles = SubtitleMode::Text;
         else
-            return QStringLiteral("convert: --subtitles takes none, burn:LANG or keep, got "
-                                  "\"%1\"")
+            return QStringLiteral("convert: --subtitles takes none, burn:LANG, text:LANG, "
+                                  "text:all, keep or forced:LANG, got \"%1\"")
                 .arg(value);
         options.burnLanguage = language;
     } else if (option == QLatin1String("--deinterlace")) {
@@ -111,6 +122,8 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
             options.allTitles = true;
         } else if (argument == QLatin1String("--files")) {
             options.files = true;
+        } else if (argument == QLatin1String("--srt")) {
+            options.srt = true;
         } else if (argument == QLatin1String("--overwrite")) {
             options.overwrite = true;
         } else if (argument == QLatin1String("--no-overwrite")) {
@@ -137,6 +150,10 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
                               "titles");
     if (options.overwrite && options.noOverwrite)
         return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
+    if (options.srt && options.subtitles != SubtitleMode::Text &&
+        options.subtitles != SubtitleMode::TextAll)
+        return QStringLiteral("convert: --srt writes text subtitles: it goes with --subtitles "
+                              "text:LANG, text:all or forced:LANG");
     return QString();
 }
 
@@ -196,12 +213,14 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
                                .arg(options.audio);
     }
     choices.subtitles = options.subtitles;
-    if (options.subtitles == SubtitleMode::Burn) {
+    choices.forcedOnly = options.forcedOnly;
+    choices.sidecarSrt = options.srt;
+    if (options.subtitles == SubtitleMode::Burn || options.subtitles == SubtitleMode::Text) {
         choices.burnTrack = subtitleTrackIn(title, options.burnLanguage);
         if (choices.burnTrack < 0) {
             choices.subtitles = SubtitleMode::None;
             console.err << QStringLiteral("orvex-dvd2mp4: title %1 has no subtitles in \"%2\"; "
-                                          "none are burned in\n")
+                                          "none are converted\n")
                                .arg(title.number)
                                .arg(options.burnLanguage);
         }

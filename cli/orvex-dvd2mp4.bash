@@ -81,8 +81,8 @@ _orvex_dvd2mp4()
             return
             ;;
         --subtitles)
-            COMPREPLY=($(compgen -W 'none burn: keep' -- "$cur"))
-            [[ ${COMPREPLY[*]} == burn: ]] && compopt -o nospace
+            COMPREPLY=($(compgen -W 'none burn: text: text:all keep forced:' -- "$cur"))
+            [[ ${COMPREPLY[*]} == *: ]] && compopt -o nospace
             return
             ;;
         --deinterlace)

@@ -51,6 +51,8 @@ struct DvdTitle
     int height = 0;
     QList<DvdAudioTrack> audio;
     QList<DvdSubtitleTrack> subtitles;
+    // The colours its subpictures pick from: 16 entries of 0x00YYCrCb, from its program chain.
+    QList<uint32_t> palette;
     QList<DvdCell> cells;
 
     // How its cells relate to the other titles' (numbers of titles; 0 or empty where none):

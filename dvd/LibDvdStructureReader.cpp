@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -139,6 +140,7 @@ void readTitleSetAttributes(const vtsi_mat_t &mat, const pgc_t &pgc, DvdTitle &t
         track.streamId = 0x20 + int((control >> (wide ? 16 : 24)) & 0x1f);
         title.subtitles.append(track);
     }
+    title.palette = QList<uint32_t>(std::begin(pgc.palette), std::end(pgc.palette));
 }
 
 const pgc_t *programChain(const ifo_handle_t &vts, int pgcn)

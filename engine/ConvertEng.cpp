@@ -2,6 +2,7 @@
 
 #include "EngineLog.h"
 #include "ExecutablePath.h"
+#include "SubtitleRecognizer.h"
 
 #include <algorithm>
 #include <system_error>
@@ -101,6 +102,8 @@ void ConvertEng::setProgress(int index, int percent)
     std::lock_guard lock(m_hLock);
     if (index < 0 || index >= m_jobs.size())
         return;
+    if (const SubtitleRecognizer *recognizer = m_recognizer)
+        percent = std::min(percent, recognizer->percent());
     m_jobs[index]->percent = std::clamp(percent, 0, 100);
 }
 

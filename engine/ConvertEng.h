@@ -22,6 +22,8 @@
 #include <optional>
 #include <thread>
 
+class SubtitleRecognizer;
+
 // A list of source files and DVD titles converted one after another on a runner thread of its
 // own. The front ends read its progress through copies of the jobs.
 class ConvertEng
@@ -152,6 +154,9 @@ private:
                                 const QString &output, const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
     PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
+    std::unique_ptr<SubtitleRecognizer> makeRecognizer(const TitleJob &job, qint64 titleSectors);
+    void addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
+                       const TitleChoices &choices);
     void clipChapters(const QString &output, const QList<double> &chapterStarts);
     PictureScan checkFileScan(const QString &source, double seconds);
     PictureScan runScan(const QStringList &words, const std::function<QByteArray()> &feed);
@@ -200,7 +205,9 @@ private:
     PictureDamage m_damage;              // of the conversion under way; runner thread only
     std::atomic<bool> m_checking{false}; // a check's probe runs to its end despite a stop request
     std::atomic<bool> m_stopRequested{false}; // ends the reading of a DVD title at once
-    std::map<int, TitleJob> m_titleJobs;      // by job index
+    // Reads the title under way into text subtitles, its progress part of the title's.
+    std::atomic<const SubtitleRecognizer *> m_recognizer{nullptr};
+    std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade;  // outputs written by the current run, which later jobs keep
     bool m_replaceAgreed = false; // the current job may replace the file at its output path
 };

@@ -7,6 +7,7 @@
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
 #include "ScrambleCheck.h"
+#include "SubtitleRecognizer.h"
 #include "TitleOutput.h"
 #include "TitleStream.h"
 
@@ -111,13 +112,24 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                             converterArgumentWords(m_converterPath, m_converterArgs), scan);
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
+    const std::unique_ptr<SubtitleRecognizer> recognizer =
+        makeRecognizer(job, stream.reader().totalSectors());
+    m_recognizer = recognizer.get();
     JobOutcome outcome =
         finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
-                         temporary, output, [&stream] { return stream.next(); });
+                         temporary, output, [&stream, &recognizer] {
+                             const QByteArray packs = stream.next();
+                             if (recognizer)
+                                 recognizer->feed(packs);
+                             return packs;
+                         });
+    m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
     QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
+    if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped))
+        addTextTracks(*recognizer, output, job.choices);
 
     // A stop before any sector came in leaves nothing to keep, whatever the converter made of it.
     if (m_stopRequested && reader.sectorsRead() == 0) {

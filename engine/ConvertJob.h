@@ -3,6 +3,7 @@
 #include "PictureScan.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -44,6 +45,8 @@ struct ConvertJob
     // A file that appeared at the output's path while the job converted: it was kept and the
     // output took a numbered name instead.
     QString keptFile;
+    // What the user should know of a job that went well (language data missing for OCR).
+    QStringList notes;
 };
 
 // Probe result of one title: duration and video format texts as the converter printed them.

@@ -38,6 +38,8 @@ const QList<std::pair<SubtitleMode, QString>> kSubtitleNames = {
     {SubtitleMode::None, QStringLiteral("none")},
     {SubtitleMode::Burn, QStringLiteral("burn")},
     {SubtitleMode::Keep, QStringLiteral("keep")},
+    {SubtitleMode::Text, QStringLiteral("text")},
+    {SubtitleMode::TextAll, QStringLiteral("textAll")},
 };
 
 template <typename T> QString nameOf(const QList<std::pair<T, QString>> &names, T value)
@@ -72,6 +74,8 @@ QJsonObject entryToJson(const JournalEntry &entry)
         {QStringLiteral("audio"), audio},
         {QStringLiteral("subtitles"), nameOf(kSubtitleNames, entry.choices.subtitles)},
         {QStringLiteral("burnTrack"), entry.choices.burnTrack},
+        {QStringLiteral("forcedOnly"), entry.choices.forcedOnly},
+        {QStringLiteral("srt"), entry.choices.sidecarSrt},
         {QStringLiteral("deinterlace"), entry.deinterlace},
         {QStringLiteral("outcome"), nameOf(kOutcomeNames, entry.outcome)},
     };
@@ -92,6 +96,9 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     entry->partialOutput = object.value(QStringLiteral("partialOutput")).toString();
     entry->choices.angle = object.value(QStringLiteral("angle")).toInt(1);
     entry->choices.burnTrack = object.value(QStringLiteral("burnTrack")).toInt();
+    // Journals written before these choices lack them: their false is what they converted with.
+    entry->choices.forcedOnly = object.value(QStringLiteral("forcedOnly")).toBool();
+    entry->choices.sidecarSrt = object.value(QStringLiteral("srt")).toBool();
     entry->deinterlace = object.value(QStringLiteral("deinterlace")).toBool(true);
     for (const QJsonValue &track : object.value(QStringLiteral("audio")).toArray())
         entry->choices.audioTracks.append(track.toInt());

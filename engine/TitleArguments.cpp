@@ -70,13 +70,16 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
                                 const QString &input, const QString &chapterFile,
                                 const QStringList &presetWords, PictureScan scan)
 {
-    QStringList words = {
-        QStringLiteral("-f"), QStringLiteral("mpeg"),       QStringLiteral("-i"), input,
-        QStringLiteral("-f"), QStringLiteral("ffmetadata"), QStringLiteral("-i"), chapterFile};
-
-    QStringList preset = withScanFilter(presetWords, scan);
     const bool burn = choices.subtitles == SubtitleMode::Burn && choices.burnTrack >= 0 &&
                       choices.burnTrack < title.subtitles.size();
+    QStringList words;
+    if (burn && choices.forcedOnly)
+        words << QStringLiteral("-forced_subs_only") << QStringLiteral("1");
+    words << QStringLiteral("-f") << QStringLiteral("mpeg") << QStringLiteral("-i") << input
+          << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
+          << chapterFile;
+
+    QStringList preset = withScanFilter(presetWords, scan);
     if (burn) {
         // The subtitle is drawn onto the picture before the preset's filters scale it.
         QString chain;

@@ -10,8 +10,10 @@
 enum class SubtitleMode
 {
     None,
-    Burn,
-    Keep
+    Burn,    // one track drawn into the picture
+    Keep,    // every track kept as pictures
+    Text,    // one track read into text by OCR
+    TextAll, // every track read into text
 };
 
 // What the user picked for one title.
@@ -20,7 +22,10 @@ struct TitleChoices
     int angle = 1;
     QList<int> audioTracks; // indexes into the title's audio tracks, in the MP4's order
     SubtitleMode subtitles = SubtitleMode::None;
-    int burnTrack = 0; // index into the title's subtitle tracks, with SubtitleMode::Burn
+    int burnTrack = 0; // index into the title's subtitle tracks, with Burn or Text
+    // With Burn or Text: only the track's forced subtitles, as a text track shown by default.
+    bool forcedOnly = false;
+    bool sidecarSrt = false; // text tracks also as "<output>.<lang>.srt" beside the output
 };
 
 // The title's first audio track in language (two letters, or three as in the MP4's tags), else

@@ -8,6 +8,7 @@ packages=(
   ffmpeg libmpv-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
   dvdauthor genisoimage libdvdread-dev
+  libtesseract-dev tesseract-ocr-eng tesseract-ocr-fra tesseract-ocr-deu tesseract-ocr-spa
   desktop-file-utils appstream dbus-daemon
   dpkg-dev file man-db bash-completion
 )

@@ -10,15 +10,43 @@ namespace {
 
 // Item data of the audio list's entry for every track.
 constexpr int kAllAudioTracks = -1;
-// Item data of the subtitle list's entries other than the tracks to burn in.
+// Item data of the subtitle list's entries: a kind, plus the track's index for one track.
 constexpr int kNoSubtitles = -1;
 constexpr int kKeepSubtitles = -2;
+constexpr int kTextAllSubtitles = -3;
+constexpr int kBurnTrack = 0;
+constexpr int kTextTrack = 100;
+constexpr int kForcedBurnTrack = 200;
+constexpr int kForcedTextTrack = 300;
+constexpr int kKindStep = 100;
 
-void addUniqueItem(QComboBox *combo, const QString &text, int data)
+void addUniqueItem(QComboBox *combo, const QString &text, int data, int track)
 {
     // Two tracks of one language and format (a commentary) keep apart by their number.
     const bool taken = combo->findText(text) >= 0;
-    combo->addItem(taken ? text + QStringLiteral(", track %1").arg(data + 1) : text, data);
+    combo->addItem(taken ? text + QStringLiteral(", track %1").arg(track + 1) : text, data);
+}
+
+void addUniqueItem(QComboBox *combo, const QString &text, int data)
+{
+    addUniqueItem(combo, text, data, data);
+}
+
+int subtitleItemData(const TitleChoices &choices)
+{
+    switch (choices.subtitles) {
+    case SubtitleMode::Burn:
+        return (choices.forcedOnly ? kForcedBurnTrack : kBurnTrack) + choices.burnTrack;
+    case SubtitleMode::Text:
+        return (choices.forcedOnly ? kForcedTextTrack : kTextTrack) + choices.burnTrack;
+    case SubtitleMode::TextAll:
+        return kTextAllSubtitles;
+    case SubtitleMode::Keep:
+        return kKeepSubtitles;
+    case SubtitleMode::None:
+        break;
+    }
+    return kNoSubtitles;
 }
 
 } // namespace
@@ -102,16 +130,23 @@ void CTitleChoices::showTitle(const std::optional<DvdTitle> &title)
     m_comboAudio->setEnabled(title->audio.size() > 1);
 
     m_comboSubtitles->addItem(QStringLiteral("Subtitles: None"), kNoSubtitles);
-    for (qsizetype i = 0; i < title->subtitles.size(); ++i)
-        addUniqueItem(m_comboSubtitles,
-                      QStringLiteral("Burn in: ") + languageName(title->subtitles.at(i).language),
-                      int(i));
-    if (!title->subtitles.isEmpty())
-        m_comboSubtitles->addItem(QStringLiteral("Keep all as tracks"), kKeepSubtitles);
-    const int subtitles = choices.subtitles == SubtitleMode::Burn   ? choices.burnTrack
-                          : choices.subtitles == SubtitleMode::Keep ? kKeepSubtitles
-                                                                    : kNoSubtitles;
-    m_comboSubtitles->setCurrentIndex(m_comboSubtitles->findData(subtitles));
+    // Which tracks hold forced subtitles shows only once the title is read: each track offers
+    // them.
+    const QList<std::pair<int, QString>> kinds = {
+        {kBurnTrack, QStringLiteral("Burn in: ")},
+        {kTextTrack, QStringLiteral("Text: ")},
+        {kForcedBurnTrack, QStringLiteral("Forced only, burn in: ")},
+        {kForcedTextTrack, QStringLiteral("Forced only, text: ")}};
+    for (const auto &[kind, label] : kinds) {
+        for (qsizetype i = 0; i < title->subtitles.size(); ++i)
+            addUniqueItem(m_comboSubtitles, label + languageName(title->subtitles.at(i).language),
+                          kind + int(i), int(i));
+        if (kind == kTextTrack && title->subtitles.size() > 1)
+            m_comboSubtitles->addItem(QStringLiteral("Text: all languages"), kTextAllSubtitles);
+        if (kind == kTextTrack && !title->subtitles.isEmpty())
+            m_comboSubtitles->addItem(QStringLiteral("Keep as pictures"), kKeepSubtitles);
+    }
+    m_comboSubtitles->setCurrentIndex(m_comboSubtitles->findData(subtitleItemData(choices)));
     m_comboSubtitles->setEnabled(!title->subtitles.isEmpty());
 
     for (int angle = 1; angle <= qMax(1, title->angles); ++angle)
@@ -134,9 +169,14 @@ void CTitleChoices::OnChoose()
     const int subtitles = m_comboSubtitles->currentData().toInt();
     if (subtitles == kKeepSubtitles) {
         choices.subtitles = SubtitleMode::Keep;
+    } else if (subtitles == kTextAllSubtitles) {
+        choices.subtitles = SubtitleMode::TextAll;
     } else if (subtitles >= 0) {
-        choices.subtitles = SubtitleMode::Burn;
-        choices.burnTrack = subtitles;
+        const int kind = subtitles / kKindStep * kKindStep;
+        choices.subtitles = kind == kBurnTrack || kind == kForcedBurnTrack ? SubtitleMode::Burn
+                                                                           : SubtitleMode::Text;
+        choices.forcedOnly = kind == kForcedBurnTrack || kind == kForcedTextTrack;
+        choices.burnTrack = subtitles % kKindStep;
     }
     choices.angle = m_comboAngle->currentData().toInt();
     m_chosen[m_title->number] = choices;

@@ -12,7 +12,8 @@ class QComboBox;
 class QPushButton;
 
 // What the selected title converts with: its audio track (or all of them), its subtitles (none,
-// one burned into the picture, or all kept as tracks) and its angle. Choices are kept per title
+// one burned into the picture or read into text, its forced ones only, all read into text, or
+// all kept as pictures) and its angle. Choices are kept per title
 // while the source is loaded; a title the user has not changed follows the preferred audio
 // language. Beside them, a button opens the options of how titles convert.
 class CTitleChoices : public QWidget

@@ -512,9 +512,12 @@ private slots:
         QCOMPARE(itemsOf(choices->m_comboAudio),
                  (QStringList{"Audio: English (AC-3 5.1)", "Audio: Unknown language (AC-3 stereo)",
                               "All audio tracks"}));
-        QCOMPARE(itemsOf(choices->m_comboSubtitles),
-                 (QStringList{"Subtitles: None", "Burn in: English", "Burn in: French",
-                              "Keep all as tracks"}));
+        QCOMPARE(
+            itemsOf(choices->m_comboSubtitles),
+            (QStringList{"Subtitles: None", "Burn in: English", "Burn in: French", "Text: English",
+                         "Text: French", "Text: all languages", "Keep as pictures",
+                         "Forced only, burn in: English", "Forced only, burn in: French",
+                         "Forced only, text: English", "Forced only, text: French"}));
         QCOMPARE(itemsOf(choices->m_comboAngle), (QStringList{"Angle 1", "Angle 2", "Angle 3"}));
         QVERIFY(choices->m_comboSubtitles->isEnabled() && choices->m_comboAngle->isEnabled());
 
@@ -523,15 +526,26 @@ private slots:
             QString subtitles;
             SubtitleMode mode;
             int burnTrack;
+            bool forcedOnly;
         };
-        for (const Case &c : {Case{"Burn in: French", SubtitleMode::Burn, 1},
-                              Case{"Keep all as tracks", SubtitleMode::Keep, 0},
-                              Case{"Subtitles: None", SubtitleMode::None, 0}}) {
+        for (const Case &c : {Case{"Burn in: French", SubtitleMode::Burn, 1, false},
+                              Case{"Text: French", SubtitleMode::Text, 1, false},
+                              Case{"Text: all languages", SubtitleMode::TextAll, 0, false},
+                              Case{"Keep as pictures", SubtitleMode::Keep, 0, false},
+                              Case{"Forced only, burn in: English", SubtitleMode::Burn, 0, true},
+                              Case{"Forced only, text: French", SubtitleMode::Text, 1, true},
+                              Case{"Subtitles: None", SubtitleMode::None, 0, false}}) {
             choose(choices->m_comboSubtitles, c.subtitles);
             const TitleChoices chosen = choices->choicesFor(second);
             QCOMPARE(chosen.subtitles, c.mode);
             QCOMPARE(chosen.burnTrack, c.burnTrack);
+            QCOMPARE(chosen.forcedOnly, c.forcedOnly);
         }
+        choose(choices->m_comboSubtitles, QStringLiteral("Forced only, text: French"));
+        clickRow(0);
+        clickRow(1);
+        QCOMPARE(choices->m_comboSubtitles->currentText(),
+                 QStringLiteral("Forced only, text: French"));
         choose(choices->m_comboSubtitles, QStringLiteral("Burn in: English"));
         choose(choices->m_comboAngle, QStringLiteral("Angle 2"));
         QCOMPARE(choices->choicesFor(second).angle, 2);

@@ -192,7 +192,8 @@ private slots:
         QTest::newRow("audio not a code")
             << QStringList{"convert", "x", "--audio", "french"} << "got \"french\"";
         QTest::newRow("burn without language")
-            << QStringList{"convert", "x", "--subtitles", "burn:"} << "none, burn:LANG or keep";
+            << QStringList{"convert", "x", "--subtitles", "burn:"}
+            << "none, burn:LANG, text:LANG, text:all, keep or forced:LANG";
         QTest::newRow("deinterlace value")
             << QStringList{"convert", "x", "--deinterlace", "yes"} << "auto or off";
         QTest::newRow("both overwrite answers")

@@ -35,6 +35,10 @@ RunJournal threeTitles()
     journal.entries[1].choices.subtitles = SubtitleMode::Burn;
     journal.entries[1].choices.burnTrack = 1;
     journal.entries[2].deinterlace = false;
+    journal.entries[2].choices.subtitles = SubtitleMode::Text;
+    journal.entries[2].choices.burnTrack = 1;
+    journal.entries[2].choices.forcedOnly = true;
+    journal.entries[2].choices.sidecarSrt = true;
     journal.entries[2].partialOutput =
         QStringLiteral("/home/user/Videos/HOLIDAY_2024 - Title 03.mp4");
     journal.fingerprint = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
@@ -87,6 +91,8 @@ private slots:
             QCOMPARE(a.choices.audioTracks, b.choices.audioTracks);
             QCOMPARE(a.choices.subtitles, b.choices.subtitles);
             QCOMPARE(a.choices.burnTrack, b.choices.burnTrack);
+            QCOMPARE(a.choices.forcedOnly, b.choices.forcedOnly);
+            QCOMPARE(a.choices.sidecarSrt, b.choices.sidecarSrt);
             QCOMPARE(a.deinterlace, b.deinterlace);
             QCOMPARE(a.outcome, b.outcome);
             QCOMPARE(a.partialOutput, b.partialOutput);
@@ -116,6 +122,23 @@ private slots:
         QString error;
         QVERIFY2(RunJournal::fromJson(json, &journal, &error), qPrintable(error));
         QCOMPARE(int(journal.overwrite), read);
+    }
+
+    // Journals of earlier versions know neither text subtitles nor the forced-only and SubRip
+    // choices: what they hold reads as before, the new choices off.
+    void journalsWithoutTextChoicesRead()
+    {
+        QByteArray json = threeTitles().toJson();
+        json.replace("\"forcedOnly\": true,", "").replace("\"srt\": true,", "");
+        json.replace("\"subtitles\": \"text\"", "\"subtitles\": \"keep\"");
+        RunJournal journal;
+        QString error;
+        QVERIFY2(RunJournal::fromJson(json, &journal, &error), qPrintable(error));
+        QVERIFY(!json.contains("forcedOnly\": true"));
+        const TitleChoices &choices = journal.entries.at(2).choices;
+        QCOMPARE(choices.subtitles, SubtitleMode::Keep);
+        QVERIFY(!choices.forcedOnly && !choices.sidecarSrt);
+        QCOMPARE(journal.entries.at(1).choices.subtitles, SubtitleMode::Burn);
     }
 
     // A journal is an interrupted run's only when no live run holds it.

@@ -208,7 +208,7 @@ private slots:
                  QStringLiteral("16:9"));
     }
 
-    // A program stream with a white box as its subtitle from 0.5 s to 2.5 s.
+    // A program stream with a white box as its subtitle from 0.5 s to 2.5 s, forced.
     void subtitlesAreBurnedInOrKept()
     {
         const QString plain = path(QStringLiteral("plain.mpg"));
@@ -265,6 +265,29 @@ private slots:
         QCOMPARE(subtitles.at(0).toObject().value("codec_name").toString(),
                  QStringLiteral("dvd_subtitle"));
         QCOMPARE(languageOf(subtitles.at(0)), QStringLiteral("eng"));
+
+        // Forced only: the forced box is burned in, the same box not forced is left out.
+        choices.subtitles = SubtitleMode::Burn;
+        choices.forcedOnly = true;
+        const QImage forced = frameAt(convert(title, choices, stream, QStringLiteral("forced")),
+                                      1.5, path(QStringLiteral("forced.png")));
+        QVERIFY(brightness(forced, boxArea) > 240);
+        QVERIFY(xml.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        xml.write(QStringLiteral("<subpictures format=\"NTSC\"><stream><spu start=\"00:00:00.5\" "
+                                 "end=\"00:00:02.5\" image=\"%1\" transparent=\"000000\" "
+                                 "force=\"no\"/></stream></subpictures>")
+                      .arg(box.toHtmlEscaped())
+                      .toUtf8());
+        xml.close();
+        const QString unforcedStream = path(QStringLiteral("unforced.mpg"));
+        spumux.setStandardOutputFile(unforcedStream);
+        spumux.start(QStringLiteral("spumux"), {QStringLiteral("-s0"), spu});
+        QVERIFY(spumux.waitForFinished(60000) && spumux.exitCode() == 0);
+        const QImage unforced =
+            frameAt(convert(title, choices, unforcedStream, QStringLiteral("unforced")), 1.5,
+                    path(QStringLiteral("unforced.png")));
+        QVERIFY(!unforced.isNull());
+        QVERIFY(brightness(unforced, boxArea) < 200);
     }
 };
 

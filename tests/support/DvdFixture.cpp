@@ -88,8 +88,8 @@ bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &auth
 
 namespace {
 
-// Adds one subtitle track per language to a title file with spumux: the boxes of kSubtitleBoxes.
-bool addSubtitles(const QString &path, const AuthoredTitle &title, const QString &work)
+// The spumux events of the boxes of kSubtitleBoxes.
+QString boxEvents(const AuthoredTitle &title, const QString &work)
 {
     const QString box = work + QStringLiteral("/box.png");
     if (!QFileInfo::exists(box) &&
@@ -97,7 +97,7 @@ bool addSubtitles(const QString &path, const AuthoredTitle &title, const QString
                  {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=white:s=320x60",
                   "-frames:v", "1", "-pix_fmt", "rgb24", box},
                  60000))
-        return false;
+        return {};
     QString events;
     for (const auto &[start, end] : kSubtitleBoxes)
         events += QStringLiteral("<spu start=\"%1\" end=\"%2\" image=\"%3\" xoffset=\"200\" "
@@ -105,15 +105,49 @@ bool addSubtitles(const QString &path, const AuthoredTitle &title, const QString
                       .arg(start + title.lateStart)
                       .arg(end + title.lateStart)
                       .arg(box.toHtmlEscaped());
-    const QString description = work + QStringLiteral("/spu.xml");
-    QFile xml(description);
-    if (!xml.open(QIODevice::WriteOnly) ||
-        xml.write(QStringLiteral("<subpictures format=\"%1\"><stream>%2</stream></subpictures>")
-                      .arg(title.standard, events)
-                      .toUtf8()) < 0)
-        return false;
-    xml.close();
+    return events;
+}
+
+// The spumux events of a track's authored subtitles, each drawn into a picture of its own
+// (without smoothing, so that it keeps to the subpicture's few colours), centred low.
+QString textEvents(const QList<AuthoredSubtitle> &subtitles, int track, const QString &work)
+{
+    QString events;
+    for (qsizetype i = 0; i < subtitles.size(); ++i) {
+        const AuthoredSubtitle &subtitle = subtitles.at(i);
+        const QString picture = work + QStringLiteral("/text%1-%2.png").arg(track).arg(i);
+        if (!runTool(QStringLiteral("convert"),
+                     {"-background", "none", "-fill", "white", "-font", subtitle.font, "-pointsize",
+                      QString::number(subtitle.pointSize), "+antialias", "-gravity", "center",
+                      "label:" + subtitle.text, "-gravity", "south", "-extent", "680x140",
+                      "-define", "png:color-type=6", picture},
+                     60000))
+            return {};
+        events += QStringLiteral("<spu start=\"%1\" end=\"%2\" image=\"%3\" xoffset=\"20\" "
+                                 "yoffset=\"320\" force=\"%4\"/>")
+                      .arg(subtitle.start)
+                      .arg(subtitle.end)
+                      .arg(picture.toHtmlEscaped(), subtitle.forced ? "yes" : "no");
+    }
+    return events;
+}
+
+// Adds one subtitle track per language to a title file with spumux: its authored subtitles, or
+// the boxes of kSubtitleBoxes.
+bool addSubtitles(const QString &path, const AuthoredTitle &title, const QString &work)
+{
     for (qsizetype i = 0; i < title.subtitleLanguages.size(); ++i) {
+        const QString events = i < title.subtitleTracks.size()
+                                   ? textEvents(title.subtitleTracks.at(i), int(i), work)
+                                   : boxEvents(title, work);
+        const QString description = work + QStringLiteral("/spu.xml");
+        QFile xml(description);
+        if (events.isEmpty() || !xml.open(QIODevice::WriteOnly) ||
+            xml.write(QStringLiteral("<subpictures format=\"%1\"><stream>%2</stream></subpictures>")
+                          .arg(title.standard, events)
+                          .toUtf8()) < 0)
+            return false;
+        xml.close();
         const QString muxed = path + QStringLiteral(".sub");
         QProcess spumux;
         spumux.setStandardInputFile(path);

@@ -9,6 +9,18 @@
 // The system's FFmpeg, for making test titles.
 QString ffmpegProgram();
 
+// A subtitle to author: its lines drawn in white with a font (a file) at a size, shown from start
+// to end seconds into the title's last chapter; forced ones show even with subtitles off.
+struct AuthoredSubtitle
+{
+    double start = 0;
+    double end = 0;
+    QString text; // lines apart by "\n"
+    QString font;
+    int pointSize = 28;
+    bool forced = false;
+};
+
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
 // one AC-3 track per audio language.
 struct AuthoredTitle
@@ -23,6 +35,8 @@ struct AuthoredTitle
     // Subtitle tracks, each showing the white boxes of kSubtitleBoxes, lateStart seconds later,
     // in the last chapter.
     QStringList subtitleLanguages;
+    // Each track's subtitles, in the order of subtitleLanguages, in place of the boxes.
+    QList<QList<AuthoredSubtitle>> subtitleTracks;
     double lateStart = 0;
     // Pictures of moving noise, which take a DVD's full rate: the converter's look at the start
     // of a stream then spans only its first seconds.

@@ -1,0 +1,102 @@
+// Text subtitles of a DVD title: read by OCR beside its conversion, then added to the converted
+// file by a copy that takes seconds, so that the conversion never waits for the OCR.
+
+#include "ConvertEng.h"
+
+#include "ConverterProcess.h"
+#include "EngineLog.h"
+#include "SubtitleRecognizer.h"
+#include "TextTrackMux.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kProgressStepMs = 200;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &job,
+                                                               qint64 titleSectors)
+{
+    const QList<TextTrackRequest> requests = textTrackRequests(job.title, job.choices);
+    if (requests.isEmpty())
+        return nullptr;
+    return std::make_unique<SubtitleRecognizer>(requests, job.title.palette, titleSectors);
+}
+
+// Waits for the OCR to read what the converter was fed, its share of the title as the job's
+// progress, then adds its tracks to the output (and writes the sidecar files). A failure leaves
+// the output as converted, with the cause as a note.
+void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
+                               const TitleChoices &choices)
+{
+    QStringList notes;
+    const auto keepNotes = [this, &notes] {
+        for (const QString &note : std::as_const(notes))
+            qCWarning(lcEngine, "%s", qUtf8Printable(note));
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->notes += notes;
+    };
+    while (!recognizer.waitUntilRead(kProgressStepMs)) {
+        if (m_stopRequested)
+            recognizer.stop();
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->percent = recognizer.percent();
+    }
+    // A track without a subtitle read (no forced ones, say) is left out: an empty text track
+    // helps no player.
+    QList<TextTrack> tracks;
+    notes = recognizer.notes();
+    for (const TextTrack &track : recognizer.tracks()) {
+        if (!track.events.isEmpty())
+            tracks << track;
+        else
+            notes << QStringLiteral("No %1subtitles were read from the \"%2\" track")
+                         .arg(track.forcedOnly ? QStringLiteral("forced ") : QString(),
+                              track.language);
+    }
+    if (tracks.isEmpty()) {
+        keepNotes();
+        return;
+    }
+    const QString base = makeBatchPath();
+    QStringList srtFiles;
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        const QByteArray srt = srtText(tracks.at(i).events);
+        srtFiles << base + QStringLiteral(".%1.srt").arg(i);
+        if (!writeFile(srtFiles.last(), srt))
+            notes << QStringLiteral("The text subtitles could not be written");
+        if (choices.sidecarSrt && !writeFile(sidecarPath(output, tracks.at(i)), srt))
+            notes
+                << QStringLiteral("%1 could not be written").arg(sidecarPath(output, tracks.at(i)));
+    }
+    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
+    const QString script = writeTitleBatchFile(
+        base + QStringLiteral(".sh"), textTrackMuxWords(output, tracks, srtFiles), temporary);
+    ProcessEnd end;
+    if (!script.isEmpty()) {
+        m_checking = true; // a stop must not cut the copy short
+        runProcess(script, nullptr, &end, temporary);
+        m_checking = false;
+    }
+    QFile::remove(script);
+    for (const QString &file : srtFiles)
+        QFile::remove(file);
+    if (end.exitCode != 0 || !replaceFile(temporary, output)) {
+        QFile::remove(temporary);
+        notes << QStringLiteral("The text subtitles could not be added: %1")
+                     .arg(end.errorLine.isEmpty() ? QStringLiteral("the converter failed")
+                                                  : end.errorLine);
+    }
+    keepNotes();
+}

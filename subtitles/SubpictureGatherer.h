@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdint>
+#include <map>
+
+// One whole subpicture unit of a subtitle stream, as its packets carried it.
+struct SubpictureUnit
+{
+    int streamId = 0; // 0x20 for the first subpicture stream
+    int64_t pts = 0;  // 90 kHz ticks
+    QByteArray bytes;
+};
+
+// Gathers the subpicture units of a DVD program stream from its packs, as they come, and notes
+// where the stream's clock starts: the earliest first timestamp of its audio and video streams,
+// from which the converter counts the output's time.
+class SubpictureGatherer
+{
+public:
+    // The units that the packs complete, in stream order.
+    QList<SubpictureUnit> gather(const QByteArray &packs);
+
+    // The stream's start in 90 kHz ticks; -1 before any audio or video timestamp.
+    int64_t streamStart() const;
+
+private:
+    void readPacket(const unsigned char *packet, int size, QList<SubpictureUnit> &units);
+
+    std::map<int, SubpictureUnit> m_gathering; // by stream number
+    std::map<int, int64_t> m_firstPts;         // of each audio and video stream
+};
