@@ -45,6 +45,13 @@ extern "C" const char *__asan_default_options()
     return "allocator_may_return_null=1:max_allocation_size_mb=256";
 }
 
+// libdvdread 6.1 loses some of its tables when a later one of the same file is damaged; its own
+// leaks are left to it.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdvdread.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     QFile file(QStringLiteral(ORVEX_FUZZ_DATA "/dvd_structure.iso"));

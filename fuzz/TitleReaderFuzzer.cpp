@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (!stream.next().isEmpty()) {
     }
     const DvdTitleReader &titleReader = stream.reader();
-    if (titleReader.totalSectors() > sectors.sectorCount() ||
+    // Cells may overlap, but none reaches past the sectors there are.
+    if (titleReader.totalSectors() > sectors.sectorCount() * input.title.cells.size() ||
         titleReader.sectorsRead() + titleReader.sectorsSkipped() > titleReader.totalSectors())
         __builtin_trap();
     return 0;

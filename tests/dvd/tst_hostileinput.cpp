@@ -32,7 +32,8 @@ void readTitle(const QByteArray &bytes)
     InputSectors sectors(input.sectors);
     titleIsScrambled(sectors, input.title, input.angle);
     TitleStream stream(sectors, input.title, input.angle);
-    QVERIFY(stream.reader().totalSectors() <= sectors.sectorCount());
+    // Cells may overlap, but none reaches past the sectors there are.
+    QVERIFY(stream.reader().totalSectors() <= sectors.sectorCount() * input.title.cells.size());
     stream.startAt(input.start);
     qint64 parts = 0;
     while (!stream.next().isEmpty())
