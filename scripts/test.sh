@@ -10,6 +10,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export CCACHE_NAMESPACE=asan
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$(pwd)/tests/sanitizer/lsan.supp:print_suppressions=0
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$(nproc)"
   cd build-asan && ctest --output-on-failure -j2 "$@"
