@@ -23,6 +23,12 @@ public:
     virtual DvdReadResult read(const QString &source) const = 0;
 };
 
+struct dvd_reader_s;
+
+// The titles of a disc that libdvdread has open; source and fallbackLabel name it in errors and
+// where it has no volume label.
+DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QString &fallbackLabel);
+
 // The reader on libdvdread, which also reads discs that are not mounted.
 class LibDvdStructureReader final : public DvdStructureReader
 {

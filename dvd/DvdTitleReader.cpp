@@ -25,12 +25,18 @@ bool isNavigationPack(const unsigned char *sector)
 DvdTitleReader::DvdTitleReader(SectorSource &source, const DvdTitle &title, int angle)
     : m_source(source)
 {
+    // A damaged table can place cells past the end of the title files, where nothing can be
+    // read: such a cell ends with them.
+    const qint64 available = source.sectorCount();
     for (const DvdCell &cell : title.cells) {
-        if ((cell.angle != 0 && cell.angle != angle) || cell.lastSector < cell.firstSector)
+        if ((cell.angle != 0 && cell.angle != angle) || cell.lastSector < cell.firstSector ||
+            (available >= 0 && cell.firstSector >= available))
             continue;
-        m_spans.append(
-            {cell.firstSector, cell.lastSector, cell.interleaved, cell.vobId, cell.cellId});
-        m_total += qint64(cell.lastSector) - cell.firstSector + 1;
+        const uint32_t last = available >= 0
+                                  ? uint32_t(std::min<qint64>(cell.lastSector, available - 1))
+                                  : cell.lastSector;
+        m_spans.append({cell.firstSector, last, cell.interleaved, cell.vobId, cell.cellId});
+        m_total += qint64(last) - cell.firstSector + 1;
     }
     if (!m_spans.isEmpty())
         m_next = m_spans.first().first;

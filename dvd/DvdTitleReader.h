@@ -16,6 +16,8 @@ public:
     // Reads count sectors of the title set's title files, from sector on, into buffer (count
     // times kDvdSectorSize bytes); false when they cannot be read.
     virtual bool read(uint32_t sector, int count, unsigned char *buffer) = 0;
+    // How many sectors the title files hold; -1 when that is not known.
+    virtual qint64 sectorCount() const { return -1; }
 };
 
 constexpr int kDvdSectorSize = 2048;

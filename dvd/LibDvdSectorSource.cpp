@@ -34,3 +34,8 @@ bool LibDvdSectorSource::read(uint32_t sector, int count, unsigned char *buffer)
 {
     return m_file && DVDReadBlocks(m_file, int(sector), size_t(count), buffer) == count;
 }
+
+qint64 LibDvdSectorSource::sectorCount() const
+{
+    return m_file ? qint64(DVDFileSize(m_file)) : -1;
+}

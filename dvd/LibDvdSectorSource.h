@@ -21,6 +21,7 @@ public:
     QString error() const { return m_error; }
 
     bool read(uint32_t sector, int count, unsigned char *buffer) override;
+    qint64 sectorCount() const override;
 
 private:
     dvd_reader_s *m_dvd = nullptr;

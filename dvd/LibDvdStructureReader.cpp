@@ -344,10 +344,16 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
                 : QStringLiteral("%1 cannot be opened as a DVD.").arg(quoted(source));
         return result;
     }
+    return readOpenDvd(dvd.get(), source, kind.fallbackLabel);
+}
 
-    IfoHandle vmg(ifoOpen(dvd.get(), 0));
+DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QString &fallbackLabel)
+{
+    DvdReadResult result;
+    result.disc.source = source;
+    IfoHandle vmg(ifoOpen(dvd, 0));
     if (!vmg || !vmg->tt_srpt) {
-        dvd_file_t *file = DVDOpenFile(dvd.get(), 0, DVD_READ_INFO_FILE);
+        dvd_file_t *file = DVDOpenFile(dvd, 0, DVD_READ_INFO_FILE);
         if (file)
             DVDCloseFile(file);
         result.error =
@@ -357,10 +363,10 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
         return result;
     }
 
-    result.disc.label = volumeLabel(dvd.get());
+    result.disc.label = volumeLabel(dvd);
     if (result.disc.label.isEmpty())
-        result.disc.label = kind.fallbackLabel;
-    result.disc.fingerprint = fingerprintOf(dvd.get());
+        result.disc.label = fallbackLabel;
+    result.disc.fingerprint = fingerprintOf(dvd);
 
     std::map<int, IfoHandle> titleSets;
     const tt_srpt_t &table = *vmg->tt_srpt;
@@ -374,7 +380,7 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
 
         IfoHandle &vts = titleSets[title.titleSet];
         if (!vts)
-            vts.reset(ifoOpen(dvd.get(), title.titleSet));
+            vts.reset(ifoOpen(dvd, title.titleSet));
         const QString cause = readTitle(vts.get(), title);
         if (cause.isEmpty())
             result.disc.titles.append(title);
@@ -393,6 +399,6 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
     std::map<int, const ifo_handle_t *> openTitleSets;
     for (const auto &[number, vts] : titleSets)
         openTitleSets[number] = vts.get();
-    findPlayerTitles(dvd.get(), *vmg, openTitleSets, result.disc);
+    findPlayerTitles(dvd, *vmg, openTitleSets, result.disc);
     return result;
 }

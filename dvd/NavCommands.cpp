@@ -311,7 +311,7 @@ private:
             target = uint16_t(qMax(value - data, 0));
             break;
         case 5:
-            target = uint16_t(qMin(value * data, 0xffff));
+            target = uint16_t(qMin(qint64(value) * data, qint64(0xffff)));
             break;
         case 6:
             target = data ? uint16_t(value / data) : 0xffff;

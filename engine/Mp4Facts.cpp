@@ -32,11 +32,11 @@ quint64 be64(const QByteArray &bytes, qsizetype at)
 class BoxReader
 {
 public:
-    explicit BoxReader(QFile &file) : m_file(file) {}
+    explicit BoxReader(QIODevice &device) : m_device(device) {}
 
     QByteArray read(qint64 offset, qint64 count)
     {
-        return m_file.seek(offset) ? m_file.read(count) : QByteArray();
+        return m_device.seek(offset) ? m_device.read(count) : QByteArray();
     }
 
     // The boxes from begin to end in order; empty when one of them is malformed.
@@ -83,7 +83,7 @@ private:
         return Box{header.mid(4, 4), offset + headerSize, offset + qint64(size)};
     }
 
-    QFile &m_file;
+    QIODevice &m_device;
     int m_boxes = 0;
 };
 
@@ -155,8 +155,13 @@ std::optional<MediaFacts> readMp4Facts(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    BoxReader reader(file);
-    const std::optional<QList<Box>> top = reader.children(0, file.size());
+    return readMp4Facts(file);
+}
+
+std::optional<MediaFacts> readMp4Facts(QIODevice &device)
+{
+    BoxReader reader(device);
+    const std::optional<QList<Box>> top = reader.children(0, device.size());
     if (!top || top->isEmpty() || top->first().type != "ftyp" || find(*top, "moof"))
         return std::nullopt;
     const Box *movie = find(*top, "moov");

@@ -2,6 +2,7 @@
 
 #include "OutputCheck.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -11,3 +12,5 @@
 // Empty when the file is not an MP4 that reads this way: no "ftyp" box first, no movie box, a
 // box that runs past its container or the end of the file, a fragmented movie, no length.
 std::optional<MediaFacts> readMp4Facts(const QString &path);
+// The same from an open, seekable device.
+std::optional<MediaFacts> readMp4Facts(QIODevice &device);
