@@ -25,16 +25,20 @@ bool isNavigationPack(const unsigned char *sector)
 DvdTitleReader::DvdTitleReader(SectorSource &source, const DvdTitle &title, int angle)
     : m_source(source)
 {
-    // A damaged table can place cells past the end of the title files, where nothing can be
-    // read: such a cell ends with them.
+    // A damaged table or a cut-short copy can place cells past the end of the title files,
+    // where nothing can be read: such a cell ends with them, and what it misses is counted.
     const qint64 available = source.sectorCount();
     for (const DvdCell &cell : title.cells) {
-        if ((cell.angle != 0 && cell.angle != angle) || cell.lastSector < cell.firstSector ||
-            (available >= 0 && cell.firstSector >= available))
+        if ((cell.angle != 0 && cell.angle != angle) || cell.lastSector < cell.firstSector)
             continue;
+        if (available >= 0 && cell.firstSector >= available) {
+            m_missing += qint64(cell.lastSector) - cell.firstSector + 1;
+            continue;
+        }
         const uint32_t last = available >= 0
                                   ? uint32_t(std::min<qint64>(cell.lastSector, available - 1))
                                   : cell.lastSector;
+        m_missing += qint64(cell.lastSector) - last;
         m_spans.append({cell.firstSector, last, cell.interleaved, cell.vobId, cell.cellId});
         m_total += qint64(last) - cell.firstSector + 1;
     }

@@ -50,6 +50,8 @@ public:
     qint64 totalSectors() const { return m_total; }
     qint64 sectorsRead() const { return m_read; }
     qint64 sectorsSkipped() const { return m_skipped; }
+    // Sectors of the title's cells past the end of the title files, which are not read at all.
+    qint64 sectorsMissing() const { return m_missing; }
 
 private:
     struct Span
@@ -85,4 +87,5 @@ private:
     qint64 m_total = 0;
     qint64 m_read = 0;
     qint64 m_skipped = 0;
+    qint64 m_missing = 0;
 };

@@ -144,7 +144,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         std::lock_guard lock(m_hLock);
         if (m_current >= 0) {
             ConvertJob *current = m_jobs.at(m_current);
-            current->skippedSectors = reader.sectorsSkipped();
+            current->skippedSectors = reader.sectorsSkipped() + reader.sectorsMissing();
             if (nothingRead)
                 current->error = QStringLiteral("No part of title %1 could be read from the disc")
                                      .arg(title.number);
