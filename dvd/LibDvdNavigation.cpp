@@ -1,5 +1,6 @@
 #include "LibDvdNavigation.h"
 
+#include "IfoTableCheck.h"
 #include "TitleRelations.h"
 
 #include <dvdread/ifo_read.h>
@@ -121,12 +122,15 @@ DiscNavigation readDiscNavigation(dvd_reader_t *dvd, const ifo_handle_t &vmg,
     if (vmg.first_play_pgc)
         navigation.firstPlay = chainOf(*vmg.first_play_pgc);
     navigation.managerMenus = menusOf(dvd, 0, vmg.pgci_ut);
-    const int setCount = vmg.vmgi_mat ? vmg.vmgi_mat->vmg_nr_of_title_sets : 0;
+    // Title sets are numbered with two digits (VTS_01 to VTS_99), whatever a damaged count says.
+    constexpr int kMostTitleSets = 99;
+    const int setCount =
+        vmg.vmgi_mat ? qMin(kMostTitleSets, int(vmg.vmgi_mat->vmg_nr_of_title_sets)) : 0;
     for (int number = 1; number <= setCount; ++number) {
         const auto open = titleSets.find(number);
         std::unique_ptr<ifo_handle_t, IfoCloser> opened;
         if (open == titleSets.end())
-            opened.reset(ifoOpen(dvd, number));
+            opened.reset(openCheckedIfo(dvd, number));
         const ifo_handle_t *vts = open != titleSets.end() ? open->second : opened.get();
         navigation.titleSets << (vts ? titleSetOf(dvd, number, *vts) : NavTitleSet());
     }

@@ -2,6 +2,7 @@
 
 #include "DvdFolderFiles.h"
 #include "DvdReadLog.h"
+#include "IfoTableCheck.h"
 #include "LibDvdNavigation.h"
 
 #include <QDir>
@@ -351,7 +352,7 @@ DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QStrin
 {
     DvdReadResult result;
     result.disc.source = source;
-    IfoHandle vmg(ifoOpen(dvd, 0));
+    IfoHandle vmg(openCheckedIfo(dvd, 0));
     if (!vmg || !vmg->tt_srpt) {
         dvd_file_t *file = DVDOpenFile(dvd, 0, DVD_READ_INFO_FILE);
         if (file)
@@ -380,7 +381,7 @@ DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QStrin
 
         IfoHandle &vts = titleSets[title.titleSet];
         if (!vts)
-            vts.reset(ifoOpen(dvd, title.titleSet));
+            vts.reset(openCheckedIfo(dvd, title.titleSet));
         const QString cause = readTitle(vts.get(), title);
         if (cause.isEmpty())
             result.disc.titles.append(title);

@@ -30,7 +30,7 @@ QByteArray imagePath;
 
 dvd_reader_t *openImage()
 {
-    return DVDOpen2(nullptr, &kDvdReadLogger, imagePath.constData());
+    return openDvd(QString::fromLocal8Bit(imagePath));
 }
 
 int imageFile = -1;

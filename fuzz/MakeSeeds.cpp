@@ -137,7 +137,7 @@ bool writeDiscSeeds(const QString &name, const QString &disc, const QString &tem
                 return fail("writing the windows of a title");
         }
     }
-    dvd_reader_t *dvd = DVDOpen2(nullptr, &kDvdReadLogger, QFile::encodeName(disc).constData());
+    dvd_reader_t *dvd = openDvd(disc);
     ifo_handle_t *vmg = dvd ? ifoOpen(dvd, 0) : nullptr;
     if (!vmg)
         return fail("opening an authored disc");

@@ -118,6 +118,8 @@ private slots:
                                              << "title table (VIDEO_TS.IFO) is damaged";
         QTest::newRow("truncated title table") << "truncated-vmg"
                                                << "title table (VIDEO_TS.IFO) is damaged";
+        QTest::newRow("title table at the file's end") << "vmg-table-at-end"
+                                                       << "title table (VIDEO_TS.IFO) is damaged";
         QTest::newRow("every title set garbage") << "garbage-every-vts"
                                                  << "VTS_01_0.IFO is damaged";
         QTest::newRow("no title table") << "no-vmg"
@@ -156,6 +158,10 @@ private slots:
                                            << "title set 2 cannot be read";
         QTest::newRow("empty program chain") << "empty-pgc"
                                              << "title 3 has an empty program chain";
+        QTest::newRow("program chain past the file's end") << "chain-past-end"
+                                                           << "title set 2 cannot be read";
+        QTest::newRow("chain commands past the file's end") << "commands-past-end"
+                                                            << "title set 2 cannot be read";
     }
 
     void listsTheReadableTitlesOfAPartlyDamagedDisc()
@@ -249,6 +255,23 @@ private:
             QByteArray ifo = readFile(m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_0.IFO"));
             emptyFirstProgramChain(ifo);
             damage(vts, ifo);
+        } else if (name == QStringLiteral("vmg-table-at-end")) {
+            QByteArray ifo = readFile(m_dvd + QStringLiteral("/VIDEO_TS/VIDEO_TS.IFO"));
+            setWord(ifo, 0xc4, quint32(ifo.size() / 2048)); // TT_SRPT
+            damage(vmg, ifo);
+        } else if (name == QStringLiteral("chain-past-end")) {
+            QByteArray ifo = readFile(m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_0.IFO"));
+            setWord(ifo, word(ifo, 0xcc) * 2048 + 8 + 4, 0x7fff0000); // first chain's start
+            damage(vts, ifo);
+        } else if (name == QStringLiteral("commands-past-end")) {
+            QByteArray ifo = readFile(m_dvd + QStringLiteral("/VIDEO_TS/VTS_02_0.IFO"));
+            const qint64 table = word(ifo, 0xcc) * 2048;
+            const qint64 chain = table + word(ifo, table + 8 + 4);
+            ifo[chain + 0xe4] = 0; // the command table just after the chain, with 0xffff commands
+            ifo[chain + 0xe5] = char(0xec);
+            ifo[chain + 0xec] = char(0xff);
+            ifo[chain + 0xed] = char(0xff);
+            damage(vts, ifo);
         } else if (name == QStringLiteral("no-vmg")) {
             copyOfDvd(name);
             for (const QString &file : vmg)
@@ -265,15 +288,23 @@ private:
         }
     }
 
+    static qint64 word(const QByteArray &ifo, qint64 at)
+    {
+        const auto *bytes = reinterpret_cast<const uchar *>(ifo.constData() + at);
+        return qint64(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+    }
+
+    static void setWord(QByteArray &ifo, qint64 at, quint32 value)
+    {
+        for (int i = 0; i < 4; ++i)
+            ifo[at + i] = char(value >> (24 - 8 * i));
+    }
+
     // Sets the program and cell counts of a title set file's first program chain to 0.
     static void emptyFirstProgramChain(QByteArray &ifo)
     {
-        const auto word = [&ifo](qsizetype at) {
-            const auto *bytes = reinterpret_cast<const uchar *>(ifo.constData() + at);
-            return qint64(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-        };
-        const qint64 table = word(0xcc) * 2048; // VTS_PGCIT
-        const qint64 chain = table + word(table + 8 + 4);
+        const qint64 table = word(ifo, 0xcc) * 2048; // VTS_PGCIT
+        const qint64 chain = table + word(ifo, table + 8 + 4);
         QVERIFY(chain + 4 <= ifo.size());
         ifo[chain + 2] = 0;
         ifo[chain + 3] = 0;
