@@ -3,6 +3,7 @@
 #include "RunJournal.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,27 +25,6 @@ TestEnvironment environment;
 
 constexpr int kConversionTimeoutMs = 240000;
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QStringList &arguments, int timeoutMs = 60000,
-            const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
-{
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 // The title numbers of a table's rows.
 QList<int> listedNumbers(const QString &table)
 {
@@ -59,7 +39,7 @@ QList<int> listedNumbers(const QString &table)
     return numbers;
 }
 
-Run convert(const QStringList &arguments)
+ToolRun convert(const QStringList &arguments)
 {
     return runTool(QStringList{QStringLiteral("convert")} + arguments, kConversionTimeoutMs);
 }
@@ -139,7 +119,7 @@ private slots:
     {
         for (const QStringList &arguments :
              {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("help")}}) {
-            const Run run = runTool(arguments);
+            const ToolRun run = runTool(arguments);
             QCOMPARE(run.status, 0);
             QVERIFY(run.out.contains(QStringLiteral("list SOURCE [--all] [--files] [--json]")));
             QVERIFY(run.out.contains(QStringLiteral("presets")));
@@ -149,17 +129,17 @@ private slots:
             QVERIFY(run.out.contains(QStringLiteral("Exit status")));
             QVERIFY(run.err.isEmpty());
         }
-        const Run list = runTool({QStringLiteral("list"), QStringLiteral("--help")});
+        const ToolRun list = runTool({QStringLiteral("list"), QStringLiteral("--help")});
         QCOMPARE(list.status, 0);
         QVERIFY(list.out.contains(QStringLiteral("--files")));
-        const Run convert = runTool({QStringLiteral("convert"), QStringLiteral("--help")});
+        const ToolRun convert = runTool({QStringLiteral("convert"), QStringLiteral("--help")});
         QCOMPARE(convert.status, 0);
         QVERIFY(convert.out.contains(QStringLiteral("--no-overwrite keeps them")));
     }
 
     void versionNamesTheToolAndTheProjectVersion()
     {
-        const Run run = runTool({QStringLiteral("--version")});
+        const ToolRun run = runTool({QStringLiteral("--version")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("orvex-dvd2mp4 %1\n").arg(QLatin1String(kOrvexVersion)));
         QVERIFY(run.err.isEmpty());
@@ -206,7 +186,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, reason);
-        const Run run = runTool(arguments);
+        const ToolRun run = runTool(arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
@@ -238,7 +218,7 @@ private slots:
         writeFile(damaged + QStringLiteral("VIDEO_TS.BUP"), QByteArray(4096, 'x'));
         QDir().mkpath(m_work.path() + QStringLiteral("/empty"));
         QDir::setCurrent(m_work.path());
-        const Run run = runTool(arguments);
+        const ToolRun run = runTool(arguments);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY2(run.err.contains(arguments.last()), qPrintable(run.err));
@@ -247,14 +227,14 @@ private slots:
 
     void listsLongTitlesUnlessAllAsked()
     {
-        const Run run = runTool({QStringLiteral("list"), m_dvd});
+        const ToolRun run = runTool({QStringLiteral("list"), m_dvd});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.startsWith(QStringLiteral("Mixed Disc")));
         QCOMPARE(listedNumbers(run.out), QList<int>{1});
         QVERIFY(run.out.contains(QStringLiteral(" *     1    1  00:00:12         3")));
         QVERIFY(run.out.contains(QStringLiteral("2 title(s) under 10 seconds not listed")));
 
-        const Run all = runTool({QStringLiteral("list"), QStringLiteral("--all"), m_dvd});
+        const ToolRun all = runTool({QStringLiteral("list"), QStringLiteral("--all"), m_dvd});
         QCOMPARE(all.status, 0);
         QCOMPARE(listedNumbers(all.out), (QList<int>{1, 2, 3}));
         QVERIFY(all.out.contains(QStringLiteral("NTSC 16:9")));
@@ -270,13 +250,13 @@ private slots:
             writeFile(disc + QStringLiteral("/VIDEO_TS/") + QLatin1String(ifo),
                       QByteArray(4096, 'x'));
 
-        const Run table = runTool({QStringLiteral("list"), QStringLiteral("--all"), disc});
+        const ToolRun table = runTool({QStringLiteral("list"), QStringLiteral("--all"), disc});
         QCOMPARE(table.status, 0);
         QCOMPARE(listedNumbers(table.out), (QList<int>{1, 2}));
         QVERIFY2(table.out.contains(QStringLiteral("      3    2  title set 2 cannot be read\n")),
                  qPrintable(table.out));
 
-        const Run json = runTool({QStringLiteral("list"), disc, QStringLiteral("--json")});
+        const ToolRun json = runTool({QStringLiteral("list"), disc, QStringLiteral("--json")});
         QCOMPARE(json.status, 0);
         const QJsonArray titles =
             QJsonDocument::fromJson(json.out.toUtf8()).object().value("titles").toArray();
@@ -288,7 +268,7 @@ private slots:
                                                        {"unreadable", true},
                                                        {"cause", "title set 2 cannot be read"}}));
 
-        const Run convert =
+        const ToolRun convert =
             runTool({QStringLiteral("convert"), disc, QStringLiteral("--title"), "3"});
         QCOMPARE(convert.status, 2);
         QVERIFY2(convert.err.contains(
@@ -306,10 +286,10 @@ private slots:
             QVERIFY(QFile::copy(videoTs.filePath(file),
                                 lower + QStringLiteral("/video_ts/") + file.toLower()));
 
-        const Run titles = runTool({QStringLiteral("list"), QStringLiteral("--all"), lower});
+        const ToolRun titles = runTool({QStringLiteral("list"), QStringLiteral("--all"), lower});
         QCOMPARE(titles.status, 0);
         QCOMPARE(listedNumbers(titles.out), (QList<int>{1, 2, 3}));
-        const Run files = runTool({QStringLiteral("list"), QStringLiteral("--files"), lower});
+        const ToolRun files = runTool({QStringLiteral("list"), QStringLiteral("--files"), lower});
         QCOMPARE(files.status, 0);
         QVERIFY2(files.out.contains(lower + QStringLiteral("/video_ts/vts_01_1.vob")) &&
                      files.out.contains(lower + QStringLiteral("/video_ts/vts_02_1.vob")),
@@ -318,7 +298,7 @@ private slots:
 
     void printsJsonOfImage()
     {
-        const Run run = runTool(
+        const ToolRun run = runTool(
             {QStringLiteral("list"), m_image, QStringLiteral("--all"), QStringLiteral("--json")});
         QCOMPARE(run.status, 0);
         QJsonParseError error;
@@ -356,7 +336,7 @@ private slots:
 
     void listsTitleFilesWithProbes()
     {
-        const Run run = runTool({QStringLiteral("list"), QStringLiteral("--files"), m_dvd});
+        const ToolRun run = runTool({QStringLiteral("list"), QStringLiteral("--files"), m_dvd});
         QCOMPARE(run.status, 0);
         const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
@@ -368,7 +348,7 @@ private slots:
 
     void listsPresets()
     {
-        const Run run = runTool({QStringLiteral("presets")});
+        const ToolRun run = runTool({QStringLiteral("presets")});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("MPEG-4 (the window's category)\n")));
         QVERIFY(run.out.contains(QStringLiteral("[.mp4]")));
@@ -376,8 +356,9 @@ private slots:
 
     void convertRefusesTitleNotOnDisc()
     {
-        const Run run = convert({m_dvd, QStringLiteral("--title"), QStringLiteral("1,7"),
-                                 QStringLiteral("-o"), m_work.filePath(QStringLiteral("none"))});
+        const ToolRun run =
+            convert({m_dvd, QStringLiteral("--title"), QStringLiteral("1,7"), QStringLiteral("-o"),
+                     m_work.filePath(QStringLiteral("none"))});
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(QStringLiteral("the disc has no title 7")), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(m_work.filePath(QStringLiteral("none"))));
@@ -387,7 +368,7 @@ private slots:
     {
         const QString out = m_work.filePath(QStringLiteral("main"));
         const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
-        const Run run = convert({m_dvd, QStringLiteral("-o"), out});
+        const ToolRun run = convert({m_dvd, QStringLiteral("-o"), out});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains(QStringLiteral("Title 1 -> ") + film +
                                   QStringLiteral(": converted; pictures: progressive\n")),
@@ -404,12 +385,12 @@ private slots:
 
         // --main picks the same title; the file there is kept, asked or not.
         const QDateTime made = QFileInfo(film).lastModified();
-        const Run kept = convert({m_dvd, QStringLiteral("--main"), QStringLiteral("--no-overwrite"),
-                                  QStringLiteral("-o"), out});
+        const ToolRun kept = convert({m_dvd, QStringLiteral("--main"),
+                                      QStringLiteral("--no-overwrite"), QStringLiteral("-o"), out});
         QCOMPARE(kept.status, 0);
         QVERIFY2(kept.out.contains(film + QStringLiteral(": skipped (kept the existing file)")),
                  qPrintable(kept.out));
-        const Run unasked = convert({m_dvd, QStringLiteral("-o"), out});
+        const ToolRun unasked = convert({m_dvd, QStringLiteral("-o"), out});
         QCOMPARE(unasked.status, 0);
         QVERIFY2(unasked.err.contains(QStringLiteral("already exists and is kept: there is no "
                                                      "terminal to ask on")),
@@ -435,7 +416,7 @@ private slots:
                               QStringLiteral("-o"), out};
         if (!audio.isEmpty())
             arguments << QStringLiteral("--audio") << audio;
-        const Run run = convert(arguments);
+        const ToolRun run = convert(arguments);
         QCOMPARE(run.status, 0);
         const QJsonObject info = probeJson(out + QStringLiteral("/MIXED_DISC - Title 03.mp4"));
         QCOMPARE(streamLanguages(info, QStringLiteral("audio")), languages);
@@ -450,7 +431,7 @@ private slots:
         QVERIFY(copyDvdFolder(m_dvd, disc));
         QVERIFY(zeroSpan(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), 0.4, 0.1));
         const QString out = m_work.filePath(QStringLiteral("zeroed"));
-        const Run run = convert(
+        const ToolRun run = convert(
             {disc, QStringLiteral("--title"), QStringLiteral("1"), QStringLiteral("-o"), out});
         QCOMPARE(run.status, 1);
         static const QRegularExpression line(
@@ -464,7 +445,7 @@ private slots:
         // VTS_01_1 holds several titles whose timestamps restart, so it probes shorter than it
         // converts; its longer output is still whole.
         const QString out = m_work.filePath(QStringLiteral("files"));
-        const Run run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
+        const ToolRun run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
         QVERIFY2(run.status == 0, qPrintable(run.out));
         QVERIFY2(
             run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
@@ -479,7 +460,7 @@ private slots:
         const QString junk = m_work.filePath(QStringLiteral("junk"));
         writeFile(junk + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), QByteArray(65536, 'x'));
         const QString out = m_work.filePath(QStringLiteral("junk-out"));
-        const Run run = convert({junk, QStringLiteral("--files"), QStringLiteral("-o"), out});
+        const ToolRun run = convert({junk, QStringLiteral("--files"), QStringLiteral("-o"), out});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: failed")), qPrintable(run.out));
         QVERIFY(run.out.contains(QStringLiteral("0 of 1 titles were converted.")));
@@ -493,9 +474,9 @@ private slots:
         writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), "duration=4 short=1");
         writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_02_1.VOB"), "duration=4 noaudio=1");
         const QString out = m_work.filePath(QStringLiteral("faulty-out"));
-        const Run run = runTool({QStringLiteral("convert"), QStringLiteral("--files"), folder,
-                                 QStringLiteral("-o"), out},
-                                kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        const ToolRun run = runTool({QStringLiteral("convert"), QStringLiteral("--files"), folder,
+                                     QStringLiteral("-o"), out},
+                                    kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
         QCOMPARE(run.status, 1);
         QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: converted, but 2.0 s shorter")),
                  qPrintable(run.out));
@@ -536,7 +517,7 @@ private slots:
         // converts the stopped title afresh in place of its part.
         QCOMPARE(journals().size(), resumable ? 1 : 0);
         if (resumable) {
-            const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
+            const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
             QCOMPARE(resumed.status, 0);
             QVERIFY(qAbs(videoDuration(probeJson(film)) - 12) <= 0.5);
             QCOMPARE(journals(), QStringList());
@@ -566,7 +547,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(output(2)));
         const QDateTime firstMade = QFileInfo(output(1)).lastModified();
 
-        const Run list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        const ToolRun list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QCOMPARE(list.status, 0);
         QVERIFY2(list.out.contains(QStringLiteral("Source: ") + dvd + QStringLiteral("\n")),
                  qPrintable(list.out));
@@ -574,7 +555,7 @@ private slots:
         QVERIFY(list.out.contains(QStringLiteral("Done: 1 of 3\n")));
         QVERIFY(list.out.contains(QStringLiteral("Pending: title 2, title 3\n")));
 
-        const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
+        const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
         QCOMPARE(resumed.status, 0);
         QVERIFY2(resumed.out.contains(QStringLiteral("Title 2 -> ") + output(2) +
                                       QStringLiteral(": converted")),
@@ -588,10 +569,10 @@ private slots:
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
         QCOMPARE(journals(), QStringList());
-        const Run nothing = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        const ToolRun nothing = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QCOMPARE(nothing.status, 0);
         QVERIFY(nothing.out.contains(QStringLiteral("no interrupted run")));
-        const Run none = runTool({QStringLiteral("resume")});
+        const ToolRun none = runTool({QStringLiteral("resume")});
         QCOMPARE(none.status, 1);
         QVERIFY(none.err.contains(QStringLiteral("no interrupted run")));
     }
@@ -610,7 +591,7 @@ private slots:
         QFETCH(QString, reason);
         const QStringList before = journalsSetAside();
         writeFile(journalPath(), content);
-        const Run run = runTool({QStringLiteral("resume")});
+        const ToolRun run = runTool({QStringLiteral("resume")});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("It was set aside as")));
@@ -632,7 +613,7 @@ private slots:
         QString error;
         QVERIFY2(RunJournalFile(journalPath()).save(journal, &error), qPrintable(error));
 
-        const Run run = runTool({QStringLiteral("resume")});
+        const ToolRun run = runTool({QStringLiteral("resume")});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(journal.sourcePath + QStringLiteral("\" (GONE), cannot be read")),
                  qPrintable(run.err));
@@ -675,8 +656,8 @@ private slots:
         QCOMPARE(stopped.exitCode(), 130);
         QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
 
-        const Run resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs,
-                                    QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs,
+                                        QStringLiteral(ORVEX_CLI_WITH_FAKE));
         QCOMPARE(resumed.status, 0);
         QVERIFY2(resumed.err.contains(said), qPrintable(resumed.err));
         QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("complete\n"));
@@ -737,8 +718,8 @@ private slots:
             QVERIFY2(RunJournalFile(path).save(journal, &error), qPrintable(error));
         }
 
-        const Run run = runTool(QStringList{QStringLiteral("resume")} + arguments,
-                                kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        const ToolRun run = runTool(QStringList{QStringLiteral("resume")} + arguments,
+                                    kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
         QCOMPARE(run.status, status);
         QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
         QCOMPARE(journals().size(), left);
@@ -766,7 +747,7 @@ private slots:
         QVERIFY(RunJournalFile(runsFolder() + QStringLiteral("/run-another.json"))
                     .save(journal, &error));
 
-        const Run run = runTool({QStringLiteral("resume")});
+        const ToolRun run = runTool({QStringLiteral("resume")});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("\"") + place +
                                   QStringLiteral("\" holds another disc than the interrupted "
@@ -794,7 +775,7 @@ private slots:
         QCOMPARE(journals().size(), 1);
         const QString firstJournal = journals().first();
 
-        const Run second =
+        const ToolRun second =
             runTool({QStringLiteral("convert"), QStringLiteral("--files"), quick,
                      QStringLiteral("-o"), m_work.filePath(QStringLiteral("quick-out"))},
                     kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
@@ -802,15 +783,15 @@ private slots:
         QVERIFY2(!second.err.contains(QStringLiteral("set aside")), qPrintable(second.err));
         QCOMPARE(first.state(), QProcess::Running);
         QCOMPARE(journals(), QStringList{firstJournal});
-        const Run live = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        const ToolRun live = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QVERIFY2(live.out.contains(QStringLiteral("no interrupted run")), qPrintable(live.out));
-        const Run refused = runTool({QStringLiteral("resume")});
+        const ToolRun refused = runTool({QStringLiteral("resume")});
         QCOMPARE(refused.status, 1);
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(60000));
         QCOMPARE(first.exitCode(), 130);
-        const Run list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
+        const ToolRun list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QVERIFY2(list.out.contains(QStringLiteral("Run 1:\nSource: ") + slow),
                  qPrintable(list.out));
         QVERIFY(QFile::remove(firstJournal));

@@ -1,11 +1,11 @@
 #include "PlayerDiscs.h"
 #include "TestEnvironment.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,29 +15,9 @@ namespace {
 // The data folder of the tool's runs lies in a temporary folder.
 TestEnvironment environment;
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 QJsonArray jsonTitles(const QString &source)
 {
-    const Run run = runTool(
+    const ToolRun run = runTool(
         {QStringLiteral("list"), source, QStringLiteral("--all"), QStringLiteral("--json")});
     return QJsonDocument::fromJson(run.out.toUtf8()).object().value("titles").toArray();
 }
@@ -63,7 +43,7 @@ private slots:
 
     void listMarksTheRows()
     {
-        const Run series = runTool({QStringLiteral("list"), m_series});
+        const ToolRun series = runTool({QStringLiteral("list"), m_series});
         QCOMPARE(series.status, 0);
         QVERIFY2(series.out.contains(QRegularExpression(" \\*     1 .*  \\(Episode 1\\)\n")),
                  qPrintable(series.out));
@@ -71,11 +51,11 @@ private slots:
         QVERIFY(series.out.contains(QStringLiteral(
             "* main title, + taken by default; 1 title(s) under 10 seconds not listed")));
 
-        const Run all = runTool({QStringLiteral("list"), m_series, QStringLiteral("--all")});
+        const ToolRun all = runTool({QStringLiteral("list"), m_series, QStringLiteral("--all")});
         QVERIFY(all.out.contains(
             QRegularExpression(QStringLiteral("\n +4 .*  \\(Play all: 1\u20133\\)\n"))));
 
-        const Run decoys = runTool({QStringLiteral("list"), m_decoys});
+        const ToolRun decoys = runTool({QStringLiteral("list"), m_decoys});
         QCOMPARE(decoys.status, 0);
         QVERIFY(decoys.out.contains(QStringLiteral(
             "* main title; 2 duplicate or scrambled title(s) not listed (--all lists them)")));
@@ -111,7 +91,8 @@ private slots:
     void convertTakesTheEpisodes()
     {
         const QString out = m_work.filePath(QStringLiteral("out"));
-        const Run run = runTool({QStringLiteral("convert"), m_series, QStringLiteral("-o"), out});
+        const ToolRun run =
+            runTool({QStringLiteral("convert"), m_series, QStringLiteral("-o"), out});
         QCOMPARE(run.status, 0);
         QCOMPARE(QDir(out).entryList(QDir::Files),
                  (QStringList{"Series - Episode 01.mp4", "Series - Episode 02.mp4",

@@ -5,6 +5,7 @@
 #include "DvdFixture.h"
 #include "OcrReader.h"
 #include "TestEnvironment.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,26 +38,6 @@ const QList<AuthoredSubtitle> kFrench = {
     {2.4, 4.0, "Chez moi, je lisais\nun livre.", kSerif, 26, false},
     {4.5, 6.0, "Personne ne le croit.", kBold, 30, false},
 };
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVEX_CLI_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // The events of a SubRip file; empty when it does not parse.
 QList<AuthoredSubtitle> parseSrt(const QString &path)
@@ -179,7 +160,7 @@ private slots:
     void everyTrackBecomesTextWithSidecars()
     {
         const QString out = m_work.filePath(QStringLiteral("all"));
-        const Run run = runTool(
+        const ToolRun run = runTool(
             {"convert", m_dvd, "--title", "1", "--subtitles", "text:all", "--srt", "-o", out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         const QString mp4 = out + QStringLiteral("/dvd - Title 01.mp4");
@@ -204,7 +185,7 @@ private slots:
     void forcedOnlyGivesTheForcedLines()
     {
         const QString out = m_work.filePath(QStringLiteral("forced"));
-        const Run run = runTool(
+        const ToolRun run = runTool(
             {"convert", m_dvd, "--title", "1", "--subtitles", "forced:en", "--srt", "-o", out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         const QJsonArray streams = subtitleStreams(out + QStringLiteral("/dvd - Title 01.mp4"));
@@ -222,7 +203,7 @@ private slots:
     void aTrackWithoutForcedSubtitlesAddsNone()
     {
         const QString out = m_work.filePath(QStringLiteral("noforced"));
-        const Run run =
+        const ToolRun run =
             runTool({"convert", m_dvd, "--title", "1", "--subtitles", "forced:fr", "-o", out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QVERIFY2(run.out.contains("No forced subtitles were read from the \"fr\" track"),
@@ -274,7 +255,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Run run = runTool(QStringList{"convert", m_dvd} + arguments);
+        const ToolRun run = runTool(QStringList{"convert", m_dvd} + arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
     }

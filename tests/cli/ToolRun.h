@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One run of the command-line tool: its exit status (-1 when it did not end normally in time)
+// and what it printed.
+struct ToolRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+inline ToolRun runTool(const QStringList &arguments, int timeoutMs = 300000,
+                       const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
+{
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun run;
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
