@@ -165,7 +165,7 @@ private slots:
                                        "MPEG-4 H.264 video (super high quality)",
                                        "MPEG-4 H.264 video (very high quality)", "MP4 Fullscreen",
                                        "MP4 Widescreen", "H.264 - looks like the DVD (recommended)",
-                                       "H.264 - small file", "H.265 - half the size",
+                                       "H.264 - small file", "H.265 - smaller file",
                                        "H.264 - keep surround"}));
         QCOMPARE(m_dlg->m_comboPreset->currentIndex(), 0);
         QCOMPARE(m_dlg->m_strPresetArgs,
