@@ -88,8 +88,14 @@ PictureArea decideArea(const QList<BarSample> &samples, int frameWidth, int fram
 
 bool cropSuits(const QStringList &presetWords)
 {
+    static const QRegularExpression fixedSize(QStringLiteral("(^|,)scale=\\d+:\\d+"));
+    const qsizetype chain = presetWords.indexOf(QLatin1String("-vf"));
+    if (chain >= 0 && chain + 1 < presetWords.size() &&
+        fixedSize.match(presetWords.at(chain + 1)).hasMatch())
+        return false;
     return !presetWords.contains(QLatin1String("-aspect")) &&
-           !presetWords.contains(QLatin1String("-target"));
+           !presetWords.contains(QLatin1String("-target")) &&
+           !presetWords.contains(QLatin1String("-s"));
 }
 
 QStringList withCrop(const QStringList &words, const PictureArea &area)

@@ -53,8 +53,8 @@ QList<BarSample> parseBarSamples(const QByteArray &log, int *frameWidth, int *fr
 // than half the frame's width or a third of its height.
 PictureArea decideArea(const QList<BarSample> &samples, int frameWidth, int frameHeight);
 
-// Whether cropping suits the preset: one that sets the display aspect or a standard's target
-// would stretch a cropped picture.
+// Whether cropping suits the preset: one that sets the display aspect or a standard's target, or
+// scales to a fixed size, would stretch a cropped picture.
 bool cropSuits(const QStringList &presetWords);
 
 // The preset's words with the crop ahead of its own filters; unchanged where area crops nothing.

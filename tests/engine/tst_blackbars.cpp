@@ -119,10 +119,13 @@ private slots:
         QCOMPARE(cropDecisionText({720, 576, 0, 0, 720, 576}), QStringLiteral("no black bars"));
     }
 
-    void presetsThatSetTheAspectKeepTheBars()
+    void presetsThatSetTheAspectOrSizeKeepTheBars()
     {
         QVERIFY(cropSuits({"-c:v", "libx264", "-crf", "19"}));
+        QVERIFY(cropSuits({"-vf", "scale=640:-2"}));
         QVERIFY(!cropSuits({"-vf", "scale=640:480", "-aspect", "4:3"}));
+        QVERIFY(!cropSuits({"-vf", "yadif,scale=320:240"}));
+        QVERIFY(!cropSuits({"-s", "320x240"}));
         QVERIFY(!cropSuits({"-target", "pal-dvd"}));
     }
 
