@@ -113,7 +113,7 @@ done
 candidate "x264 slow film CRF 18" letterboxed "${crop[@]}" -c:v libx264 -preset slow -tune film -crf 18
 candidate "x264 veryfast film CRF 18" letterboxed "${crop[@]}" \
   -c:v libx264 -preset veryfast -tune film -crf 18
-for crf in 18 20 22 24; do
+for crf in 14 16 18 20 22; do
   candidate "x265 medium CRF $crf" letterboxed "${crop[@]}" \
     -c:v libx265 -preset medium -crf "$crf" -x265-params log-level=error
 done
