@@ -37,7 +37,8 @@ QStringList languageCodes(const QString &chosen)
 
 COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     : QDialog(parent, kModalFrameFlags), m_comboDeinterlace(new QComboBox(this)),
-      m_comboAudioLanguage(new QComboBox(this)), m_options(options)
+      m_comboAudioLanguage(new QComboBox(this)), m_comboCropBars(new QComboBox(this)),
+      m_options(options)
 {
     setWindowTitle(QStringLiteral("Options"));
 
@@ -47,6 +48,15 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     m_comboDeinterlace->setToolTip(
         QStringLiteral("Automatic checks each title's or title file's pictures before converting it and "
                        "turns interlaced video or telecined film into progressive pictures"));
+
+    m_comboCropBars->addItem(QStringLiteral("Automatic with Recommended presets"));
+    m_comboCropBars->addItem(QStringLiteral("Automatic with every preset"));
+    m_comboCropBars->addItem(QStringLiteral("Off"));
+    m_comboCropBars->setCurrentIndex(int(options.m_cropBars));
+    m_comboCropBars->setToolTip(QStringLiteral(
+        "Automatic looks for black bars all through a title before converting it and crops off "
+        "those that nearly the whole title shows; presets that set the picture's aspect keep "
+        "them"));
 
     m_comboAudioLanguage->addItem(QStringLiteral("First track"), QString());
     for (const QString &code : languageCodes(options.m_strAudioLanguage))
@@ -63,6 +73,7 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Deinterlace:"), m_comboDeinterlace);
+    form->addRow(QStringLiteral("&Crop black bars:"), m_comboCropBars);
     form->addRow(QStringLiteral("Preferred &audio language:"), m_comboAudioLanguage);
     form->addRow(note);
     form->addRow(buttons);
@@ -73,5 +84,6 @@ void COptionsDlg::accept()
 {
     m_options.m_bAutoDeinterlace = m_comboDeinterlace->currentData().toBool();
     m_options.m_strAudioLanguage = m_comboAudioLanguage->currentData().toString();
+    m_options.m_cropBars = COptions::CropBars(m_comboCropBars->currentIndex());
     QDialog::accept();
 }

@@ -5,8 +5,9 @@
 class COptions;
 class QComboBox;
 
-// The settings of how DVD titles convert: deinterlacing (automatic or off) and the language whose
-// audio track a title starts with. OK writes them into the options; Cancel leaves them.
+// The settings of how DVD titles convert: deinterlacing (automatic or off), the cropping of black
+// bars and the language whose audio track a title starts with. OK writes them into the options;
+// Cancel leaves them.
 class COptionsDlg : public QDialog
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
     QComboBox *m_comboDeinterlace;
     QComboBox *m_comboAudioLanguage;
+    QComboBox *m_comboCropBars;
 
     void accept() override;
 

@@ -247,23 +247,17 @@ void COrvexDVDRipperDlg::endOnSignal()
 void COrvexDVDRipperDlg::OnSelchangeCategory()
 {
     m_comboPreset->clear();
-    for (int i = 0;; ++i) {
-        const int category = m_comboCategory->currentIndex();
-        const int count = category >= 0 && category < m_pCatalogue->size()
-                              ? int(m_pCatalogue->at(category).presets.size())
-                              : 0;
-        if (i >= count)
-            break;
-        m_comboPreset->addItem(GetPresetName(*m_pCatalogue, category, i));
-    }
+    for (const Preset &preset : OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex()))
+        m_comboPreset->addItem(preset.name);
     m_comboPreset->setCurrentIndex(0);
     OnSelchangePreset();
 }
 
 void COrvexDVDRipperDlg::OnSelchangePreset()
 {
-    m_strPresetArgs = GetPresetArgs(*m_pCatalogue, m_comboCategory->currentIndex(),
-                                    m_comboPreset->currentIndex());
+    m_strPresetArgs = OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())
+                          .value(m_comboPreset->currentIndex())
+                          .args;
 }
 
 void COrvexDVDRipperDlg::selectPreset(const QString &name)
@@ -277,8 +271,9 @@ void COrvexDVDRipperDlg::selectPreset(const QString &name)
 
 QString COrvexDVDRipperDlg::presetExtension() const
 {
-    return GetPresetExtension(*m_pCatalogue, m_comboCategory->currentIndex(),
-                              m_comboPreset->currentIndex());
+    return OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())
+        .value(m_comboPreset->currentIndex())
+        .extension;
 }
 
 void COrvexDVDRipperDlg::OnClickSourceList(int row)

@@ -105,6 +105,8 @@ RunJournal RunController::tickedRun() const
     JournalEntry entry;
     entry.preset = m_window.m_comboPreset->currentText();
     entry.deinterlace = g_pOptions->m_bAutoDeinterlace;
+    entry.crop =
+        g_pOptions->cropsBlackBars(IsRecommendedPreset(*m_window.m_pCatalogue, entry.preset));
     if (run.titlesView) {
         // Each ticked title with the user's choices for it.
         for (int number : views.m_titleList->tickedTitleNumbers()) {

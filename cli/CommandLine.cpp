@@ -18,8 +18,8 @@ const Command kCommands[] = {
     {"convert",
      "convert SOURCE [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
-     "          forced:LANG] [--srt] [--deinterlace auto|off] [-o DIR]\n"
-     "          [--overwrite|--no-overwrite]",
+     "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
+     "          [-o DIR] [--overwrite|--no-overwrite]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -29,7 +29,8 @@ const Command kCommands[] = {
      "  --all-titles    convert every title of 10 seconds or more\n"
      "  --files         convert the title files (VTS_xx_y.VOB) of a DVD folder one by one,\n"
      "                  named after them, as the title-file view does\n"
-     "  --preset NAME   a preset of orvex-dvd2mp4 presets (default: the first MPEG-4 one)\n"
+     "  --preset NAME   a preset of orvex-dvd2mp4 presets (default: the first Recommended\n"
+     "                  one, \"H.264 - looks like the DVD (recommended)\")\n"
      "  --audio LANG    the first audio track in that language (en, fra, ger, ...);\n"
      "                  all: every audio track; default: the title's first track\n"
      "  --subtitles     none (default); burn:LANG draws the first subtitle track in LANG\n"
@@ -41,6 +42,9 @@ const Command kCommands[] = {
      "                  \"<name>.<lang>.srt\" (forced ones \"<name>.<lang>.forced.srt\")\n"
      "  --deinterlace   auto (default): look at the pictures and make interlaced or\n"
      "                  telecined titles progressive; off: leave them as they are\n"
+     "  --crop          auto: look for black bars all through the title and crop off those\n"
+     "                  nearly all of it shows; off: keep them; default: auto with a\n"
+     "                  Recommended preset, off with the others\n"
      "  -o DIR          the output folder, made if missing (default: the current folder)\n"
      "  --overwrite     replace existing output files; --no-overwrite keeps them; without\n"
      "                  either, the question is asked on a terminal and files are kept\n"

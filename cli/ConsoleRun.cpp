@@ -208,6 +208,8 @@ void ConsoleRun::printSummary()
         m_console.out << ": " << describeOutcome(job);
         if (job.scanDecision)
             m_console.out << "; pictures: " << scanName(*job.scanDecision);
+        if (job.cropDecision)
+            m_console.out << "; " << cropDecisionText(*job.cropDecision);
         m_console.out << "\n";
         for (const QString &note : job.notes)
             m_console.out << "  " << note << "\n";

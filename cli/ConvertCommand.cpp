@@ -27,6 +27,7 @@ struct ConvertOptions
     bool forcedOnly = false;
     bool srt = false;
     QString deinterlace;
+    QString crop; // "auto", "off", or empty for the preset's own choice
     QString outputFolder = QStringLiteral(".");
     bool overwrite = false;
     bool noOverwrite = false;
@@ -40,6 +41,7 @@ const QHash<QString, QString> kValueOptions = {
     {QStringLiteral("--subtitles"),
      QStringLiteral("none, burn:LANG, text:LANG, text:all, keep or forced:LANG")},
     {QStringLiteral("--deinterlace"), QStringLiteral("auto or off")},
+    {QStringLiteral("--crop"), QStringLiteral("auto or off")},
     {QStringLiteral("-o"), QStringLiteral("a folder")},
     {QStringLiteral("--output"), QStringLiteral("a folder")},
 };
@@ -96,6 +98,10 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
             return QStringLiteral("convert: --deinterlace takes auto or off, got \"%1\"")
                 .arg(value);
         options.deinterlace = value;
+    } else if (option == QLatin1String("--crop")) {
+        if (value != QLatin1String("auto") && value != QLatin1String("off"))
+            return QStringLiteral("convert: --crop takes auto or off, got \"%1\"").arg(value);
+        options.crop = value;
     } else {
         options.outputFolder = value;
     }
@@ -238,8 +244,9 @@ int runConvert(const QStringList &arguments, Console &console)
         return console.fail(kExitBadArguments, wrong);
     PresetCatalogue catalogue;
     BuildPresetCatalogue(catalogue);
-    const QString presetName =
-        options.preset.isEmpty() ? GetPresetName(catalogue, kDefaultCategory, 0) : options.preset;
+    const QString presetName = options.preset.isEmpty()
+                                   ? GetPresetName(catalogue, kRecommendedCategory, 0)
+                                   : options.preset;
     Preset preset;
     if (!ConversionSession::findPreset(presetName, &preset))
         return console.fail(kExitBadArguments,
@@ -253,6 +260,8 @@ int runConvert(const QStringList &arguments, Console &console)
     JournalEntry entry;
     entry.preset = preset.name;
     entry.deinterlace = options.deinterlace != QLatin1String("off");
+    entry.crop = options.crop.isEmpty() ? IsRecommendedPreset(catalogue, preset.name)
+                                        : options.crop == QLatin1String("auto");
     DvdDisc disc;
     if (options.files) {
         const QStringList files = findTitleFiles(options.source, &wrong);

@@ -34,7 +34,7 @@ _orvex_dvd2mp4_source()
     for ((i = 2; i < cword; i++)); do
         word=${words[i]}
         case $word in
-            --title | --preset | --audio | --subtitles | --deinterlace | -o | --output) ((i++)) ;;
+            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output) ((i++)) ;;
             -*) ;;
             *)
                 word=${word//\\/}
@@ -85,7 +85,7 @@ _orvex_dvd2mp4()
             [[ ${COMPREPLY[*]} == *: ]] && compopt -o nospace
             return
             ;;
-        --deinterlace)
+        --deinterlace | --crop)
             COMPREPLY=($(compgen -W 'auto off' -- "$cur"))
             return
             ;;

@@ -101,9 +101,11 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
                 continue;
             m_jobSeconds << m_fileSeconds.value(entry.file);
         }
-        // One picture check for the whole run, as the first job has it.
-        if (m_jobEntries.isEmpty())
+        // One picture check and one black bar choice for the whole run, as the first job has them.
+        if (m_jobEntries.isEmpty()) {
             engine.setAutoDeinterlace(entry.deinterlace);
+            engine.setCropBars(entry.crop);
+        }
         m_jobEntries << e;
     }
     engine.setConverterArgs(preset.args);

@@ -51,6 +51,8 @@ public:
     void setOutputExtension(const QString &ext) { m_outputExt = ext; }
     // Checks each title's pictures and makes them progressive (on by default).
     void setAutoDeinterlace(bool on) { m_autoDeinterlace = on; }
+    // Looks for black bars all through each title and crops them off (off by default).
+    void setCropBars(bool on) { m_cropBars = on; }
     // Outputs that an interrupted run of the same titles left part-converted: they are the run's
     // own and are replaced without asking.
     void setOwnOutputs(const QSet<QString> &outputs) { m_ownOutputs = outputs; }
@@ -96,10 +98,12 @@ public:
     QString makeBatchPath() const;
     // A probe script when output is empty, otherwise a conversion script; returns its path, or
     // an empty string when it cannot be written.
-    // With scan, the filter that makes the pictures progressive goes ahead of the arguments' own.
+    // With scan, the filter that makes the pictures progressive goes ahead of the arguments' own;
+    // with area, the crop goes ahead of them too.
     QString writeBatchFile(const QString &source, const QString &arguments = QString(),
                            const QString &output = QString(),
-                           PictureScan scan = PictureScan::Progressive) const;
+                           PictureScan scan = PictureScan::Progressive,
+                           const PictureArea &area = {}) const;
     // Runs a conversion script to its end, passing a stop request on; temporaryOutput is the
     // file that the run writes, removed should the application have to end at once.
     // With feed, the converter reads its input on descriptor 3 from what feed gives.
@@ -149,7 +153,8 @@ private:
 
     QString makeUniqueName() const;
     void convertFile(const QString &source, const QString &output);
-    JobOutcome convertInto(const QString &source, const QString &output, PictureScan scan);
+    JobOutcome convertInto(const QString &source, const QString &output, PictureScan scan,
+                           const PictureArea &area);
     JobOutcome finishConversion(const QString &batch, const QString &temporary,
                                 const QString &output, const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
@@ -161,6 +166,12 @@ private:
     PictureScan checkFileScan(const QString &source, double seconds);
     PictureScan runScan(const QStringList &words, const std::function<QByteArray()> &feed);
     void setScanDecision(PictureScan scan);
+    // Whether the black bar check runs (see ConvertEngCrop.cpp); choices are a DVD title's.
+    bool looksForBars(const TitleChoices *choices) const;
+    PictureArea checkTitleBars(SectorSource &sectors, const TitleJob &job);
+    PictureArea checkFileBars(const QString &source);
+    PictureArea runBarCheck(const std::function<QByteArray()> &feed);
+    void setCropDecision(const PictureArea &area);
     QString writeTitleBatchFile(const QString &path, const QStringList &words,
                                 const QString &output) const;
     // The converter's description of a file (the log of "-i FILE" with no output).
@@ -186,6 +197,7 @@ private:
     int m_current = -1;
     bool m_parseProgress = false;
     bool m_autoDeinterlace = true;
+    bool m_cropBars = false;
     SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteQuestion m_overwriteQuestion;
     JobEnded m_jobEnded;

@@ -5,6 +5,7 @@
 #include "ConverterDialect.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "SourceAudio.h"
 
 #include <QFile>
 
@@ -19,7 +20,8 @@ QString ConvertEng::makeBatchPath() const
 }
 
 QString ConvertEng::writeBatchFile(const QString &source, const QString &arguments,
-                                   const QString &output, PictureScan scan) const
+                                   const QString &output, PictureScan scan,
+                                   const PictureArea &area) const
 {
     const QString path = makeBatchPath() + QStringLiteral(".sh");
     QStringList words;
@@ -27,7 +29,8 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
         words = {QStringLiteral("-i"), converterFileArgument(source)};
     } else {
         words = {QStringLiteral("-y"), QStringLiteral("-i"), converterFileArgument(source)};
-        words += withScanFilter(converterArgumentWords(m_converterPath, arguments), scan);
+        const QStringList preset = converterArgumentWords(m_converterPath, arguments);
+        words += sourceAudioMaps(preset) + withScanFilter(withCrop(preset, area), scan);
         words += converterFileArgument(output);
     }
     return ConverterProcess::writeScript(path, m_converterPath, words) ? path : QString();

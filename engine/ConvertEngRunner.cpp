@@ -222,16 +222,22 @@ void ConvertEng::convertFile(const QString &source, const QString &output)
         scan = checkFileScan(source, m_expected.seconds);
         setScanDecision(scan);
     }
-    setCurrentOutcome(convertInto(source, output, scan));
+    PictureArea area;
+    if (looksForBars(nullptr)) {
+        area = checkFileBars(source);
+        setCropDecision(area);
+    }
+    setCurrentOutcome(convertInto(source, output, scan, area));
 }
 
 // The converter writes into a temporary file, which replaces the output only when the
 // converter ended well or was stopped by the user; a failure leaves an older output untouched.
-JobOutcome ConvertEng::convertInto(const QString &source, const QString &output, PictureScan scan)
+JobOutcome ConvertEng::convertInto(const QString &source, const QString &output, PictureScan scan,
+                                   const PictureArea &area)
 {
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    return finishConversion(writeBatchFile(source, m_converterArgs, temporary, scan), temporary,
-                            output, {});
+    return finishConversion(writeBatchFile(source, m_converterArgs, temporary, scan, area),
+                            temporary, output, {});
 }
 
 JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &temporary,

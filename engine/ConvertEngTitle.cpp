@@ -98,6 +98,13 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
             return JobOutcome::StoppedWithoutOutput;
         setScanDecision(scan);
     }
+    PictureArea area;
+    if (looksForBars(&job.choices)) {
+        area = checkTitleBars(*sectors, job);
+        if (m_state != EngineState::Running)
+            return JobOutcome::StoppedWithoutOutput;
+        setCropDecision(area);
+    }
 
     const QString base = makeBatchPath();
     const QString chapters = base + QStringLiteral(".chapters");
@@ -107,9 +114,9 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         return JobOutcome::Failed;
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QStringList words =
-        titleConverterWords(title, job.choices, kTitleInput, chapters,
-                            converterArgumentWords(m_converterPath, m_converterArgs), scan);
+    const QStringList words = titleConverterWords(
+        title, job.choices, kTitleInput, chapters,
+        withCrop(converterArgumentWords(m_converterPath, m_converterArgs), area), scan);
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
     const std::unique_ptr<SubtitleRecognizer> recognizer =

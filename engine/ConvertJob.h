@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlackBars.h"
 #include "PictureScan.h"
 
 #include <QString>
@@ -37,6 +38,7 @@ struct ConvertJob
     // How its pictures were found to be made (none before the check or without one), and for a
     // DVD title the sectors of the disc that could not be read and were left out.
     std::optional<PictureScan> scanDecision;
+    std::optional<PictureArea> cropDecision; // what the black bar check kept (none without one)
     qint64 skippedSectors = 0;
     // Seconds of pictures that the converter could not decode whole, and the position in the
     // output where they begin (-1 without).

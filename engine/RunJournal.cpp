@@ -77,6 +77,7 @@ QJsonObject entryToJson(const JournalEntry &entry)
         {QStringLiteral("forcedOnly"), entry.choices.forcedOnly},
         {QStringLiteral("srt"), entry.choices.sidecarSrt},
         {QStringLiteral("deinterlace"), entry.deinterlace},
+        {QStringLiteral("crop"), entry.crop},
         {QStringLiteral("outcome"), nameOf(kOutcomeNames, entry.outcome)},
     };
     if (!entry.partialOutput.isEmpty())
@@ -100,6 +101,7 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     entry->choices.forcedOnly = object.value(QStringLiteral("forcedOnly")).toBool();
     entry->choices.sidecarSrt = object.value(QStringLiteral("srt")).toBool();
     entry->deinterlace = object.value(QStringLiteral("deinterlace")).toBool(true);
+    entry->crop = object.value(QStringLiteral("crop")).toBool(false);
     for (const QJsonValue &track : object.value(QStringLiteral("audio")).toArray())
         entry->choices.audioTracks.append(track.toInt());
     return (entry->title > 0) != !entry->file.isEmpty() && !entry->preset.isEmpty() &&

@@ -21,6 +21,7 @@ struct JournalEntry
     QString preset;
     TitleChoices choices;
     bool deinterlace = true; // automatic; false when the user turned it off
+    bool crop = false;       // black bars are looked for and cropped off
     JobOutcome outcome = JobOutcome::Pending;
     // The part of the output that a stop by a signal left; the run's own, replaced on resume.
     QString partialOutput;

@@ -1,6 +1,7 @@
 #include "TitleArguments.h"
 
 #include "LanguageCodes.h"
+#include "SourceAudio.h"
 #include "StreamAnnouncement.h"
 
 #include <cmath>
@@ -99,9 +100,13 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
         if (index < 0 || index >= title.audio.size())
             continue;
         const DvdAudioTrack &track = title.audio.at(index);
-        words << QStringLiteral("-map") << audioStream(track)
-              << QStringLiteral("-metadata:s:a:%1").arg(audio++)
-              << QStringLiteral("language=") + mp4LanguageCode(track.language);
+        // The first track once more, as it is, where the preset keeps the source's sound.
+        const int copies =
+            audio == 0 && keepsSourceAudio(presetWords) && copiesIntoMp4(track) ? 2 : 1;
+        for (int copy = 0; copy < copies; ++copy)
+            words << QStringLiteral("-map") << audioStream(track)
+                  << QStringLiteral("-metadata:s:a:%1").arg(audio++)
+                  << QStringLiteral("language=") + mp4LanguageCode(track.language);
     }
     if (choices.subtitles == SubtitleMode::Keep) {
         int subtitle = 0;

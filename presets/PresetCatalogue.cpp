@@ -22,6 +22,7 @@ const Preset *findPreset(const PresetCatalogue &catalogue, int category, int pre
 void BuildPresetCatalogue(PresetCatalogue &catalogue)
 {
     BuildPresetCatalogue(catalogue, kCategoryDefs);
+    BuildPresetCatalogue(catalogue, kRecommendedCategoryDefs);
 }
 
 void BuildPresetCatalogue(PresetCatalogue &catalogue, const CategoryDef *defs)
@@ -63,4 +64,23 @@ QString GetPresetExtension(const PresetCatalogue &catalogue, int category, int p
 {
     const Preset *found = findPreset(catalogue, category, preset);
     return found ? found->extension : QString();
+}
+
+bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name)
+{
+    for (const Preset &preset : catalogue.value(kRecommendedCategory).presets) {
+        if (preset.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QList<Preset> OfferedPresets(const PresetCatalogue &catalogue, int category)
+{
+    if (category < 0 || category >= catalogue.size())
+        return {};
+    QList<Preset> offered = catalogue.at(category).presets;
+    if (category == kDefaultCategory)
+        offered += catalogue.value(kRecommendedCategory).presets;
+    return offered;
 }

@@ -22,8 +22,12 @@ struct CategoryDef
 // The 22 categories with their 101 presets.
 extern const CategoryDef kCategoryDefs[];
 
-// "MPEG-4", the only category the main window offers.
+// "Recommended", the category after them: presets for keeping a DVD as it looks.
+extern const CategoryDef kRecommendedCategoryDefs[];
+
+// "MPEG-4", the category the main window starts with.
 constexpr int kDefaultCategory = 10;
+constexpr int kRecommendedCategory = 22;
 
 struct Preset
 {
@@ -40,7 +44,8 @@ struct PresetCategory
 
 using PresetCatalogue = QList<PresetCategory>;
 
-// Appends one category per row of kCategoryDefs (or of defs) that has a preset run.
+// Appends one category per row of kCategoryDefs and kRecommendedCategoryDefs (or of defs) that
+// has a preset run.
 void BuildPresetCatalogue(PresetCatalogue &catalogue);
 void BuildPresetCatalogue(PresetCatalogue &catalogue, const CategoryDef *defs);
 
@@ -49,3 +54,10 @@ QString GetCategoryName(const PresetCatalogue &catalogue, int category);
 QString GetPresetName(const PresetCatalogue &catalogue, int category, int preset);
 QString GetPresetArgs(const PresetCatalogue &catalogue, int category, int preset);
 QString GetPresetExtension(const PresetCatalogue &catalogue, int category, int preset);
+
+// The presets that the main window offers for a category: the category's own, and after those of
+// the default category the Recommended ones.
+QList<Preset> OfferedPresets(const PresetCatalogue &catalogue, int category);
+
+// Whether the preset of that name (in any case) is one of the Recommended category.
+bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name);

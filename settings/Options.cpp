@@ -17,6 +17,18 @@ const QString kPresetKey = QStringLiteral("Preset");
 const QString kAudioLanguageKey = QStringLiteral("AudioLanguage");
 const QString kDeinterlaceKey = QStringLiteral("Deinterlace");
 const QString kDeinterlaceOff = QStringLiteral("off");
+const QString kCropBarsKey = QStringLiteral("CropBlackBars");
+const QString kCropBarsNames[] = {QStringLiteral("recommended"), QStringLiteral("auto"),
+                                  QStringLiteral("off")};
+
+COptions::CropBars cropBarsNamed(const QString &name)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (kCropBarsNames[i] == name)
+            return COptions::CropBars(i);
+    }
+    return COptions::CropBars::RecommendedPresets;
+}
 
 // One level only; when it fails the path is used all the same, and Convert reports a missing
 // output folder itself.
@@ -37,6 +49,7 @@ void LoadOptions()
     g_pOptions->m_strAudioLanguage =
         profile.value(kAudioLanguageKey, SystemAudioLanguage()).toString();
     g_pOptions->m_bAutoDeinterlace = profile.value(kDeinterlaceKey).toString() != kDeinterlaceOff;
+    g_pOptions->m_cropBars = cropBarsNamed(profile.value(kCropBarsKey).toString());
 
     if (g_pOptions->m_strOutputPath.isEmpty()) {
         g_pOptions->m_strOutputPath = documentsFolder() + QStringLiteral("/OrvexFreeVideos");
@@ -60,6 +73,7 @@ void SaveOptions()
     profile.setValue(kAudioLanguageKey, g_pOptions->m_strAudioLanguage);
     profile.setValue(kDeinterlaceKey,
                      g_pOptions->m_bAutoDeinterlace ? QStringLiteral("auto") : kDeinterlaceOff);
+    profile.setValue(kCropBarsKey, kCropBarsNames[int(g_pOptions->m_cropBars)]);
 }
 
 QString StoredOutputPath()

@@ -19,6 +19,21 @@ public:
     // "Deinterlace": "auto" checks each DVD title's pictures and makes them progressive, "off"
     // leaves them as they are.
     bool m_bAutoDeinterlace = true;
+    // "CropBlackBars": which titles have their black bars looked for and cropped off.
+    enum class CropBars
+    {
+        RecommendedPresets, // "recommended": those converted with a Recommended preset
+        EveryPreset,        // "auto"
+        Off,                // "off"
+    };
+    CropBars m_cropBars = CropBars::RecommendedPresets;
+
+    // Whether a title converted with a preset that is (or is not) a Recommended one is cropped.
+    bool cropsBlackBars(bool recommendedPreset) const
+    {
+        return m_cropBars == CropBars::EveryPreset ||
+               (m_cropBars == CropBars::RecommendedPresets && recommendedPreset);
+    }
 };
 
 // The one instance, while the main window exists.

@@ -113,6 +113,8 @@ void CConvertDlg::showRunFigures(const ConvertJob *job)
     QString count = QStringLiteral("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles);
     if (job && job->scanDecision)
         count += QStringLiteral("    ") + scanDecisionText(*job->scanDecision);
+    if (job && job->cropDecision)
+        count += QStringLiteral(", ") + cropDecisionText(*job->cropDecision);
     m_labelTitleCount->setText(count);
 
     const qint64 elapsedMs = m_runTime.isValid() ? m_runTime.elapsed() : 0;

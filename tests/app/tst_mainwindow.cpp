@@ -149,7 +149,7 @@ private slots:
     {
         QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Orvex Free DVD To MP4 Converter"));
 
-        QCOMPARE(m_dlg->m_comboCategory->count(), 22);
+        QCOMPARE(m_dlg->m_comboCategory->count(), 23);
         QCOMPARE(m_dlg->m_comboCategory->currentIndex(), 10);
         QCOMPARE(m_dlg->m_comboCategory->currentText(), QStringLiteral("MPEG-4"));
         QVERIFY(m_dlg->m_comboCategory->isHidden());
@@ -164,7 +164,9 @@ private slots:
         QCOMPARE(presets, (QStringList{"MPEG-4 H.264 video (high quality)",
                                        "MPEG-4 H.264 video (super high quality)",
                                        "MPEG-4 H.264 video (very high quality)", "MP4 Fullscreen",
-                                       "MP4 Widescreen"}));
+                                       "MP4 Widescreen", "H.264 - looks like the DVD (recommended)",
+                                       "H.264 - small file", "H.265 - smaller file",
+                                       "H.264 - keep surround"}));
         QCOMPARE(m_dlg->m_comboPreset->currentIndex(), 0);
         QCOMPARE(m_dlg->m_strPresetArgs,
                  QStringLiteral("-crf 35.0 -vcodec libx264 -acodec libvo_aacenc -ar 48000 -b:a "

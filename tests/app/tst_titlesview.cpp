@@ -591,6 +591,53 @@ private slots:
         }
     }
 
+    // Black bars are looked for with a Recommended preset, or with any preset when the setting
+    // says so; the progress window shows the decision after the picture check's.
+    void cropSettingAndPresetDecideTheBarCheckShown_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("shown");
+        const QString recommended = QStringLiteral("H.264 - small file");
+        const QString catalogue = QStringLiteral("MPEG-4 H.264 video (high quality)");
+        const QString withRecommended = QStringLiteral("Automatic with Recommended presets");
+        // The last row leaves the window's first preset and the setting's default.
+        QTest::newRow("off") << recommended << QStringLiteral("Off") << false;
+        QTest::newRow("every preset")
+            << catalogue << QStringLiteral("Automatic with every preset") << true;
+        QTest::newRow("recommended preset") << recommended << withRecommended << true;
+        QTest::newRow("catalogue preset") << catalogue << withRecommended << false;
+    }
+
+    void cropSettingAndPresetDecideTheBarCheckShown()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, setting);
+        QFETCH(bool, shown);
+        setOptions(QStringLiteral("First track"), QStringLiteral("Automatic"), setting);
+        m_dlg->selectPreset(preset);
+        QCOMPARE(m_dlg->m_comboPreset->currentText(), preset);
+        load(m_image,
+             m_views->hasTitles() ? QList{QMessageBox::Yes} : QList<QMessageBox::StandardButton>{});
+        CTitleList *list = m_views->m_titleList;
+        list->item(list->rowOfTitle(1), 0)->setCheckState(Qt::Unchecked);
+        list->item(list->rowOfTitle(2), 0)->setCheckState(Qt::Checked);
+        QStringList counts;
+        DialogDriver<CConvertDlg> watcher([&counts](CConvertDlg *dialog) {
+            auto *count = dialog->findChild<QLabel *>(QStringLiteral("titleCountLabel"));
+            auto *timer = new QTimer(dialog);
+            QObject::connect(timer, &QTimer::timeout, dialog, [&counts, count] {
+                if (counts.isEmpty() || counts.last() != count->text())
+                    counts << count->text();
+            });
+            timer->start(10);
+        });
+        convertInto(QStringLiteral("crop-") + QTest::currentDataTag());
+        QVERIFY2(counts.contains(QStringLiteral("Title 1 of 1    Progressive, no black bars")) ==
+                     shown,
+                 qPrintable(counts.join('|')));
+    }
+
     // The settings outlive the window, next to the folders in the settings file.
     void optionsAreKeptInTheSettings()
     {
@@ -630,12 +677,16 @@ private:
         return QSettings(m_env.settingsFile(), QSettings::IniFormat).value(key).toString();
     }
 
-    // Sets the two title settings in the options window, as the user does, and confirms.
-    void setOptions(const QString &language, const QString &deinterlace)
+    // Sets the title settings in the options window, as the user does, and confirms; the crop
+    // setting stays as it is without one.
+    void setOptions(const QString &language, const QString &deinterlace,
+                    const QString &crop = QString())
     {
         DialogDriver<COptionsDlg> driver([&](COptionsDlg *dialog) {
             dialog->m_comboAudioLanguage->setCurrentText(language);
             dialog->m_comboDeinterlace->setCurrentText(deinterlace);
+            if (!crop.isEmpty())
+                dialog->m_comboCropBars->setCurrentText(crop);
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
         QTest::mouseClick(m_views->m_titleChoices->m_btnOptions, Qt::LeftButton);

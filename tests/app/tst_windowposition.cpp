@@ -218,6 +218,7 @@ private slots:
             "[General]",
             "AudioLanguage=" + options.m_strAudioLanguage,
             QStringLiteral("Bottom=%1").arg(frame.y() + frame.height()),
+            "CropBlackBars=recommended",
             "Deinterlace=auto",
             QStringLiteral("Height=%1").arg(window.height()),
             "InitDirectory=" + options.m_strInitDirectory,

@@ -176,6 +176,8 @@ private slots:
             << "none, burn:LANG, text:LANG, text:all, keep or forced:LANG";
         QTest::newRow("deinterlace value")
             << QStringList{"convert", "x", "--deinterlace", "yes"} << "auto or off";
+        QTest::newRow("crop value")
+            << QStringList{"convert", "x", "--crop", "yes"} << "--crop takes auto or off";
         QTest::newRow("both overwrite answers")
             << QStringList{"convert", "x", "--overwrite", "--no-overwrite"} << "exclude each other";
         QTest::newRow("unknown preset")
@@ -351,6 +353,9 @@ private slots:
         const ToolRun run = runTool({QStringLiteral("presets")});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("MPEG-4 (the window's category)\n")));
+        QVERIFY(run.out.contains(
+            QStringLiteral("Recommended (in the window too; the first is convert's default)\n"
+                           "  H.264 - looks like the DVD (recommended)  [.mp4]\n")));
         QVERIFY(run.out.contains(QStringLiteral("[.mp4]")));
     }
 
@@ -370,9 +375,10 @@ private slots:
         const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
         const ToolRun run = convert({m_dvd, QStringLiteral("-o"), out});
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.out.contains(QStringLiteral("Title 1 -> ") + film +
-                                  QStringLiteral(": converted; pictures: progressive\n")),
-                 qPrintable(run.out));
+        QVERIFY2(
+            run.out.contains(QStringLiteral("Title 1 -> ") + film +
+                             QStringLiteral(": converted; pictures: progressive; no black bars\n")),
+            qPrintable(run.out));
         QVERIFY(run.out.endsWith(QStringLiteral("The title was converted.\n")));
         QVERIFY2(run.err.contains(QStringLiteral("[1/1] Title 1 -> ") + film), qPrintable(run.err));
         // Progress comes as plain lines, a few of them, without a terminal.
@@ -436,7 +442,7 @@ private slots:
         QCOMPARE(run.status, 1);
         static const QRegularExpression line(
             QStringLiteral("Title 1 -> .*: converted, \\d+\\.\\d s of damaged pictures at "
-                           "0:00:0\\d; pictures: progressive\n"));
+                           "0:00:0\\d; pictures: progressive; no black bars\n"));
         QVERIFY2(line.match(run.out).hasMatch(), qPrintable(run.out));
     }
 
@@ -448,11 +454,38 @@ private slots:
         const ToolRun run = convert({QStringLiteral("--files"), m_dvd, QStringLiteral("-o"), out});
         QVERIFY2(run.status == 0, qPrintable(run.out));
         QVERIFY2(
-            run.out.contains(QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
-                             QStringLiteral("/VTS_01_1.mp4: converted; pictures: progressive\n")),
+            run.out.contains(
+                QStringLiteral("VIDEO_TS/VTS_01_1.VOB -> ") + out +
+                QStringLiteral("/VTS_01_1.mp4: converted; pictures: progressive; no black bars\n")),
             qPrintable(run.out));
         QVERIFY(QDir(out).entryList(QDir::Files).contains(QStringLiteral("VTS_02_1.mp4")));
         QVERIFY(qAbs(formatDuration(probeJson(out + QStringLiteral("/VTS_02_1.mp4"))) - 3) <= 0.5);
+    }
+
+    // Black bars are looked for with a Recommended preset, not with the catalogue's, unless
+    // --crop says otherwise.
+    void cropFollowsThePresetUnlessChosen_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("looked");
+        const QString catalogue = QStringLiteral("MPEG-4 H.264 video (high quality)");
+        QTest::newRow("catalogue preset") << QStringList{"--preset", catalogue} << false;
+        QTest::newRow("catalogue preset, auto")
+            << QStringList{"--preset", catalogue, "--crop", "auto"} << true;
+        QTest::newRow("default preset, off") << QStringList{"--crop=off"} << false;
+    }
+
+    void cropFollowsThePresetUnlessChosen()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, looked);
+        const QString out = m_work.filePath(QStringLiteral("crop-") + QTest::currentDataTag());
+        const Run run = convert(QStringList{m_dvd, QStringLiteral("--title"), QStringLiteral("2"),
+                                            QStringLiteral("-o"), out} +
+                                options);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("; no black bars\n")) == looked,
+                 qPrintable(run.out));
     }
 
     void failedTitleGivesStatusOne()

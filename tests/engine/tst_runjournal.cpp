@@ -34,6 +34,7 @@ RunJournal threeTitles()
     journal.entries[1].choices.angle = 2;
     journal.entries[1].choices.subtitles = SubtitleMode::Burn;
     journal.entries[1].choices.burnTrack = 1;
+    journal.entries[1].crop = true;
     journal.entries[2].deinterlace = false;
     journal.entries[2].choices.subtitles = SubtitleMode::Text;
     journal.entries[2].choices.burnTrack = 1;
@@ -94,6 +95,7 @@ private slots:
             QCOMPARE(a.choices.forcedOnly, b.choices.forcedOnly);
             QCOMPARE(a.choices.sidecarSrt, b.choices.sidecarSrt);
             QCOMPARE(a.deinterlace, b.deinterlace);
+            QCOMPARE(a.crop, b.crop);
             QCOMPARE(a.outcome, b.outcome);
             QCOMPARE(a.partialOutput, b.partialOutput);
         }

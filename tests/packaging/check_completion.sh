@@ -59,6 +59,7 @@ expect 'orvex-dvd2mp4 convert dvd --no' '--no-overwrite'
 expect 'orvex-dvd2mp4 list dvd --j' '--json'
 expect 'orvex-dvd2mp4 resume --l' '--list'
 expect 'orvex-dvd2mp4 convert dvd --deinterlace o' 'off'
+expect 'orvex-dvd2mp4 convert dvd --crop a' 'auto'
 expect 'orvex-dvd2mp4 convert dvd --subtitles ' $'none\nburn:\ntext:\ntext:all\nkeep\nforced:'
 expect 'orvex-dvd2mp4 convert dvd --audio a' 'all'
 expect 'orvex-dvd2mp4 convert dvd --preset mpeg-4\ h.264\ video\ \(h' \

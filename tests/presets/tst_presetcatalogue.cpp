@@ -68,7 +68,7 @@ private slots:
     {
         const PresetCatalogue catalogue = builtCatalogue();
         const PresetCatalogue reference = referenceCatalogue();
-        QCOMPARE(catalogue.size(), reference.size());
+        QCOMPARE(catalogue.size(), reference.size() + 1); // the Recommended category follows
         for (int c = 0; c < reference.size(); ++c) {
             QCOMPARE(catalogue.at(c).name, reference.at(c).name);
             QCOMPARE(catalogue.at(c).presets.size(), reference.at(c).presets.size());
@@ -82,14 +82,17 @@ private slots:
         }
     }
 
-    void holdsTwentyTwoCategoriesWithOneHundredAndOnePresets()
+    void holdsTwentyTwoCategoriesWithOneHundredAndOnePresetsThenTheRecommended()
     {
         const PresetCatalogue catalogue = builtCatalogue();
         qsizetype presets = 0;
-        for (const PresetCategory &category : catalogue)
+        for (const PresetCategory &category : catalogue.first(22))
             presets += category.presets.size();
-        QCOMPARE(catalogue.size(), 22);
+        QCOMPARE(catalogue.size(), 23);
         QCOMPARE(presets, 101);
+        QCOMPARE(kRecommendedCategory, 22);
+        QCOMPARE(GetCategoryName(catalogue, kRecommendedCategory), "Recommended");
+        QCOMPARE(catalogue.at(kRecommendedCategory).presets.size(), 4);
         QCOMPARE(catalogue.at(kDefaultCategory).presets.size(), 5);
         QCOMPARE(catalogue.at(17).presets.size(), 18);
     }
@@ -106,14 +109,17 @@ private slots:
             QTest::newRow(name) << int(lookup) << category << preset << expected;
         };
         row("default category", CategoryName, kDefaultCategory, 0, "MPEG-4");
-        row("category 22", CategoryName, 22, 0, "");
+        row("category 23", CategoryName, 23, 0, "");
         row("category -1", CategoryName, -1, 0, "");
         row("first preset of default", PresetName, kDefaultCategory, 0,
             "MPEG-4 H.264 video (high quality)");
         row("no preset selected: args", PresetArgs, kDefaultCategory, -1, "");
         row("no preset selected: extension", PresetExtension, kDefaultCategory, -1, "");
         row("preset past the end", PresetName, kDefaultCategory, 5, "");
-        row("preset of category 22", PresetArgs, 22, 0, "");
+        row("preset of category 23", PresetArgs, 23, 0, "");
+        row("first Recommended", PresetName, kRecommendedCategory, 0,
+            "H.264 - looks like the DVD (recommended)");
+        row("Recommended extension", PresetExtension, kRecommendedCategory, 3, "mp4");
         row("preset of category -1", PresetExtension, -1, 0, "");
         row("Nokia 0", PresetExtension, 12, 0, "avi");
         row("Nokia 2", PresetExtension, 12, 2, "avi");
@@ -176,6 +182,26 @@ private slots:
         QCOMPARE(GetPresetExtension(catalogue, 0, 1), "avi");
         QCOMPARE(GetPresetExtension(catalogue, 1, 0), "");
         QCOMPARE(GetPresetArgs(catalogue, 1, 0), "-a 3");
+    }
+
+    void windowOffersTheRecommendedPresetsAfterItsCategorysOwn()
+    {
+        const PresetCatalogue catalogue = builtCatalogue();
+        const QList<Preset> offered = OfferedPresets(catalogue, kDefaultCategory);
+        QCOMPARE(offered.size(), 9);
+        QCOMPARE(offered.at(0).name, "MPEG-4 H.264 video (high quality)");
+        QCOMPARE(offered.at(5).name, "H.264 - looks like the DVD (recommended)");
+        QCOMPARE(offered.at(5).extension, "mp4");
+        QCOMPARE(OfferedPresets(catalogue, 12).size(), catalogue.at(12).presets.size());
+        QVERIFY(OfferedPresets(catalogue, 23).isEmpty());
+    }
+
+    void recommendedPresetsAreKnownByName()
+    {
+        const PresetCatalogue catalogue = builtCatalogue();
+        QVERIFY(IsRecommendedPreset(catalogue, "h.264 - SMALL file"));
+        QVERIFY(!IsRecommendedPreset(catalogue, "MPEG-4 H.264 video (high quality)"));
+        QVERIFY(!IsRecommendedPreset(catalogue, ""));
     }
 
     void emptyTableGivesEmptyCatalogue()

@@ -115,26 +115,49 @@ private slots:
         QVERIFY(!QFileInfo::exists(output));
     }
 
-    // A stored "first track" ("") stays so; a value the store does not know counts as automatic.
+    // A stored "first track" ("") stays so; a value the store does not know counts as automatic
+    // (for cropping: with the Recommended presets).
     void titleSettingsComeBackWithTheirDefaults()
     {
         LoadOptions();
         QVERIFY(g_pOptions->m_bAutoDeinterlace);
         QCOMPARE(g_pOptions->m_strAudioLanguage, SystemAudioLanguage());
+        QVERIFY(g_pOptions->m_cropBars == COptions::CropBars::RecommendedPresets);
 
         g_pOptions->m_bAutoDeinterlace = false;
         g_pOptions->m_strAudioLanguage = QStringLiteral("de");
+        g_pOptions->m_cropBars = COptions::CropBars::Off;
         SaveOptions();
         *g_pOptions = COptions();
         LoadOptions();
         QVERIFY(!g_pOptions->m_bAutoDeinterlace);
         QCOMPARE(g_pOptions->m_strAudioLanguage, QStringLiteral("de"));
+        QVERIFY(g_pOptions->m_cropBars == COptions::CropBars::Off);
+        g_pOptions->m_cropBars = COptions::CropBars::EveryPreset;
+        SaveOptions();
+        LoadOptions();
+        QVERIFY(g_pOptions->m_cropBars == COptions::CropBars::EveryPreset);
 
         Profile().setValue("AudioLanguage", QString());
         Profile().setValue("Deinterlace", "sometimes");
+        Profile().setValue("CropBlackBars", "sometimes");
         LoadOptions();
         QVERIFY(g_pOptions->m_bAutoDeinterlace);
         QCOMPARE(g_pOptions->m_strAudioLanguage, QString());
+        QVERIFY(g_pOptions->m_cropBars == COptions::CropBars::RecommendedPresets);
+    }
+
+    void cropSettingDecidesForRecommendedAndOtherPresets()
+    {
+        COptions options;
+        QVERIFY(options.cropsBlackBars(true));
+        QVERIFY(!options.cropsBlackBars(false));
+        options.m_cropBars = COptions::CropBars::EveryPreset;
+        QVERIFY(options.cropsBlackBars(true));
+        QVERIFY(options.cropsBlackBars(false));
+        options.m_cropBars = COptions::CropBars::Off;
+        QVERIFY(!options.cropsBlackBars(true));
+        QVERIFY(!options.cropsBlackBars(false));
     }
 
     void settingsFileIsReadableAtItsPlace()
@@ -153,6 +176,7 @@ private slots:
         const QStringList expected = {
             "[General]",
             "AudioLanguage=" + SystemAudioLanguage(),
+            "CropBlackBars=recommended",
             "Deinterlace=auto",
             "InitDirectory=" + homeFolder("Documents"),
             "OutputPath=" + homeFolder("Documents/OrvexFreeVideos"),

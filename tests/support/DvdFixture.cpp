@@ -58,8 +58,11 @@ bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &auth
     const bool pal = authored.standard == QLatin1String("PAL");
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString length = QString::number(seconds);
-    const QString pictures = pal ? QStringLiteral("testsrc=size=720x576:rate=25:duration=")
-                                 : QStringLiteral("testsrc=size=720x480:rate=30000/1001:duration=");
+    const int height = pal ? 576 : 480;
+    const int filmHeight = authored.letterboxed ? height * 3 / 4 : height;
+    const QString pictures = QStringLiteral("testsrc=size=720x%1:rate=%2:duration=")
+                                 .arg(filmHeight)
+                                 .arg(pal ? QStringLiteral("25") : QStringLiteral("30000/1001"));
     QStringList arguments = {
         QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("error"),    QStringLiteral("-y"),           QStringLiteral("-f"),
@@ -77,10 +80,15 @@ bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &auth
     arguments << QStringLiteral("-map") << QStringLiteral("0:v");
     for (qsizetype i = 0; i < audio.size(); ++i)
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i + 1);
+    QStringList filters;
     if (authored.busyPictures)
-        arguments << QStringLiteral("-vf") << QStringLiteral("noise=alls=60:allf=t");
-    arguments << QStringLiteral("-ac") << QStringLiteral("2") << QStringLiteral("-aspect")
-              << authored.aspect << QStringLiteral("-target")
+        filters << QStringLiteral("noise=alls=60:allf=t");
+    if (authored.letterboxed)
+        filters << QStringLiteral("pad=720:%1:0:%2").arg(height).arg((height - filmHeight) / 2);
+    if (!filters.isEmpty())
+        arguments << QStringLiteral("-vf") << filters.join(QLatin1Char(','));
+    arguments << QStringLiteral("-ac") << QString::number(authored.audioChannels)
+              << QStringLiteral("-aspect") << authored.aspect << QStringLiteral("-target")
               << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"))
               << QStringLiteral("-f") << QStringLiteral("dvd") << path;
     return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;

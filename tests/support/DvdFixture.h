@@ -41,6 +41,9 @@ struct AuthoredTitle
     // Pictures of moving noise, which take a DVD's full rate: the converter's look at the start
     // of a stream then spans only its first seconds.
     bool busyPictures = false;
+    // A 16:9 film letterboxed in a 4:3 frame: black bars of an eighth of the frame's height each.
+    bool letterboxed = false;
+    int audioChannels = 2; // 6 for 5.1 sound
 };
 
 // Where the boxes of AuthoredTitle::subtitleLanguages show, in seconds into the last chapter.

@@ -1,0 +1,71 @@
+// Finding a title's black bars: cropdetect on keyframes from places spread over it, fed to the
+// converter as a conversion is fed.
+
+#include "ConvertEng.h"
+
+#include "ConverterDialect.h"
+#include "ConverterProcess.h"
+#include "TitleStream.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kCheckInput = QStringLiteral("/dev/fd/3");
+
+constexpr qint64 kSectorBytes = 2048;
+
+} // namespace
+
+bool ConvertEng::looksForBars(const TitleChoices *choices) const
+{
+    // Subtitles burned into the picture often sit in its bars.
+    if (choices && choices->subtitles == SubtitleMode::Burn)
+        return false;
+    return m_cropBars && cropSuits(splitArgumentWords(m_converterArgs));
+}
+
+PictureArea ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &job)
+{
+    TitleStream stream(sectors, job.title, job.choices.angle);
+    stream.setStopFlag(&m_stopRequested);
+    const qint64 total = stream.reader().totalSectors();
+    return runBarCheck(sampledFeed(
+        [&stream, total](double share) { stream.startAt(qint64(double(total) * share)); },
+        [&stream] { return stream.next(); }));
+}
+
+PictureArea ConvertEng::checkFileBars(const QString &source)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A title file is a run of whole sectors, each starting with a pack.
+    const qint64 sectors = file.size() / kSectorBytes;
+    return runBarCheck(sampledFeed(
+        [&file, sectors](double share) {
+            file.seek(qint64(double(sectors) * share) * kSectorBytes);
+        },
+        [&file] { return file.read(DvdTitleReader::kChunkSectors * kSectorBytes); }));
+}
+
+PictureArea ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
+{
+    const QString script = makeBatchPath() + QStringLiteral(".sh");
+    if (!ConverterProcess::writeScript(script, m_converterPath, barCheckArguments(kCheckInput)))
+        return {};
+    QByteArray log;
+    runProcess(script, &log, nullptr, QString(), feed);
+    QFile::remove(script);
+    int width = 0;
+    int height = 0;
+    const QList<BarSample> samples = parseBarSamples(log, &width, &height);
+    return decideArea(samples, width, height);
+}
+
+void ConvertEng::setCropDecision(const PictureArea &area)
+{
+    std::lock_guard lock(m_hLock);
+    if (m_current >= 0)
+        m_jobs.at(m_current)->cropDecision = area;
+}
