@@ -5,6 +5,7 @@
 
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "OcrModule.h"
 #include "SubtitleRecognizer.h"
 #include "TextTrackMux.h"
 
@@ -29,7 +30,21 @@ std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &j
     const QList<TextTrackRequest> requests = textTrackRequests(job.title, job.choices);
     if (requests.isEmpty())
         return nullptr;
-    return std::make_unique<SubtitleRecognizer>(requests, job.title.palette, titleSectors);
+    QString error;
+    const MakeTextReader makeReader = loadOcrModule(&error);
+    if (!makeReader) {
+        const QString note =
+            QStringLiteral("The text subtitles were left out: the OCR module could not be "
+                           "loaded (%1)")
+                .arg(error);
+        qCWarning(lcEngine, "%s", qUtf8Printable(note));
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->notes << note;
+        return nullptr;
+    }
+    return std::make_unique<SubtitleRecognizer>(requests, job.title.palette, titleSectors,
+                                                makeReader);
 }
 
 // Waits for the OCR to read what the converter was fed, its share of the title as the job's

@@ -75,3 +75,8 @@ QString OcrReader::read(const GreyImage &image)
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+extern "C" Q_DECL_EXPORT TextReader *orvexMakeTextReader(const QString &language)
+{
+    return new OcrReader(language);
+}
