@@ -49,8 +49,9 @@ std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &j
 
 // Waits for the OCR to read what the converter was fed, its share of the title as the job's
 // progress, then adds its tracks to the output (and writes the sidecar files). A failure leaves
-// the output as converted, with the cause as a note.
-void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
+// the output as converted, with the cause as a note. False when a stop ended the reading first:
+// the tracks then hold what was read.
+bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                                const TitleChoices &choices)
 {
     QStringList notes;
@@ -61,9 +62,12 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         if (m_current >= 0)
             m_jobs.at(m_current)->notes += notes;
     };
+    bool cutShort = false;
     while (!recognizer.waitUntilRead(kProgressStepMs)) {
-        if (m_stopRequested)
+        if (m_stopRequested) {
             recognizer.stop();
+            cutShort = true;
+        }
         std::lock_guard lock(m_hLock);
         if (m_current >= 0)
             m_jobs.at(m_current)->percent = recognizer.percent();
@@ -82,7 +86,7 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
     }
     if (tracks.isEmpty()) {
         keepNotes();
-        return;
+        return !cutShort;
     }
     const QString base = makeBatchPath();
     QStringList srtFiles;
@@ -114,4 +118,5 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
                                                   : end.errorLine);
     }
     keepNotes();
+    return !cutShort;
 }
