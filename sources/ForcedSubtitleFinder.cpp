@@ -23,7 +23,11 @@ void ForcedSubtitleFinder::stop()
 
 void ForcedSubtitleFinder::find(const QString &source, const DvdTitle &title)
 {
+    if (m_stop && !*m_stop && m_source == source && m_titleNumber == title.number)
+        return;
     stop();
+    m_source = source;
+    m_titleNumber = title.number;
     auto stopFlag = std::make_shared<std::atomic<bool>>(false);
     m_stop = stopFlag;
     m_thread = std::thread([this, source, title, stopFlag] {

@@ -20,7 +20,8 @@ public:
     explicit ForcedSubtitleFinder(QObject *parent = nullptr);
     ~ForcedSubtitleFinder() override;
 
-    // Looks through the title of the source; found() tells what it found, unless stopped first.
+    // Looks through the title of the source, unless it is already doing so; found() tells what
+    // it found, unless stopped first.
     void find(const QString &source, const DvdTitle &title);
     void stop();
 
@@ -30,5 +31,7 @@ signals:
 
 private:
     std::shared_ptr<std::atomic<bool>> m_stop;
+    QString m_source;
+    int m_titleNumber = 0;
     std::thread m_thread;
 };
