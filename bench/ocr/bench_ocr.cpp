@@ -3,11 +3,13 @@
 // it, and the time until every subtitle is read gives the events per second. The converter's
 // pace on a title of moving test pictures with the window's default preset then gives the share of
 // a 60-minute title's conversion that the OCR of a film's 1,500 subtitles would add on 2 cores.
-// The character error rate compares the text read with the authored lines.
+// The character error rate compares the text read with the authored lines. Last, the look for
+// forced subtitles reads the same stream through as the window does for a title without any.
 // Usage: bench_ocr [subtitles]   (default 500; the figures are printed, not judged)
 
 #include "ConverterDialect.h"
 #include "DvdFixture.h"
+#include "ForcedSubtitles.h"
 #include "OcrModule.h"
 #include "PresetCatalogue.h"
 #include "SubtitleRecognizer.h"
@@ -19,8 +21,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include <sys/resource.h>
@@ -151,6 +155,27 @@ double characterErrorRate(const QList<TextEvent> &events, int count)
     return characters > 0 ? double(errors) / characters : 0;
 }
 
+// The stream as the sectors of a title set held in memory.
+class StreamSectors final : public SectorSource
+{
+public:
+    explicit StreamSectors(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool read(uint32_t sector, int count, unsigned char *buffer) override
+    {
+        const qint64 at = qint64(sector) * kDvdSectorSize;
+        const qint64 size = qint64(count) * kDvdSectorSize;
+        if (at + size > m_bytes.size())
+            return false;
+        std::memcpy(buffer, m_bytes.constData() + at, size);
+        return true;
+    }
+    qint64 sectorCount() const override { return m_bytes.size() / kDvdSectorSize; }
+
+private:
+    const QByteArray &m_bytes;
+};
+
 QString defaultPresetArgs()
 {
     PresetCatalogue catalogue;
@@ -232,5 +257,18 @@ int main(int argc, char *argv[])
                 "%.1f processor seconds: %.2f %% added when both share the cores\n",
                 kFilmMinutes, filmProcessor / kCores, kCores, kFilmEvents, filmOcrProcessor,
                 100.0 * filmOcrProcessor / filmProcessor);
+
+    StreamSectors sectors(packs);
+    DvdTitle title;
+    title.subtitles = {{QStringLiteral("en"), 0x20}};
+    title.cells = {{1, 0, uint32_t(sectors.sectorCount() - 1), 0, 0, false, 0, 0}};
+    const std::atomic<bool> stop{false};
+    const double scanBefore = processorSeconds(RUSAGE_SELF);
+    const bool forced = !forcedSubtitleStreams(sectors, title, stop).isEmpty();
+    const double scanProcessor = processorSeconds(RUSAGE_SELF) - scanBefore;
+    const double megabytes = packs.size() / 1e6;
+    std::printf("forced subtitles looked for through %.0f MB (%s found): %.3f processor seconds, "
+                "%.0f MB per processor second besides the reading\n",
+                megabytes, forced ? "some" : "none", scanProcessor, megabytes / scanProcessor);
     return 0;
 }
