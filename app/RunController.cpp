@@ -133,6 +133,8 @@ RunJournal RunController::tickedRun() const
 void RunController::convertEntries(const RunJournal &run, const QList<int> &entries,
                                    const RunJournalFile &journal)
 {
+    // The run reads the disc: a look for forced subtitles must not compete with it.
+    m_window.m_sourceViews->stopFindingForcedSubtitles();
     CConvertDlg progress(&m_window);
     ConversionSession session(run, journal);
     session.setDisc(m_window.m_sourceViews->m_titleList->disc());

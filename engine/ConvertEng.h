@@ -160,7 +160,7 @@ private:
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
     PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
     std::unique_ptr<SubtitleRecognizer> makeRecognizer(const TitleJob &job, qint64 titleSectors);
-    void addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
+    bool addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                        const TitleChoices &choices);
     void clipChapters(const QString &output, const QList<double> &chapterStarts);
     PictureScan checkFileScan(const QString &source, double seconds);

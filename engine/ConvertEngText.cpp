@@ -5,6 +5,7 @@
 
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "OcrModule.h"
 #include "SubtitleRecognizer.h"
 #include "TextTrackMux.h"
 
@@ -29,13 +30,28 @@ std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &j
     const QList<TextTrackRequest> requests = textTrackRequests(job.title, job.choices);
     if (requests.isEmpty())
         return nullptr;
-    return std::make_unique<SubtitleRecognizer>(requests, job.title.palette, titleSectors);
+    QString error;
+    const MakeTextReader makeReader = loadOcrModule(&error);
+    if (!makeReader) {
+        const QString note =
+            QStringLiteral("The text subtitles were left out: the OCR module could not be "
+                           "loaded (%1)")
+                .arg(error);
+        qCWarning(lcEngine, "%s", qUtf8Printable(note));
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->notes << note;
+        return nullptr;
+    }
+    return std::make_unique<SubtitleRecognizer>(requests, job.title.palette, titleSectors,
+                                                makeReader);
 }
 
 // Waits for the OCR to read what the converter was fed, its share of the title as the job's
 // progress, then adds its tracks to the output (and writes the sidecar files). A failure leaves
-// the output as converted, with the cause as a note.
-void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
+// the output as converted, with the cause as a note. False when a stop ended the reading first:
+// the tracks then hold what was read.
+bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                                const TitleChoices &choices)
 {
     QStringList notes;
@@ -46,9 +62,12 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         if (m_current >= 0)
             m_jobs.at(m_current)->notes += notes;
     };
+    bool cutShort = false;
     while (!recognizer.waitUntilRead(kProgressStepMs)) {
-        if (m_stopRequested)
+        if (m_stopRequested) {
             recognizer.stop();
+            cutShort = true;
+        }
         std::lock_guard lock(m_hLock);
         if (m_current >= 0)
             m_jobs.at(m_current)->percent = recognizer.percent();
@@ -67,7 +86,7 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
     }
     if (tracks.isEmpty()) {
         keepNotes();
-        return;
+        return !cutShort;
     }
     const QString base = makeBatchPath();
     QStringList srtFiles;
@@ -99,4 +118,5 @@ void ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
                                                   : end.errorLine);
     }
     keepNotes();
+    return !cutShort;
 }

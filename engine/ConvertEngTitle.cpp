@@ -135,8 +135,14 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
-    if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped))
-        addTextTracks(*recognizer, output, job.choices);
+    if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped) &&
+        !addTextTracks(*recognizer, output, job.choices) && outcome == JobOutcome::Succeeded) {
+        // Stopped while the OCR caught up with the converted pictures: it reached as far as that.
+        outcome = JobOutcome::Stopped;
+        std::lock_guard lock(m_hLock);
+        if (m_current >= 0)
+            m_jobs.at(m_current)->reachedPercent = m_jobs.at(m_current)->percent;
+    }
 
     // A stop before any sector came in leaves nothing to keep, whatever the converter made of it.
     if (m_stopRequested && reader.sectorsRead() == 0) {

@@ -80,7 +80,10 @@ QString runHeadline(const QList<ConvertJob> &jobs)
 QString runSummary(const QList<ConvertJob> &jobs)
 {
     QStringList lines;
-    for (const ConvertJob &job : jobs)
+    for (const ConvertJob &job : jobs) {
         lines << job.sourcePath + QStringLiteral(": ") + describeOutcome(job);
+        for (const QString &note : job.notes)
+            lines << QStringLiteral("  ") + note;
+    }
     return lines.join(QLatin1Char('\n'));
 }

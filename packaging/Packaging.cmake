@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 # the SVG support that draws the icons as a plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, libqt6svg6")
-# libdvdread reads encrypted discs through libdvdcss, which Debian installs with libdvd-pkg.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libdvd-pkg)
+# libdvdread reads encrypted discs through libdvdcss, which Debian installs with libdvd-pkg. The
+# OCR module reads subtitles into text with Tesseract's English data where a language has none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdvd-pkg, tesseract-ocr-eng")
 if(ORVEX_PROJECT_URL)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVEX_PROJECT_URL})
 endif()

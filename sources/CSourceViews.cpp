@@ -2,6 +2,7 @@
 
 #include "CTitleChoices.h"
 #include "CTitleList.h"
+#include "ForcedSubtitleFinder.h"
 #include "Profile.h"
 
 #include <QButtonGroup>
@@ -23,7 +24,8 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
                            const QRect &choicesRect)
     : QObject(window), m_reader(std::make_unique<LibDvdStructureReader>()),
       m_titleList(new CTitleList(window)), m_titleChoices(new CTitleChoices(window)),
-      m_fileList(fileList), m_preferTitleFiles(Profile().value(kTitleFileViewKey, false).toBool())
+      m_fileList(fileList), m_forcedFinder(new ForcedSubtitleFinder(this)),
+      m_preferTitleFiles(Profile().value(kTitleFileViewKey, false).toBool())
 {
     m_titleList->setGeometry(fileList->geometry());
     m_titleList->hide();
@@ -60,6 +62,8 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     connect(m_checkAllTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
     connect(m_titleList, &CTitleList::titleClicked, this, &CSourceViews::titleClicked);
     connect(m_titleList, &QTableWidget::currentCellChanged, this, &CSourceViews::showChoicesOfRow);
+    connect(m_forcedFinder, &ForcedSubtitleFinder::found, m_titleChoices,
+            &CTitleChoices::setForcedTracks);
     fitToList();
     applyView();
 }
@@ -73,6 +77,7 @@ DvdReadResult CSourceViews::readTitles(const QString &source) const
 
 void CSourceViews::showSource(const DvdReadResult &titles)
 {
+    m_forcedFinder->stop();
     m_titleChoices->forgetChoices();
     m_titleList->setDisc(titles.disc);
     // The controls start on the first ticked title.
@@ -86,6 +91,7 @@ void CSourceViews::showSource(const DvdReadResult &titles)
 
 void CSourceViews::clear()
 {
+    m_forcedFinder->stop();
     m_titleList->clearDisc();
     m_titleChoices->forgetChoices();
     m_note->clear();
@@ -127,8 +133,19 @@ void CSourceViews::applyView()
 void CSourceViews::showChoicesOfRow(int row)
 {
     const QList<DvdTitle> &titles = m_titleList->disc().titles;
-    m_titleChoices->showTitle(row >= 0 && row < titles.size() ? std::optional(titles.at(row))
-                                                              : std::nullopt);
+    const bool shown = row >= 0 && row < titles.size();
+    m_titleChoices->showTitle(shown ? std::optional(titles.at(row)) : std::nullopt);
+    // Forced subtitles can only be told by looking through the title, away from the window.
+    if (shown && !titles.at(row).subtitles.isEmpty() &&
+        !m_titleChoices->knowsForcedTracks(titles.at(row).number))
+        m_forcedFinder->find(m_titleList->disc().source, titles.at(row));
+    else
+        m_forcedFinder->stop();
+}
+
+void CSourceViews::stopFindingForcedSubtitles()
+{
+    m_forcedFinder->stop();
 }
 
 void CSourceViews::fitToList()

@@ -9,6 +9,7 @@
 
 class CTitleChoices;
 class CTitleList;
+class ForcedSubtitleFinder;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -41,6 +42,8 @@ public:
     bool titlesShown() const;
     // Fits the title list's columns and the note to the file list's present size.
     void fitToList();
+    // Ends the look for the selected title's forced subtitles (the disc is needed elsewhere).
+    void stopFindingForcedSubtitles();
 
     std::shared_ptr<const DvdStructureReader> m_reader;
     CTitleList *m_titleList = nullptr;
@@ -51,6 +54,7 @@ public:
     QRadioButton *m_btnTitleFiles = nullptr;
     QCheckBox *m_checkAllTitles = nullptr;
     QLabel *m_note = nullptr;
+    ForcedSubtitleFinder *m_forcedFinder = nullptr;
 
 signals:
     void titleClicked(const DvdTitle &title);

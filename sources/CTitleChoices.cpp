@@ -83,7 +83,38 @@ void CTitleChoices::setPreferredLanguage(const QString &language)
 void CTitleChoices::forgetChoices()
 {
     m_chosen.clear();
+    m_forcedTracks.clear();
     showTitle(std::nullopt);
+}
+
+void CTitleChoices::setForcedTracks(int titleNumber, const QList<int> &tracks)
+{
+    m_forcedTracks[titleNumber] = tracks;
+    // Added below the others, so that a list the user has open stays as it is.
+    if (m_title && m_title->number == titleNumber)
+        addForcedItems(*m_title);
+}
+
+bool CTitleChoices::knowsForcedTracks(int titleNumber) const
+{
+    return m_forcedTracks.count(titleNumber) > 0;
+}
+
+void CTitleChoices::addForcedItems(const DvdTitle &title)
+{
+    const auto known = m_forcedTracks.find(title.number);
+    if (known == m_forcedTracks.end())
+        return;
+    for (const auto &[kind, label] : {std::pair{kForcedBurnTrack, "Forced only, burn in: "},
+                                      std::pair{kForcedTextTrack, "Forced only, text: "}}) {
+        for (int track : known->second) {
+            if (m_comboSubtitles->findData(kind + track) < 0)
+                addUniqueItem(m_comboSubtitles,
+                              QLatin1String(label) +
+                                  languageName(title.subtitles.at(track).language),
+                              kind + track, track);
+        }
+    }
 }
 
 void CTitleChoices::setChoicesShown(bool shown)
@@ -130,13 +161,8 @@ void CTitleChoices::showTitle(const std::optional<DvdTitle> &title)
     m_comboAudio->setEnabled(title->audio.size() > 1);
 
     m_comboSubtitles->addItem(QStringLiteral("Subtitles: None"), kNoSubtitles);
-    // Which tracks hold forced subtitles shows only once the title is read: each track offers
-    // them.
-    const QList<std::pair<int, QString>> kinds = {
-        {kBurnTrack, QStringLiteral("Burn in: ")},
-        {kTextTrack, QStringLiteral("Text: ")},
-        {kForcedBurnTrack, QStringLiteral("Forced only, burn in: ")},
-        {kForcedTextTrack, QStringLiteral("Forced only, text: ")}};
+    const QList<std::pair<int, QString>> kinds = {{kBurnTrack, QStringLiteral("Burn in: ")},
+                                                  {kTextTrack, QStringLiteral("Text: ")}};
     for (const auto &[kind, label] : kinds) {
         for (qsizetype i = 0; i < title->subtitles.size(); ++i)
             addUniqueItem(m_comboSubtitles, label + languageName(title->subtitles.at(i).language),
@@ -146,6 +172,7 @@ void CTitleChoices::showTitle(const std::optional<DvdTitle> &title)
         if (kind == kTextTrack && !title->subtitles.isEmpty())
             m_comboSubtitles->addItem(QStringLiteral("Keep as pictures"), kKeepSubtitles);
     }
+    addForcedItems(*title);
     m_comboSubtitles->setCurrentIndex(m_comboSubtitles->findData(subtitleItemData(choices)));
     m_comboSubtitles->setEnabled(!title->subtitles.isEmpty());
 

@@ -13,7 +13,8 @@ class QPushButton;
 
 // What the selected title converts with: its audio track (or all of them), its subtitles (none,
 // one burned into the picture or read into text, its forced ones only, all read into text, or
-// all kept as pictures) and its angle. Choices are kept per title
+// all kept as pictures) and its angle. Forced only is offered for the tracks known to hold
+// forced subtitles. Choices are kept per title
 // while the source is loaded; a title the user has not changed follows the preferred audio
 // language. Beside them, a button opens the options of how titles convert.
 class CTitleChoices : public QWidget
@@ -27,8 +28,11 @@ public:
     void setPreferredLanguage(const QString &language);
     // Shows the title's choices; without a title the controls are empty and disabled.
     void showTitle(const std::optional<DvdTitle> &title);
-    // Forgets every title's choices, for a new source.
+    // Forgets every title's choices and forced tracks, for a new source.
     void forgetChoices();
+    // Which of a title's subtitle tracks (indexes) hold forced subtitles.
+    void setForcedTracks(int titleNumber, const QList<int> &tracks);
+    bool knowsForcedTracks(int titleNumber) const;
     // Shows or hides the title's controls; the options button stays.
     void setChoicesShown(bool shown);
     TitleChoices choicesFor(const DvdTitle &title) const;
@@ -44,8 +48,10 @@ signals:
 private:
     void OnChoose();
     TitleChoices defaultChoices(const DvdTitle &title) const;
+    void addForcedItems(const DvdTitle &title);
 
     std::optional<DvdTitle> m_title;
-    std::map<int, TitleChoices> m_chosen; // by title number, the titles the user changed
+    std::map<int, TitleChoices> m_chosen;     // by title number, the titles the user changed
+    std::map<int, QList<int>> m_forcedTracks; // by title number, the titles looked through
     QString m_language;
 };

@@ -1,7 +1,5 @@
 #include "SubtitleRecognizer.h"
 
-#include "OcrReader.h"
-
 #include "PackFields.h"
 
 #include <algorithm>
@@ -17,9 +15,10 @@ constexpr int64_t kLongestShow = 5 * 90000;
 } // namespace
 
 SubtitleRecognizer::SubtitleRecognizer(const QList<TextTrackRequest> &requests,
-                                       const QList<uint32_t> &palette, qint64 titleSectors)
+                                       const QList<uint32_t> &palette, qint64 titleSectors,
+                                       MakeTextReader makeReader)
     : m_requests(requests), m_palette(palette), m_titleSectors(titleSectors),
-      m_worker(&SubtitleRecognizer::work, this)
+      m_makeReader(makeReader), m_worker(&SubtitleRecognizer::work, this)
 {
 }
 
@@ -91,11 +90,11 @@ void SubtitleRecognizer::work()
     m_changed.notify_all();
 }
 
-OcrReader &SubtitleRecognizer::readerFor(const QString &language)
+TextReader &SubtitleRecognizer::readerFor(const QString &language)
 {
-    std::unique_ptr<OcrReader> &reader = m_readers[language];
+    std::unique_ptr<TextReader> &reader = m_readers[language];
     if (!reader) {
-        reader = std::make_unique<OcrReader>(language);
+        reader.reset(m_makeReader(language));
         std::lock_guard lock(m_lock);
         if (!reader->note().isEmpty())
             m_notes << reader->note();

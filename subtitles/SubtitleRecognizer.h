@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubpictureGatherer.h"
+#include "TextReader.h"
 #include "TextSubtitles.h"
 
 #include <QStringList>
@@ -13,8 +14,6 @@
 #include <mutex>
 #include <thread>
 
-class OcrReader;
-
 // A subtitle track to read into text.
 struct TextTrackRequest
 {
@@ -25,12 +24,12 @@ struct TextTrackRequest
 
 // Reads subtitle tracks of a title into text beside its conversion: the runner hands it the packs
 // it feeds the converter, the subpicture units of the wanted tracks are picked out there, and a
-// worker thread of its own decodes and recognises them.
+// worker thread of its own decodes and recognises them, with the readers that makeReader makes.
 class SubtitleRecognizer
 {
 public:
     SubtitleRecognizer(const QList<TextTrackRequest> &requests, const QList<uint32_t> &palette,
-                       qint64 titleSectors);
+                       qint64 titleSectors, MakeTextReader makeReader);
     ~SubtitleRecognizer();
     SubtitleRecognizer(const SubtitleRecognizer &) = delete;
     SubtitleRecognizer &operator=(const SubtitleRecognizer &) = delete;
@@ -67,11 +66,12 @@ private:
 
     void work();
     void read(const Pending &pending);
-    OcrReader &readerFor(const QString &language);
+    TextReader &readerFor(const QString &language);
 
     const QList<TextTrackRequest> m_requests;
     const QList<uint32_t> m_palette;
     const qint64 m_titleSectors;
+    const MakeTextReader m_makeReader;
     SubpictureGatherer m_gatherer; // runner thread only
 
     mutable std::mutex m_lock; // guards all below but the atomics
@@ -84,7 +84,7 @@ private:
     std::map<int, QList<ReadEvent>> m_events;  // by stream
     std::map<int, QList<int64_t>> m_unitTimes; // of every unit of a wanted stream
     QStringList m_notes;
-    std::map<QString, std::unique_ptr<OcrReader>> m_readers; // worker thread only
+    std::map<QString, std::unique_ptr<TextReader>> m_readers; // worker thread only
     std::atomic<bool> m_stop{false};
     std::atomic<qint64> m_sectorsRead{0};
     std::thread m_worker;

@@ -3,10 +3,14 @@
 // it, and the time until every subtitle is read gives the events per second. The converter's
 // pace on a title of moving test pictures with the window's default preset then gives the share of
 // a 60-minute title's conversion that the OCR of a film's 1,500 subtitles would add on 2 cores.
+// The character error rate compares the text read with the authored lines. Last, the look for
+// forced subtitles reads the same stream through as the window does for a title without any.
 // Usage: bench_ocr [subtitles]   (default 500; the figures are printed, not judged)
 
 #include "ConverterDialect.h"
 #include "DvdFixture.h"
+#include "ForcedSubtitles.h"
+#include "OcrModule.h"
 #include "PresetCatalogue.h"
 #include "SubtitleRecognizer.h"
 
@@ -17,7 +21,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 
 #include <sys/resource.h>
 
@@ -59,6 +67,11 @@ double processorSeconds(int who)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+QString authoredText(int event)
+{
+    return kLines.at(event % kLines.size()) + QStringLiteral(" (%1)").arg(event);
+}
+
 // A program stream of pictures with count subtitles, one after another.
 bool authorSubtitles(const QString &work, int count, const QString &stream)
 {
@@ -73,7 +86,7 @@ bool authorSubtitles(const QString &work, int count, const QString &stream)
     QString events;
     for (int i = 0; i < count; ++i) {
         const QString picture = work + QStringLiteral("/line%1.png").arg(i);
-        const QString text = kLines.at(i % kLines.size()) + QStringLiteral(" (%1)").arg(i);
+        const QString text = authoredText(i);
         if (!run(QStringLiteral("convert"),
                  {"-background", "none", "-fill", "white", "-font", kFonts.at(i % kFonts.size()),
                   "-pointsize", QString::number(22 + 2 * (i % 5)), "+antialias", "-gravity",
@@ -106,6 +119,63 @@ bool authorSubtitles(const QString &work, int count, const QString &stream)
     return spumux.waitForFinished(-1) && spumux.exitCode() == 0;
 }
 
+int editDistance(const QString &a, const QString &b)
+{
+    QList<int> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1, diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The share of the authored characters read wrong, each event read found by its start; an
+// event not read counts all its characters.
+double characterErrorRate(const QList<TextEvent> &events, int count)
+{
+    std::map<int, QString> read;
+    for (const TextEvent &event : events)
+        read[int(std::lround((event.start - 0.5) / (kEventSeconds * 2)))] = event.text;
+    qint64 errors = 0;
+    qint64 characters = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString authored = authoredText(i);
+        const auto found = read.find(i);
+        errors += found == read.end() ? authored.size() : editDistance(found->second, authored);
+        characters += authored.size();
+    }
+    return characters > 0 ? double(errors) / characters : 0;
+}
+
+// The stream as the sectors of a title set held in memory.
+class StreamSectors final : public SectorSource
+{
+public:
+    explicit StreamSectors(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool read(uint32_t sector, int count, unsigned char *buffer) override
+    {
+        const qint64 at = qint64(sector) * kDvdSectorSize;
+        const qint64 size = qint64(count) * kDvdSectorSize;
+        if (at + size > m_bytes.size())
+            return false;
+        std::memcpy(buffer, m_bytes.constData() + at, size);
+        return true;
+    }
+    qint64 sectorCount() const override { return m_bytes.size() / kDvdSectorSize; }
+
+private:
+    const QByteArray &m_bytes;
+};
+
 QString defaultPresetArgs()
 {
     PresetCatalogue catalogue;
@@ -133,24 +203,31 @@ int main(int argc, char *argv[])
     const QByteArray packs = file.readAll();
     constexpr qsizetype kChunk = 64 * 2048;
 
+    QString error;
+    const MakeTextReader makeReader = loadOcrModule(&error);
+    if (!makeReader) {
+        std::fprintf(stderr, "bench_ocr: %s\n", qUtf8Printable(error));
+        return 1;
+    }
     QElapsedTimer clock;
     clock.start();
     const double processorBefore = processorSeconds(RUSAGE_SELF);
-    int read = 0;
+    QList<TextEvent> events;
     {
         SubtitleRecognizer recognizer({{0x20, QStringLiteral("en"), false}}, {},
-                                      packs.size() / 2048);
+                                      packs.size() / 2048, makeReader);
         for (qsizetype at = 0; at < packs.size(); at += kChunk)
             recognizer.feed(packs.mid(at, kChunk));
         while (!recognizer.waitUntilRead(1000)) {
         }
-        read = int(recognizer.tracks().first().events.size());
+        events = recognizer.tracks().first().events;
     }
     const double wall = clock.nsecsElapsed() / 1e9;
     const double ocrProcessor = processorSeconds(RUSAGE_SELF) - processorBefore;
     std::printf("OCR: %d of %d subtitles read in %.2f s (%.2f processor seconds): %.1f events/s, "
-                "%.1f events per processor second\n",
-                read, count, wall, ocrProcessor, count / wall, count / ocrProcessor);
+                "%.1f events per processor second; character error rate %.2f %%\n",
+                int(events.size()), count, wall, ocrProcessor, count / wall, count / ocrProcessor,
+                100 * characterErrorRate(events, count));
 
     // The converter on a title of moving test pictures, for its pace in processor seconds per
     // media second.
@@ -180,5 +257,18 @@ int main(int argc, char *argv[])
                 "%.1f processor seconds: %.2f %% added when both share the cores\n",
                 kFilmMinutes, filmProcessor / kCores, kCores, kFilmEvents, filmOcrProcessor,
                 100.0 * filmOcrProcessor / filmProcessor);
+
+    StreamSectors sectors(packs);
+    DvdTitle title;
+    title.subtitles = {{QStringLiteral("en"), 0x20}};
+    title.cells = {{1, 0, uint32_t(sectors.sectorCount() - 1), 0, 0, false, 0, 0}};
+    const std::atomic<bool> stop{false};
+    const double scanBefore = processorSeconds(RUSAGE_SELF);
+    const bool forced = !forcedSubtitleStreams(sectors, title, stop).isEmpty();
+    const double scanProcessor = processorSeconds(RUSAGE_SELF) - scanBefore;
+    const double megabytes = packs.size() / 1e6;
+    std::printf("forced subtitles looked for through %.0f MB (%s found): %.3f processor seconds, "
+                "%.0f MB per processor second besides the reading\n",
+                megabytes, forced ? "some" : "none", scanProcessor, megabytes / scanProcessor);
     return 0;
 }

@@ -515,9 +515,7 @@ private slots:
         QCOMPARE(
             itemsOf(choices->m_comboSubtitles),
             (QStringList{"Subtitles: None", "Burn in: English", "Burn in: French", "Text: English",
-                         "Text: French", "Text: all languages", "Keep as pictures",
-                         "Forced only, burn in: English", "Forced only, burn in: French",
-                         "Forced only, text: English", "Forced only, text: French"}));
+                         "Text: French", "Text: all languages", "Keep as pictures"}));
         QCOMPARE(itemsOf(choices->m_comboAngle), (QStringList{"Angle 1", "Angle 2", "Angle 3"}));
         QVERIFY(choices->m_comboSubtitles->isEnabled() && choices->m_comboAngle->isEnabled());
 
@@ -532,8 +530,6 @@ private slots:
                               Case{"Text: French", SubtitleMode::Text, 1, false},
                               Case{"Text: all languages", SubtitleMode::TextAll, 0, false},
                               Case{"Keep as pictures", SubtitleMode::Keep, 0, false},
-                              Case{"Forced only, burn in: English", SubtitleMode::Burn, 0, true},
-                              Case{"Forced only, text: French", SubtitleMode::Text, 1, true},
                               Case{"Subtitles: None", SubtitleMode::None, 0, false}}) {
             choose(choices->m_comboSubtitles, c.subtitles);
             const TitleChoices chosen = choices->choicesFor(second);
@@ -541,11 +537,10 @@ private slots:
             QCOMPARE(chosen.burnTrack, c.burnTrack);
             QCOMPARE(chosen.forcedOnly, c.forcedOnly);
         }
-        choose(choices->m_comboSubtitles, QStringLiteral("Forced only, text: French"));
+        choose(choices->m_comboSubtitles, QStringLiteral("Text: French"));
         clickRow(0);
         clickRow(1);
-        QCOMPARE(choices->m_comboSubtitles->currentText(),
-                 QStringLiteral("Forced only, text: French"));
+        QCOMPARE(choices->m_comboSubtitles->currentText(), QStringLiteral("Text: French"));
         choose(choices->m_comboSubtitles, QStringLiteral("Burn in: English"));
         choose(choices->m_comboAngle, QStringLiteral("Angle 2"));
         QCOMPARE(choices->choicesFor(second).angle, 2);

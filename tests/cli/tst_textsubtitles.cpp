@@ -3,12 +3,13 @@
 // tracks and SubRip files beside it.
 
 #include "DvdFixture.h"
-#include "OcrReader.h"
+#include "OcrModule.h"
 #include "TestEnvironment.h"
 #include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -233,9 +235,35 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, note);
-        const OcrReader reader(language);
-        QVERIFY(reader.isReady());
-        QCOMPARE(reader.note(), note);
+        QString error;
+        const MakeTextReader makeReader = loadOcrModule(&error);
+        QVERIFY2(makeReader, qPrintable(error));
+        const std::unique_ptr<TextReader> reader(makeReader(language));
+        QVERIFY(reader->isReady());
+        QCOMPARE(reader->note(), note);
+    }
+
+    // A tool without its OCR module converts the title without the text track and says why.
+    void aMissingOcrModuleLeavesTheTextOut()
+    {
+        const QString alone = m_work.filePath(QStringLiteral("alone"));
+        QVERIFY(QDir().mkpath(alone + QStringLiteral("/core")));
+        const QString program = alone + QStringLiteral("/orvex-dvd2mp4");
+        QVERIFY(QFile::copy(QStringLiteral(ORVEX_CLI_PROGRAM), program));
+        QVERIFY(QFile::link(ffmpegProgram(), alone + QStringLiteral("/core/vevevevuv")));
+        const QString out = m_work.filePath(QStringLiteral("nomodule"));
+        const ToolRun run = runTool(
+            {"convert", m_dvd, "--title", "1", "--subtitles", "text:en", "--srt", "-o", out},
+            300000, program);
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.contains("The text subtitles were left out: the OCR module could not be "
+                                  "loaded") &&
+                     run.out.contains(alone + QStringLiteral("/orvex-ocr.so")),
+                 qPrintable(run.out));
+        const QString mp4 = out + QStringLiteral("/dvd - Title 01.mp4");
+        QVERIFY(QFileInfo::exists(mp4));
+        QCOMPARE(subtitleStreams(mp4).size(), 0);
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/dvd - Title 01.en.srt")));
     }
 
     void badSubtitleChoicesAreRefused_data()

@@ -21,10 +21,13 @@ fail() { echo "check_package.sh: $*" >&2; exit 1; }
 [ "$(field Package)" = orvex-dvd-to-mp4 ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version-1" ] || fail "Version is $(field Version)"
 depends=$(field Depends)
-for wanted in 'ffmpeg' 'libqt6svg6' 'libqt6widgets6 ' 'libmpv[0-9]+ ' 'libdvdread[0-9]+ ' 'libc6 '; do
+for wanted in 'ffmpeg' 'libqt6svg6' 'libqt6widgets6 ' 'libmpv[0-9]+ ' 'libdvdread[0-9]+ ' 'libc6 ' \
+              'libtesseract[0-9]+ '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
-grep -Eq '(^|, )libdvd-pkg(,|$)' <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
+for wanted in libdvd-pkg tesseract-ocr-eng; do
+  grep -Eq "(^|, )$wanted(,|$)" <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
+done
 
 # Every file and link, with a link's target; directories are left out.
 actual=$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
@@ -32,6 +35,7 @@ actual=$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{ $1 = $2 = $3 = $4 = $5 = "";
 expected=$(sort <<EOT
 ./usr/$programs/OrvexDVDRipper
 ./usr/$programs/orvex-dvd2mp4
+./usr/$programs/orvex-ocr.so
 ./usr/$programs/core/vevevevuv -> $converter
 ./usr/bin/OrvexDVDRipper -> ../$programs/OrvexDVDRipper
 ./usr/bin/orvex-dvd2mp4 -> ../$programs/orvex-dvd2mp4

@@ -6,9 +6,12 @@
 
 #include <map>
 
+#include <omp.h>
+
 namespace {
 
-// Subtitle letters are some 20 pixels high; the recogniser reads best at about twice that.
+// Subtitle letters are some 20 pixels high; the recogniser reads best at about twice that (at
+// three times it reads more slowly and no better).
 constexpr int kScale = 2;
 
 const std::map<QString, QString> kDataNames = {
@@ -30,6 +33,9 @@ QString OcrReader::dataName(const QString &language)
 
 OcrReader::OcrReader(const QString &language) : m_api(std::make_unique<tesseract::TessBaseAPI>())
 {
+    // Tesseract's OpenMP threads spin while they wait, on the cores the converter needs: a
+    // subtitle picture is read by one thread, in a fifth of the processor time.
+    omp_set_max_active_levels(0);
     const QString wanted = dataName(language);
     if (!wanted.isEmpty() && m_api->Init(nullptr, wanted.toUtf8().constData()) == 0) {
         m_ready = true;
@@ -74,4 +80,9 @@ QString OcrReader::read(const GreyImage &image)
             lines << line.simplified();
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+extern "C" Q_DECL_EXPORT TextReader *orvexMakeTextReader(const QString &language)
+{
+    return new OcrReader(language);
 }
