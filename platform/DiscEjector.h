@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Opens an optical drive's tray. A seam: tests put a fake in its place.
+class DiscEjector
+{
+public:
+    virtual ~DiscEjector() = default;
+    // Ejects the disc in the drive at device; false with the reason when it cannot.
+    virtual bool eject(const QString &device, QString *error) = 0;
+};
+
+// Ejects through the drive's CDROMEJECT ioctl; the disc must not be mounted.
+class DriveEjector final : public DiscEjector
+{
+public:
+    bool eject(const QString &device, QString *error) override;
+};
+
+// Whether path names a drive (a block device) that a disc can be ejected from.
+bool isEjectableDrive(const QString &path);
