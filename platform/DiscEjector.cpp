@@ -12,12 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool isEjectableDrive(const QString &path)
+bool DriveEjector::canEject(const QString &source) const
 {
     struct stat status
     {
     };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISBLK(status.st_mode);
+    return ::stat(QFile::encodeName(source).constData(), &status) == 0 && S_ISBLK(status.st_mode);
 }
 
 bool DriveEjector::eject(const QString &device, QString *error)

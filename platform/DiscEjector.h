@@ -7,6 +7,8 @@ class DiscEjector
 {
 public:
     virtual ~DiscEjector() = default;
+    // Whether source is a drive that a disc can be ejected from.
+    virtual bool canEject(const QString &source) const = 0;
     // Ejects the disc in the drive at device; false with the reason when it cannot.
     virtual bool eject(const QString &device, QString *error) = 0;
 };
@@ -15,8 +17,7 @@ public:
 class DriveEjector final : public DiscEjector
 {
 public:
+    // A block device.
+    bool canEject(const QString &source) const override;
     bool eject(const QString &device, QString *error) override;
 };
-
-// Whether path names a drive (a block device) that a disc can be ejected from.
-bool isEjectableDrive(const QString &path);

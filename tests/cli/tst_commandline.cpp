@@ -144,7 +144,7 @@ private slots:
             QVERIFY(run.out.contains(QStringLiteral("list SOURCE [--all] [--files] [--json]")));
             QVERIFY(run.out.contains(QStringLiteral("presets")));
             QVERIFY(run.out.contains(
-                QStringLiteral("convert SOURCE [--title N ... | --main | --all-titles]")));
+                QStringLiteral("convert SOURCE... [--title N ... | --main | --all-titles]")));
             QVERIFY(run.out.contains(QStringLiteral("resume [--list]")));
             QVERIFY(run.out.contains(QStringLiteral("Exit status")));
             QVERIFY(run.err.isEmpty());
@@ -196,6 +196,10 @@ private slots:
             << "none, burn:LANG, text:LANG, text:all, keep or forced:LANG";
         QTest::newRow("deinterlace value")
             << QStringList{"convert", "x", "--deinterlace", "yes"} << "auto or off";
+        QTest::newRow("files read first")
+            << QStringList{"convert", "x", "y", "--files", "--copy-first"} << "--copy-first reads";
+        QTest::newRow("eject without reading first")
+            << QStringList{"convert", "x", "--eject"} << "goes with --copy-first";
         QTest::newRow("both overwrite answers")
             << QStringList{"convert", "x", "--overwrite", "--no-overwrite"} << "exclude each other";
         QTest::newRow("unknown preset")
