@@ -38,6 +38,7 @@ public:
     // run was stopped before, failed when a title failed.
     void finish(bool stopped);
 
+    int id() const { return m_id; }
     // What each job is ("Title 2") and its length in seconds, in the engine's order.
     QStringList jobNames() const { return m_names; }
     QList<int> jobSeconds() const;
