@@ -156,6 +156,13 @@ bool QueueEntryRun::setUp(ConvertEng &engine)
     return !m_jobEntries.isEmpty();
 }
 
+void QueueEntryRun::followEngine(const ConvertEng &engine)
+{
+    ConvertJob job;
+    if (engine.getCurrentJob(job) && job.index < m_jobEntries.size())
+        m_queue.setCurrent(m_id, m_jobEntries.at(job.index) + 1);
+}
+
 QList<int> QueueEntryRun::jobSeconds() const
 {
     return m_session ? m_session->jobSeconds() : QList<int>();

@@ -34,6 +34,8 @@ public:
     // Gives the engine the titles still to convert; false when there is none or a preset is
     // missing.
     bool setUp(ConvertEng &engine);
+    // Tells the queue which of the entry's titles the engine converts now.
+    void followEngine(const ConvertEng &engine);
     // After the engine's run: the entry is done when every title ended, waiting again when the
     // run was stopped before, failed when a title failed.
     void finish(bool stopped);

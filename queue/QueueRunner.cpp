@@ -133,8 +133,10 @@ void QueueRunner::convertEntries()
             m_engineTime.start();
             const bool started = !m_stop && engine.start();
             lock.unlock();
-            while (started && !engine.hasEnded())
+            while (started && !engine.hasEnded()) {
+                run->followEngine(engine);
                 std::this_thread::sleep_for(kPoll);
+            }
             lock.lock();
             m_engine = nullptr;
             m_engineEntry = 0;
