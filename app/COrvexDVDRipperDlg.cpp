@@ -406,4 +406,5 @@ void COrvexDVDRipperDlg::OnConvert()
 void COrvexDVDRipperDlg::offerToResume()
 {
     m_runs->offerToResume();
+    m_queue->offerToResume();
 }

@@ -1,8 +1,12 @@
 #include "QueueController.h"
 
 #include "COrvexDVDRipperDlg.h"
+#include "MessageBoxes.h"
 #include "QueuePane.h"
 #include "RunJournal.h"
+#include "TitleCopy.h"
+
+#include <QDir>
 
 #include <QTableWidget>
 #include <QThread>
@@ -52,6 +56,51 @@ void QueueController::add(const RunJournal &run)
     if (m_runner.isRunning())
         m_pane->showMessage(QStringLiteral("Added %1: it converts after the entries before it.")
                                 .arg(run.label));
+}
+
+void QueueController::offerToResume()
+{
+    for (const QString &path : QueueJournalFile::interruptedPaths()) {
+        QueueJournalFile file(path);
+        QList<QueueEntry> entries;
+        QString error;
+        if (!file.take())
+            continue;
+        if (!file.load(&entries, &error)) {
+            const QString aside = file.setAside();
+            if (!aside.isEmpty())
+                error += QStringLiteral("\nIt was set aside as \"%1\".")
+                             .arg(QDir::toNativeSeparators(aside));
+            showMessage(&m_window, error);
+            continue;
+        }
+        QList<QueueEntry> remaining;
+        for (const QueueEntry &entry : std::as_const(entries)) {
+            if (entry.state != QueueState::Done && entry.pendingCount() > 0)
+                remaining << entry;
+        }
+        if (remaining.isEmpty() ||
+            !askYesNo(&m_window, QStringLiteral("A queue was interrupted: %1 of %2 sources are "
+                                                "done. Convert the remaining sources?")
+                                     .arg(entries.size() - remaining.size())
+                                     .arg(entries.size()))) {
+            for (const QueueEntry &entry : std::as_const(entries)) {
+                for (const QString &copy : entry.copies)
+                    removeCopy(copy);
+            }
+            file.remove();
+            continue;
+        }
+        // One queue at a time; the others are offered at the next start.
+        for (const QueueEntry &entry : std::as_const(remaining))
+            m_queue.add(entry);
+        QString keepError;
+        m_journalKept = m_queue.keepJournal(file, &keepError);
+        if (!m_journalKept)
+            qWarning("%s", qPrintable(keepError));
+        run();
+        return;
+    }
 }
 
 bool QueueController::hasWaiting() const

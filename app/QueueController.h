@@ -25,6 +25,9 @@ public:
 
     // Adds the run (the loaded source's ticked titles) to the queue and shows the pane.
     void add(const RunJournal &run);
+    // At start-up: offers, one queue after another, to convert the sources that interrupted
+    // queues left, as their journals say.
+    void offerToResume();
     // Whether an entry waits for Convert.
     bool hasWaiting() const;
     // Converts the waiting entries in the background.

@@ -3,6 +3,7 @@
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "QueueController.h"
+#include "QueueJournal.h"
 #include "QueuePane.h"
 #include "TestEnvironment.h"
 
@@ -92,9 +93,42 @@ private slots:
         for (const QString &name : QDir(out).entryList(QDir::Files))
             QVERIFY(std::abs(probeMedia(QDir(out).filePath(name)).duration - 3) < 1);
         QCOMPARE(answerer.texts(), QStringList());
-        QVERIFY(QDir(environment().dataHome() + QStringLiteral("/Orvex DVD To MP4/runs"))
-                    .entryList({QStringLiteral("queue-*.json")}, QDir::Files)
-                    .isEmpty());
+        QTRY_VERIFY(QDir(environment().dataHome() + QStringLiteral("/Orvex DVD To MP4/runs"))
+                        .entryList({QStringLiteral("queue-*.json")}, QDir::Files)
+                        .isEmpty());
+        dlg.close();
+    }
+
+    void anInterruptedQueueIsOfferedAtStartAndResumed()
+    {
+        const QString source = image(QStringLiteral("RESUMED"));
+        const QString out = m_work.filePath(QStringLiteral("resumed"));
+        QVERIFY(QDir().mkpath(out));
+        {
+            COrvexDVDRipperDlg dlg;
+            dlg.show();
+            dlg.m_editOutputFolder->setText(out);
+            QVERIFY(dlg.loadTitles(source));
+            addToQueue(dlg);
+            addToQueue(dlg);
+            ConversionQueue &queue = dlg.m_queue->queue();
+            QString error;
+            QVERIFY(queue.keepJournal(QueueJournalFile::forNewQueue(), &error));
+            queue.setState(queue.entries().first().id, QueueState::Done);
+            // The window goes without ending its queue, as when it is killed.
+        }
+        MessageBoxAnswerer answerer({QMessageBox::Yes});
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        dlg.offerToResume();
+        QCOMPARE(answerer.texts(), QStringList{"A queue was interrupted: 1 of 2 sources are done. "
+                                               "Convert the remaining sources?"});
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 240000);
+        QCOMPARE(states(dlg), QStringList{"RESUMED: Done"});
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{"RESUMED - Title 01.mp4"});
+        QTRY_VERIFY(QDir(environment().dataHome() + QStringLiteral("/Orvex DVD To MP4/runs"))
+                        .entryList({QStringLiteral("queue-*.json")}, QDir::Files)
+                        .isEmpty());
         dlg.close();
     }
 
