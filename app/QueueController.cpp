@@ -54,8 +54,8 @@ void QueueController::add(const RunJournal &run)
     m_pane->show();
     refresh();
     if (m_runner.isRunning())
-        m_pane->showMessage(QStringLiteral("Added %1: it converts after the entries before it.")
-                                .arg(run.label));
+        m_pane->showMessage(
+            QStringLiteral("Added %1: it converts after the entries before it.").arg(run.label));
 }
 
 void QueueController::offerToResume()

@@ -11,8 +11,8 @@
 #include "InterruptedRun.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
-#include "QueueController.h"
 #include "Options.h"
+#include "QueueController.h"
 #include "RunJournal.h"
 #include "SourceController.h"
 

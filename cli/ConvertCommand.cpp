@@ -3,9 +3,9 @@
 #include "ConversionSession.h"
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
-#include "QueueRun.h"
 #include "DvdStructureReader.h"
 #include "LanguageCodes.h"
+#include "QueueRun.h"
 #include "TitleArguments.h"
 
 #include <QDir>
@@ -317,8 +317,8 @@ int runConvert(const QStringList &arguments, Console &console)
     if (options.sources.size() == 1 && !options.copyFirst && !options.eject) {
         RunJournal plan;
         DvdDisc disc;
-        const int status = planSource(options.sources.first(), options, preset, console, &plan,
-                                      &disc);
+        const int status =
+            planSource(options.sources.first(), options, preset, console, &plan, &disc);
         if (status != kExitOk)
             return status;
         plan.overwrite = overwrite;

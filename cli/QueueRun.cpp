@@ -52,8 +52,8 @@ int readCopiesOnConsole(QueueEntryRun &step, Console &console, QString *cause)
         if (title != shownTitle || tenth != shownTenth) {
             shownTitle = title;
             shownTenth = tenth;
-            console.err << "Reading title " << shownTitle << " from the source: "
-                        << shownTenth * 10 << "%\n";
+            console.err << "Reading title " << shownTitle << " from the source: " << shownTenth * 10
+                        << "%\n";
             console.err.flush();
         }
         if (ended)

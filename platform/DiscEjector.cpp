@@ -29,6 +29,7 @@ bool DriveEjector::eject(const QString &device, QString *error)
         ::close(fd);
     if (!ejected)
         *error = QStringLiteral("The disc in \"%1\" could not be ejected: %2.")
-                     .arg(QDir::toNativeSeparators(device), QString::fromLocal8Bit(std::strerror(cause)));
+                     .arg(QDir::toNativeSeparators(device),
+                          QString::fromLocal8Bit(std::strerror(cause)));
     return ejected;
 }

@@ -89,12 +89,11 @@ bool QueueEntryRun::readCopies(const std::atomic<bool> *stop, QString *cause,
         if (!cause->isEmpty())
             return false;
         const QString path = newCopyPath(run.outputFolder, title.number);
-        const TitleCopyResult copied =
-            copyTitle(*sectors, title, wanted.choices.angle, path, stop,
-                      [&](qint64 done, qint64 total) {
-                          if (progress && total > 0)
-                              progress(e + 1, double(done) / double(total));
-                      });
+        const TitleCopyResult copied = copyTitle(
+            *sectors, title, wanted.choices.angle, path, stop, [&](qint64 done, qint64 total) {
+                if (progress && total > 0)
+                    progress(e + 1, double(done) / double(total));
+            });
         if (!copied.ok) {
             *cause = copied.error.isEmpty() ? QStringLiteral("stopped") : copied.error;
             return false;
@@ -182,7 +181,8 @@ void QueueEntryRun::finish(bool stopped)
     if (stopped && pending > 0)
         m_queue.setState(m_id, QueueState::Waiting);
     else if (failed)
-        m_queue.setState(m_id, QueueState::Failed, QStringLiteral("a title could not be converted"));
+        m_queue.setState(m_id, QueueState::Failed,
+                         QStringLiteral("a title could not be converted"));
     else
         m_queue.setState(m_id, QueueState::Done);
 }

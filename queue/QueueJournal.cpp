@@ -47,8 +47,9 @@ QJsonObject entryToJson(const QueueEntry &entry)
 bool entryFromJson(const QJsonObject &object, QueueEntry *entry)
 {
     QString cause;
-    if (!RunJournal::fromJson(QJsonDocument(object.value(QStringLiteral("run")).toObject()).toJson(),
-                              &entry->run, &cause))
+    if (!RunJournal::fromJson(
+            QJsonDocument(object.value(QStringLiteral("run")).toObject()).toJson(), &entry->run,
+            &cause))
         return false;
     entry->copyFirst = object.value(QStringLiteral("copyFirst")).toBool();
     const QString state = object.value(QStringLiteral("state")).toString();

@@ -85,8 +85,7 @@ void QueueRunner::readEntries()
             if (read) {
                 const QString source = m_queue.entry(id)->run.sourcePath;
                 QString message = QStringLiteral("You can insert the next disc.");
-                if (m_ejector && m_ejector->canEject(source) &&
-                    !m_ejector->eject(source, &message))
+                if (m_ejector && m_ejector->canEject(source) && !m_ejector->eject(source, &message))
                     message += QStringLiteral(" You can take it out and insert the next disc.");
                 if (m_sourceRead)
                     m_sourceRead(id, message);

@@ -69,11 +69,11 @@ bool writeIndex(const QString &path, const QList<IndexedRun> &runs, qint64 size,
     QJsonArray items;
     for (const IndexedRun &run : runs)
         items.append(QJsonArray{qint64(run.first), run.count, run.offset});
-    const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("size"), size},
-                                                      {QStringLiteral("sourceSectors"),
-                                                       sourceSectors},
-                                                      {QStringLiteral("runs"), items}})
-                                .toJson(QJsonDocument::Compact);
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{QStringLiteral("size"), size},
+                                  {QStringLiteral("sourceSectors"), sourceSectors},
+                                  {QStringLiteral("runs"), items}})
+            .toJson(QJsonDocument::Compact);
     QSaveFile file(indexPath(path));
     return file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit();
 }
@@ -131,12 +131,11 @@ QString copySpaceProblem(const QString &folder, qint64 bytes, const QString &wha
 
 QString newCopyPath(const QString &folder, int title)
 {
-    const QString stem =
-        QDir(folder).filePath(QStringLiteral(".orvex-copy-%1-%2-title%3")
-                                  .arg(QDateTime::currentDateTime().toString(
-                                           QStringLiteral("yyyyMMdd-HHmmss-zzz")))
-                                  .arg(::getpid())
-                                  .arg(title, 2, 10, QLatin1Char('0')));
+    const QString stem = QDir(folder).filePath(
+        QStringLiteral(".orvex-copy-%1-%2-title%3")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+            .arg(::getpid())
+            .arg(title, 2, 10, QLatin1Char('0')));
     for (int n = 1;; ++n) {
         const QString path = stem + QStringLiteral("-%1.vob").arg(n);
         if (!QFileInfo::exists(path) && !QFileInfo::exists(indexPath(path)))

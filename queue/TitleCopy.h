@@ -20,8 +20,8 @@
 struct TitleCopyResult
 {
     bool ok = false;
-    QString error;         // when not ok
-    qint64 skipped = 0;    // sectors that could not be read
+    QString error;      // when not ok
+    qint64 skipped = 0; // sectors that could not be read
     qint64 sectorsRead = 0;
 };
 

@@ -1,7 +1,8 @@
 // Measures reading a title first: on a one-title DVD of one minute authored here at a DVD's full
-// rate (pictures of moving noise), as an ISO image, the time the source is busy while the title is read into a copy, against the time the
-// title's conversion from that copy takes with the window's default preset.
-// Usage: bench_copyfirst [repetitions]   (default 3; the figures are printed, not judged)
+// rate (pictures of moving noise), as an ISO image, the time the source is busy while the title is
+// read into a copy, against the time the title's conversion from that copy takes with the window's
+// default preset. Usage: bench_copyfirst [repetitions]   (default 3; the figures are printed, not
+// judged)
 
 #include "ConvertEng.h"
 #include "DvdFixture.h"

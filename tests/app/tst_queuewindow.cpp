@@ -87,9 +87,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 240000);
         QCOMPARE(states(dlg), (QStringList{"SECOND: Done", "FIRST: Done", "THIRD: Done"}));
         QTRY_COMPARE(pane->m_list->item(2, 1)->text(), QStringLiteral("Done"));
-        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"FIRST - Title 01.mp4", "SECOND - Title 01.mp4",
-                              "THIRD - Title 01.mp4"}));
+        QCOMPARE(
+            QDir(out).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"FIRST - Title 01.mp4", "SECOND - Title 01.mp4", "THIRD - Title 01.mp4"}));
         for (const QString &name : QDir(out).entryList(QDir::Files))
             QVERIFY(std::abs(probeMedia(QDir(out).filePath(name)).duration - 3) < 1);
         QCOMPARE(answerer.texts(), QStringList());

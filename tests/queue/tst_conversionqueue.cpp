@@ -38,8 +38,8 @@ QStringList sources(const ConversionQueue &queue)
 // a.iso, b.iso, c.iso, the first of them converting.
 void fillQueue(ConversionQueue &queue, QList<int> *ids)
 {
-    for (const QString &name : {QStringLiteral("a.iso"), QStringLiteral("b.iso"),
-                                QStringLiteral("c.iso")})
+    for (const QString &name :
+         {QStringLiteral("a.iso"), QStringLiteral("b.iso"), QStringLiteral("c.iso")})
         *ids << queue.add(entryFor(QStringLiteral("/shelf/") + name, {1, 2}));
     queue.setState(ids->first(), QueueState::Converting);
 }
@@ -80,7 +80,7 @@ private slots:
         QList<int> ids;
         fillQueue(queue, &ids);
         QCOMPARE(action == QLatin1String("remove") ? queue.remove(ids.at(entry))
-                                                    : queue.move(ids.at(entry), to),
+                                                   : queue.move(ids.at(entry), to),
                  done);
         QStringList names;
         for (const QString &source : sources(queue))
@@ -110,7 +110,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("waiting") << int(QueueState::Waiting) << 0 << "Waiting";
         QTest::newRow("reading") << int(QueueState::Reading) << 1 << "Reading title 1 of 2";
-        QTest::newRow("converting") << int(QueueState::Converting) << 2 << "Converting title 2 of 2";
+        QTest::newRow("converting")
+            << int(QueueState::Converting) << 2 << "Converting title 2 of 2";
         QTest::newRow("done") << int(QueueState::Done) << 2 << "Done";
         QTest::newRow("failed") << int(QueueState::Failed) << 1
                                 << "Failed: \"/shelf/a.iso\" cannot be read";
@@ -166,8 +167,8 @@ private slots:
             if (entry.state != QueueState::Done)
                 resumed.add(entry);
         }
-        QCOMPARE(sources(resumed), (QStringList{QStringLiteral("/shelf/b.iso"),
-                                                QStringLiteral("/shelf/c.iso")}));
+        QCOMPARE(sources(resumed),
+                 (QStringList{QStringLiteral("/shelf/b.iso"), QStringLiteral("/shelf/c.iso")}));
         resumed.dropJournal();
         QVERIFY(!QFile::exists(file.path()));
     }
@@ -177,8 +178,8 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("cause");
         QTest::newRow("not json") << QByteArray("{\"version\": 1, \"entr") << "is damaged";
-        QTest::newRow("no entries") << QByteArray("{\"version\": 1, \"entries\": []}")
-                                    << "is damaged";
+        QTest::newRow("no entries")
+            << QByteArray("{\"version\": 1, \"entries\": []}") << "is damaged";
         QTest::newRow("entry without run")
             << QByteArray("{\"version\": 1, \"entries\": [{\"state\": \"waiting\"}]}")
             << "is damaged";

@@ -100,13 +100,12 @@ private slots:
         const bool secondUnderWay = waitFor(
             [&] {
                 return QFile::exists(first) &&
-                       filesIn(out).filter(QStringLiteral(".LONG - Title 01.partial-")).size() ==
-                           1;
+                       filesIn(out).filter(QStringLiteral(".LONG - Title 01.partial-")).size() == 1;
             },
             120000);
-        QVERIFY2(secondUnderWay, qPrintable(filesIn(out).join(QLatin1Char(',')) +
-                                            process.readAllStandardOutput() +
-                                            process.readAllStandardError()));
+        QVERIFY2(secondUnderWay,
+                 qPrintable(filesIn(out).join(QLatin1Char(',')) + process.readAllStandardOutput() +
+                            process.readAllStandardError()));
         process.kill();
         QVERIFY(process.waitForFinished());
         QVERIFY(!QFile::exists(out + QStringLiteral("/LONG - Title 01.mp4")));

@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(queue.entry(firstId)->state, QueueState::Done);
         QCOMPARE(queue.entry(secondId)->state, QueueState::Done);
         QCOMPARE(ejector.ejected(), QStringList{first});
-        QCOMPARE(messages, QStringList{QStringLiteral("%1: You can insert the next disc.")
-                                           .arg(firstId)});
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("%1: You can insert the next disc.").arg(firstId)});
         QCOMPARE(filesIn(out), (QStringList{QStringLiteral("FIRST - Title 01.mp4"),
                                             QStringLiteral("SECOND - Title 01.mp4")}));
     }
