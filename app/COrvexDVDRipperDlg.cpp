@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "Options.h"
 #include "PreviewPane.h"
+#include "QueueController.h"
 #include "RowTicks.h"
 #include "RunController.h"
 #include "SettingsWriter.h"
@@ -44,6 +45,7 @@ constexpr int kCommandDisc = 32771;
 constexpr int kCommandFolder = 32772;
 constexpr int kCommandClear = 32773;
 constexpr int kCommandConvert = 32774;
+constexpr int kCommandAddToQueue = 32775;
 constexpr int kCommandAbout = 16;
 
 QString browseWithFileDialog(QWidget *owner)
@@ -85,6 +87,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     connect(m_sources, &SourceController::settingsChanged, this,
             &COrvexDVDRipperDlg::settingsChanged);
     m_runs = new RunController(*this, *m_lifetime);
+    m_queue = new QueueController(*this);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -152,6 +155,9 @@ void COrvexDVDRipperDlg::OnCommand(int commandId)
         break;
     case kCommandConvert:
         OnConvert();
+        break;
+    case kCommandAddToQueue:
+        m_runs->addTickedToQueue(*m_queue);
         break;
     }
 }
@@ -386,10 +392,14 @@ void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
 
 void COrvexDVDRipperDlg::OnConvert()
 {
-    m_runs->convertTicked();
+    if (m_queue->hasWaiting() || m_queue->isRunning())
+        m_queue->run();
+    else
+        m_runs->convertTicked();
 }
 
 void COrvexDVDRipperDlg::offerToResume()
 {
     m_runs->offerToResume();
+    m_queue->offerToResume();
 }

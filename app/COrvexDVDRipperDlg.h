@@ -14,6 +14,7 @@ class AppLifetime;
 class CSourceViews;
 struct DvdTitle;
 class PreviewPane;
+class QueueController;
 class RunController;
 class SettingsWriter;
 class SourceController;
@@ -57,6 +58,7 @@ public:
 
     CTextToolBar *m_toolBar = nullptr;
     SourceController *m_sources = nullptr;
+    QueueController *m_queue = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
     CSourceViews *m_sourceViews = nullptr;

@@ -5,11 +5,12 @@
 #include <QKeySequence>
 #include <QToolButton>
 
-const CTextToolBar::Label CTextToolBar::kToolBarLabels[4] = {
+const CTextToolBar::Label CTextToolBar::kToolBarLabels[5] = {
     {32771, "Disc"},
     {32772, "Folder"},
     {32773, "Clear"},
     {32774, "Convert"},
+    {32775, "Add to Queue"},
 };
 
 namespace {
@@ -26,6 +27,7 @@ const Button kButtons[] = {
     {32772, ":/icons/folder.svg", Qt::CTRL | Qt::Key_O},
     {32773, ":/icons/clear.svg", Qt::CTRL | Qt::Key_Delete},
     {32774, ":/icons/convert.svg", Qt::CTRL | Qt::Key_Return},
+    {32775, ":/icons/queue.svg", Qt::CTRL | Qt::Key_B},
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QToolBar>
 
-// The main window's toolbar: four large buttons with a picture and a text label under it.
+// The main window's toolbar: five large buttons with a picture and a text label under it.
 class CTextToolBar : public QToolBar
 {
     Q_OBJECT
@@ -14,11 +14,12 @@ public:
         int commandId;
         const char *text;
     };
-    static const Label kToolBarLabels[4];
+    static const Label kToolBarLabels[5];
 
     explicit CTextToolBar(QWidget *parent = nullptr);
 
-    // Adds the four command buttons with their pictures, in the order Disc, Folder, Clear, Convert.
+    // Adds the command buttons with their pictures, in the order Disc, Folder, Clear, Convert,
+    // Add to Queue.
     void LoadToolBar();
     // Puts the labels on the buttons and gives all buttons the size of the first; runs once.
     void ApplyButtonTexts();

@@ -12,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
+#include "QueueController.h"
 #include "RunJournal.h"
 #include "SourceController.h"
 
@@ -64,6 +65,24 @@ void RunController::convertTicked()
     QList<int> entries(run.entries.size());
     std::iota(entries.begin(), entries.end(), 0);
     convertEntries(run, entries, RunJournalFile::forNewRun());
+}
+
+void RunController::addTickedToQueue(QueueController &queue)
+{
+    if (!m_window.m_sources->hasSource()) {
+        showMessage(&m_window, QStringLiteral("There is nothing to add to the queue. Add a DVD "
+                                              "with Disc or Folder first."));
+        return;
+    }
+    m_window.UpdateData(true);
+    if (!ensureOutputFolder())
+        return;
+    const RunJournal run = tickedRun();
+    if (run.entries.isEmpty()) {
+        showMessage(&m_window, QStringLiteral("No items were selected!\n"));
+        return;
+    }
+    queue.add(run);
 }
 
 bool RunController::ensureOutputFolder()

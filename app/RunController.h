@@ -7,6 +7,7 @@
 class AppLifetime;
 class COrvexDVDRipperDlg;
 class DesktopNotification;
+class QueueController;
 struct InterruptedRun;
 struct RunJournal;
 class RunJournalFile;
@@ -23,6 +24,8 @@ public:
     RunController(COrvexDVDRipperDlg &window, AppLifetime &lifetime);
 
     void convertTicked();
+    // Adds the ticked titles or title files with the present choices to the queue.
+    void addTickedToQueue(QueueController &queue);
     // Offers, one run after another, to convert the titles that interrupted runs left, as their
     // journals say.
     void offerToResume();

@@ -16,10 +16,10 @@ const Command kCommands[] = {
      "  --json   print JSON instead of a table",
      runList},
     {"convert",
-     "convert SOURCE [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
+     "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
-     "          [-o DIR] [--overwrite|--no-overwrite]",
+     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -51,6 +51,10 @@ const Command kCommands[] = {
      "                  otherwise; a file that appears while its title converts is\n"
      "                  treated the same, and where it is kept the new file is numbered\n"
      "                  (\"Title 03 (2).mp4\")\n"
+     "  --copy-first    read each title into a hidden copy in the output folder first,\n"
+     "                  so that the source is free early; the copy goes once converted\n"
+     "  --eject         with --copy-first, eject the disc once its titles are read\n"
+     "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
      "converted of the current title is kept as a playable file. Exit status: 0 when\n"

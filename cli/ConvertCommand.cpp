@@ -2,8 +2,10 @@
 
 #include "ConversionSession.h"
 #include "ConvertPlan.h"
+#include "DiscEjector.h"
 #include "DvdStructureReader.h"
 #include "LanguageCodes.h"
+#include "QueueRun.h"
 #include "TitleArguments.h"
 
 #include <QDir>
@@ -15,7 +17,7 @@ namespace {
 
 struct ConvertOptions
 {
-    QString source;
+    QStringList sources;
     QList<int> titles;
     bool main = false;
     bool allTitles = false;
@@ -31,6 +33,8 @@ struct ConvertOptions
     QString outputFolder = QStringLiteral(".");
     bool overwrite = false;
     bool noOverwrite = false;
+    bool copyFirst = false;
+    bool eject = false;
 };
 
 // The options that take a value, with what the value is.
@@ -134,16 +138,17 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
             options.overwrite = true;
         } else if (argument == QLatin1String("--no-overwrite")) {
             options.noOverwrite = true;
+        } else if (argument == QLatin1String("--copy-first")) {
+            options.copyFirst = true;
+        } else if (argument == QLatin1String("--eject")) {
+            options.eject = true;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return QStringLiteral("convert: unknown option \"%1\"").arg(argument);
-        } else if (!options.source.isEmpty()) {
-            return QStringLiteral("convert: one SOURCE only, got \"%1\" and \"%2\"")
-                .arg(options.source, argument);
         } else {
-            options.source = argument;
+            options.sources << argument;
         }
     }
-    if (options.source.isEmpty())
+    if (options.sources.isEmpty())
         return QStringLiteral("convert: SOURCE is missing (a DVD folder, an ISO image or a drive)");
     if (int(!options.titles.isEmpty()) + int(options.main) + int(options.allTitles) > 1)
         return QStringLiteral("convert: choose the titles with one of --title, --main and "
@@ -156,6 +161,12 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
                               "titles");
     if (options.overwrite && options.noOverwrite)
         return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
+    if (options.files && options.copyFirst)
+        return QStringLiteral("convert: --copy-first reads DVD titles; --files converts the title "
+                              "files where they are");
+    if (options.eject && !options.copyFirst)
+        return QStringLiteral("convert: --eject ejects the disc once its titles are read: it goes "
+                              "with --copy-first");
     if (options.srt && options.subtitles != SubtitleMode::Text &&
         options.subtitles != SubtitleMode::TextAll)
         return QStringLiteral("convert: --srt writes text subtitles: it goes with --subtitles "
@@ -234,6 +245,56 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
     return choices;
 }
 
+// The run that the options make of one source: its titles (or title files) with their choices,
+// the preset and the output folder. Returns the exit status of a failure, kExitOk otherwise.
+int planSource(const QString &source, const ConvertOptions &options, JournalEntry entry,
+               Console &console, RunJournal *planned, DvdDisc *plannedDisc)
+{
+    QString wrong;
+    RunJournal plan;
+    plan.titlesView = !options.files;
+    plan.outputFolder = QDir::cleanPath(QFileInfo(options.outputFolder).absoluteFilePath());
+    DvdDisc disc;
+    if (options.files) {
+        const QStringList files = findTitleFiles(source, &wrong);
+        if (files.isEmpty())
+            return console.fail(kExitSourceUnreadable, wrong);
+        plan.sourcePath = QFileInfo(source).absoluteFilePath();
+        plan.label = QFileInfo(source).fileName();
+        for (const QString &file : files) {
+            entry.file = file;
+            plan.entries << entry;
+        }
+    } else {
+        const DvdReadResult read =
+            LibDvdStructureReader().read(QFileInfo(source).absoluteFilePath());
+        if (!read.ok())
+            return console.fail(kExitSourceUnreadable, read.error);
+        if (read.disc.titles.isEmpty())
+            return console.fail(kExitSourceUnreadable,
+                                QStringLiteral("\"%1\" has no titles").arg(source));
+        disc = read.disc;
+        plan.sourcePath = disc.source;
+        plan.label = disc.label;
+        plan.fingerprint = disc.fingerprint;
+        const QList<qsizetype> picked = pickTitles(disc, options, &wrong);
+        if (!wrong.isEmpty())
+            return console.fail(kExitBadArguments, wrong);
+        for (qsizetype index : picked) {
+            entry.title = disc.titles.at(index).number;
+            entry.choices = choicesFor(disc.titles.at(index), options, console);
+            plan.entries << entry;
+        }
+    }
+    if (!QDir().mkpath(plan.outputFolder) || !QFileInfo(plan.outputFolder).isWritable())
+        return console.fail(kExitSourceUnreadable,
+                            QStringLiteral("the output folder \"%1\" cannot be written to")
+                                .arg(QDir::toNativeSeparators(plan.outputFolder)));
+    *planned = plan;
+    *plannedDisc = disc;
+    return kExitOk;
+}
+
 } // namespace
 
 int runConvert(const QStringList &arguments, Console &console)
@@ -254,53 +315,38 @@ int runConvert(const QStringList &arguments, Console &console)
                                            "presets lists them)")
                                 .arg(presetName));
 
-    RunJournal plan;
-    plan.titlesView = !options.files;
-    plan.outputFolder = QDir::cleanPath(QFileInfo(options.outputFolder).absoluteFilePath());
-    JournalEntry entry;
-    entry.preset = preset.name;
-    entry.deinterlace = options.deinterlace != QLatin1String("off");
-    entry.crop = options.crop.isEmpty() ? IsRecommendedPreset(catalogue, preset.name)
-                                        : options.crop == QLatin1String("auto");
-    DvdDisc disc;
-    if (options.files) {
-        const QStringList files = findTitleFiles(options.source, &wrong);
-        if (files.isEmpty())
-            return console.fail(kExitSourceUnreadable, wrong);
-        plan.sourcePath = QFileInfo(options.source).absoluteFilePath();
-        plan.label = QFileInfo(options.source).fileName();
-        for (const QString &file : files) {
-            entry.file = file;
-            plan.entries << entry;
-        }
-    } else {
-        const DvdReadResult read =
-            LibDvdStructureReader().read(QFileInfo(options.source).absoluteFilePath());
-        if (!read.ok())
-            return console.fail(kExitSourceUnreadable, read.error);
-        if (read.disc.titles.isEmpty())
-            return console.fail(kExitSourceUnreadable,
-                                QStringLiteral("\"%1\" has no titles").arg(options.source));
-        disc = read.disc;
-        plan.sourcePath = disc.source;
-        plan.label = disc.label;
-        plan.fingerprint = disc.fingerprint;
-        const QList<qsizetype> picked = pickTitles(disc, options, &wrong);
-        if (!wrong.isEmpty())
-            return console.fail(kExitBadArguments, wrong);
-        for (qsizetype index : picked) {
-            entry.title = disc.titles.at(index).number;
-            entry.choices = choicesFor(disc.titles.at(index), options, console);
-            plan.entries << entry;
-        }
+    JournalEntry common;
+    common.preset = preset.name;
+    common.deinterlace = options.deinterlace != QLatin1String("off");
+    common.crop = options.crop.isEmpty() ? IsRecommendedPreset(catalogue, preset.name)
+                                         : options.crop == QLatin1String("auto");
+    const OverwritePolicy overwrite = options.overwrite     ? OverwritePolicy::Replace
+                                      : options.noOverwrite ? OverwritePolicy::Keep
+                                                            : OverwritePolicy::Ask;
+    if (options.sources.size() == 1 && !options.copyFirst && !options.eject) {
+        RunJournal plan;
+        DvdDisc disc;
+        const int status =
+            planSource(options.sources.first(), options, common, console, &plan, &disc);
+        if (status != kExitOk)
+            return status;
+        plan.overwrite = overwrite;
+        return convertPlan(plan, disc, RunJournalFile::forNewRun(), console);
     }
-    if (!QDir().mkpath(plan.outputFolder) || !QFileInfo(plan.outputFolder).isWritable())
-        return console.fail(kExitSourceUnreadable,
-                            QStringLiteral("the output folder \"%1\" cannot be written to")
-                                .arg(QDir::toNativeSeparators(plan.outputFolder)));
-
-    plan.overwrite = options.overwrite     ? OverwritePolicy::Replace
-                     : options.noOverwrite ? OverwritePolicy::Keep
-                                           : OverwritePolicy::Ask;
-    return convertPlan(plan, disc, RunJournalFile::forNewRun(), console);
+    // Several sources, or one read first: a queue, its sources read before any converts, so
+    // that a mistake in the arguments shows at once.
+    ConversionQueue queue;
+    for (const QString &source : std::as_const(options.sources)) {
+        QueueEntry entry;
+        DvdDisc disc;
+        const int status = planSource(source, options, common, console, &entry.run, &disc);
+        if (status != kExitOk)
+            return status;
+        entry.run.overwrite = overwrite;
+        entry.copyFirst = options.copyFirst;
+        queue.add(entry);
+    }
+    DriveEjector ejector;
+    return convertQueue(queue, QueueJournalFile::forNewQueue(), options.eject ? &ejector : nullptr,
+                        console);
 }

@@ -4,8 +4,10 @@
 #include "ConvertPlan.h"
 #include "DvdStructureReader.h"
 #include "InterruptedRun.h"
+#include "QueueRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -121,6 +123,24 @@ QString resumeProblem(const RunJournal &journal, DvdDisc *disc)
     return QString();
 }
 
+void printQueue(const InterruptedQueue &queue, Console &console)
+{
+    console.out << "A queue of " << queue.entries.size() << " sources:\n";
+    for (qsizetype i = 0; i < queue.entries.size(); ++i) {
+        console.out << (i > 0 ? "\n" : "");
+        printPending(queue.entries.at(i).run, console);
+    }
+}
+
+// The file name's time stamp, which orders runs and queues as they began; the journal of
+// earlier versions comes first.
+QString startStamp(const QString &path)
+{
+    if (path == RunJournalFile::oldJournalPath())
+        return QString();
+    return QFileInfo(path).fileName().section(QLatin1Char('-'), 1);
+}
+
 } // namespace
 
 int runResume(const QStringList &arguments, Console &console)
@@ -132,13 +152,15 @@ int runResume(const QStringList &arguments, Console &console)
 
     int unreadable = 0;
     QList<InterruptedRun> runs = takeInterruptedRuns(console, &unreadable);
-    if (runs.isEmpty() && unreadable > 0)
+    QList<InterruptedQueue> queues = takeInterruptedQueues(console, &unreadable);
+    const qsizetype count = runs.size() + queues.size();
+    if (count == 0 && unreadable > 0)
         return kExitTitleFailed;
-    if (runs.isEmpty() && options.list) {
+    if (count == 0 && options.list) {
         console.out << "There is no interrupted run to resume.\n";
         return kExitOk;
     }
-    if (runs.isEmpty())
+    if (count == 0)
         return console.fail(kExitTitleFailed,
                             QStringLiteral("there is no interrupted run to resume"));
     if (options.list) {
@@ -146,18 +168,37 @@ int runResume(const QStringList &arguments, Console &console)
             console.out << (i > 0 ? "\n" : "") << "Run " << i + 1 << ":\n";
             printPending(runs.at(i).journal, console);
         }
-        if (runs.size() > 1)
-            console.out << "\norvex-dvd2mp4 resume takes up run " << runs.size()
-                        << ", the last; orvex-dvd2mp4 resume N takes up run N.\n";
+        for (qsizetype i = 0; i < queues.size(); ++i) {
+            console.out << (runs.size() + i > 0 ? "\n" : "") << "Run " << runs.size() + i + 1
+                        << ":\n";
+            printQueue(queues.at(i), console);
+        }
+        if (count > 1)
+            console.out << "\norvex-dvd2mp4 resume takes up the last run to begin; "
+                           "orvex-dvd2mp4 resume N takes up run N.\n";
         return kExitOk;
     }
-    if (options.number > runs.size())
+    if (options.number > count)
         return console.fail(kExitBadArguments,
                             QStringLiteral("resume: there is no interrupted run %1 "
                                            "(orvex-dvd2mp4 resume --list lists them)")
                                 .arg(options.number));
-    InterruptedRun run = runs.at(options.number > 0 ? options.number - 1 : runs.size() - 1);
+    // Queues are numbered after the runs; without a number, the last to begin is taken up.
+    qsizetype chosen = options.number - 1;
+    if (options.number == 0)
+        chosen = queues.isEmpty() || (!runs.isEmpty() && startStamp(runs.last().file.path()) >
+                                                             startStamp(queues.last().file.path()))
+                     ? runs.size() - 1
+                     : count - 1;
+    if (chosen >= runs.size()) {
+        const InterruptedQueue queue = queues.at(chosen - runs.size());
+        runs.clear(); // the others are left to other processes
+        queues.clear();
+        return resumeQueue(queue, options.keep, console);
+    }
+    InterruptedRun run = runs.at(chosen);
     runs.clear(); // the others are left to other processes
+    queues.clear();
     RunJournal &journal = run.journal;
     DvdDisc disc;
     const QString problem = resumeProblem(journal, &disc);

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE((QList<int>{widths[0], widths[1], widths[2]}), expected);
     }
 
-    void toolbarHasFourEqualLabelledButtonsAboveTheControls()
+    void toolbarHasFiveEqualLabelledButtonsAboveTheControls()
     {
         CTextToolBar *toolBar = m_dlg->m_toolBar;
         QVERIFY(toolBar && toolBar->isVisible());
@@ -228,7 +228,7 @@ private slots:
             QVERIFY(!action->icon().isNull());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(labels, (QStringList{"Disc", "Folder", "Clear", "Convert"}));
+        QCOMPARE(labels, (QStringList{"Disc", "Folder", "Clear", "Convert", "Add to Queue"}));
         QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         for (const QSize &size : sizes)
             QCOMPARE(size, toolBar->m_rcButton.size());
@@ -587,7 +587,7 @@ private slots:
         for (QAction *action : m_dlg->m_toolBar->actions())
             tips << action->toolTip();
         QCOMPARE(tips, (QStringList{"Disc (Ctrl+D)", "Folder (Ctrl+O)", "Clear (Ctrl+Del)",
-                                    "Convert (Ctrl+Return)"}));
+                                    "Convert (Ctrl+Return)", "Add to Queue (Ctrl+B)"}));
 
         QTemporaryDir system;
         makeEmptyDrive(system.path());

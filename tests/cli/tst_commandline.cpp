@@ -124,7 +124,7 @@ private slots:
             QVERIFY(run.out.contains(QStringLiteral("list SOURCE [--all] [--files] [--json]")));
             QVERIFY(run.out.contains(QStringLiteral("presets")));
             QVERIFY(run.out.contains(
-                QStringLiteral("convert SOURCE [--title N ... | --main | --all-titles]")));
+                QStringLiteral("convert SOURCE... [--title N ... | --main | --all-titles]")));
             QVERIFY(run.out.contains(QStringLiteral("resume [--list]")));
             QVERIFY(run.out.contains(QStringLiteral("Exit status")));
             QVERIFY(run.err.isEmpty());
@@ -178,6 +178,10 @@ private slots:
             << QStringList{"convert", "x", "--deinterlace", "yes"} << "auto or off";
         QTest::newRow("crop value")
             << QStringList{"convert", "x", "--crop", "yes"} << "--crop takes auto or off";
+        QTest::newRow("files read first")
+            << QStringList{"convert", "x", "y", "--files", "--copy-first"} << "--copy-first reads";
+        QTest::newRow("eject without reading first")
+            << QStringList{"convert", "x", "--eject"} << "goes with --copy-first";
         QTest::newRow("both overwrite answers")
             << QStringList{"convert", "x", "--overwrite", "--no-overwrite"} << "exclude each other";
         QTest::newRow("unknown preset")

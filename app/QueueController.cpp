@@ -1,0 +1,139 @@
+#include "QueueController.h"
+
+#include "COrvexDVDRipperDlg.h"
+#include "MessageBoxes.h"
+#include "QueuePane.h"
+#include "RunJournal.h"
+#include "TitleCopy.h"
+
+#include <QDir>
+
+#include <QTableWidget>
+#include <QThread>
+
+namespace {
+
+constexpr int kPollMs = 500;
+
+} // namespace
+
+QueueController::QueueController(COrvexDVDRipperDlg &window)
+    : QObject(&window), m_window(window), m_pane(new QueuePane(&window))
+{
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &QueueController::refresh);
+    connect(m_pane, &QueuePane::removeRequested, this, [this](int id) {
+        m_queue.remove(id);
+        refresh();
+    });
+    connect(m_pane, &QueuePane::moveRequested, this, [this](int id, int toIndex) {
+        if (m_queue.move(id, toIndex))
+            m_pane->m_list->setCurrentCell(toIndex, 0);
+        refresh();
+    });
+    // Told on the reading thread; shown on the window's.
+    m_runner.setSourceRead([this](int, const QString &message) {
+        QMetaObject::invokeMethod(this, [this, message] { m_pane->showMessage(message); });
+    });
+}
+
+QueueController::~QueueController()
+{
+    m_runner.requestStop();
+    while (m_runner.isRunning())
+        QThread::msleep(10);
+}
+
+void QueueController::add(const RunJournal &run)
+{
+    QueueEntry entry;
+    entry.run = run;
+    // Only a disc in a drive is worth freeing early; images and folders convert where they are.
+    entry.copyFirst = m_pane->copyDiscsFirst() && m_ejector.canEject(run.sourcePath);
+    m_queue.add(entry);
+    m_pane->show();
+    refresh();
+    if (m_runner.isRunning())
+        m_pane->showMessage(
+            QStringLiteral("Added %1: it converts after the entries before it.").arg(run.label));
+}
+
+void QueueController::offerToResume()
+{
+    for (const QString &path : QueueJournalFile::interruptedPaths()) {
+        QueueJournalFile file(path);
+        QList<QueueEntry> entries;
+        QString error;
+        if (!file.take())
+            continue;
+        if (!file.load(&entries, &error)) {
+            const QString aside = file.setAside();
+            if (!aside.isEmpty())
+                error += QStringLiteral("\nIt was set aside as \"%1\".")
+                             .arg(QDir::toNativeSeparators(aside));
+            showMessage(&m_window, error);
+            continue;
+        }
+        QList<QueueEntry> remaining;
+        for (const QueueEntry &entry : std::as_const(entries)) {
+            if (entry.state != QueueState::Done && entry.pendingCount() > 0)
+                remaining << entry;
+        }
+        if (remaining.isEmpty() ||
+            !askYesNo(&m_window, QStringLiteral("A queue was interrupted: %1 of %2 sources are "
+                                                "done. Convert the remaining sources?")
+                                     .arg(entries.size() - remaining.size())
+                                     .arg(entries.size()))) {
+            for (const QueueEntry &entry : std::as_const(entries)) {
+                for (const QString &copy : entry.copies)
+                    removeCopy(copy);
+            }
+            file.remove();
+            continue;
+        }
+        // One queue at a time; the others are offered at the next start.
+        for (const QueueEntry &entry : std::as_const(remaining))
+            m_queue.add(entry);
+        QString keepError;
+        m_journalKept = m_queue.keepJournal(file, &keepError);
+        if (!m_journalKept)
+            qWarning("%s", qPrintable(keepError));
+        run();
+        return;
+    }
+}
+
+bool QueueController::hasWaiting() const
+{
+    return m_queue.nextWaiting() != 0;
+}
+
+void QueueController::run()
+{
+    m_pane->show();
+    if (m_runner.isRunning())
+        return;
+    if (!m_journalKept) {
+        QString error;
+        m_journalKept = m_queue.keepJournal(QueueJournalFile::forNewQueue(), &error);
+        if (!m_journalKept)
+            qWarning("%s", qPrintable(error));
+    }
+    m_runner.setEjector(m_pane->ejectWhenRead() ? &m_ejector : nullptr);
+    m_pane->showMessage(QString());
+    m_runner.start();
+    m_poll.start();
+    refresh();
+}
+
+void QueueController::refresh()
+{
+    m_pane->showQueue(m_queue.entries(), m_runner.figures());
+    if (m_runner.isRunning())
+        return;
+    m_poll.stop();
+    if (!m_queue.hasWork() && m_journalKept) {
+        m_queue.dropJournal();
+        m_journalKept = false;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ConversionQueue.h"
+#include "DiscEjector.h"
+#include "QueueRunner.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QueuePane;
+class COrvexDVDRipperDlg;
+struct RunJournal;
+
+// The window's queue: Add to Queue takes the loaded source's ticked titles with their choices as
+// an entry, Convert runs the queue in the background while the window stays usable, and the
+// queue's pane shows how far it got.
+class QueueController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QueueController(COrvexDVDRipperDlg &window);
+    // Stops the queue; its journal stays for a resume when entries are not done.
+    ~QueueController() override;
+
+    // Adds the run (the loaded source's ticked titles) to the queue and shows the pane.
+    void add(const RunJournal &run);
+    // At start-up: offers, one queue after another, to convert the sources that interrupted
+    // queues left, as their journals say.
+    void offerToResume();
+    // Whether an entry waits for Convert.
+    bool hasWaiting() const;
+    // Converts the waiting entries in the background.
+    void run();
+    bool isRunning() const { return m_runner.isRunning(); }
+
+    ConversionQueue &queue() { return m_queue; }
+    QueuePane *pane() const { return m_pane; }
+
+private:
+    void refresh();
+
+    COrvexDVDRipperDlg &m_window;
+    ConversionQueue m_queue;
+    DriveEjector m_ejector;
+    QueueRunner m_runner{m_queue};
+    QueuePane *m_pane = nullptr;
+    QTimer m_poll;
+    bool m_journalKept = false;
+};

@@ -1,0 +1,164 @@
+#include "ConversionQueue.h"
+
+#include "EngineLog.h"
+
+#include <algorithm>
+
+int ConversionQueue::add(QueueEntry entry)
+{
+    std::lock_guard lock(m_lock);
+    entry.id = ++m_lastId;
+    entry.state = QueueState::Waiting;
+    m_entries << entry;
+    changed();
+    return entry.id;
+}
+
+bool ConversionQueue::remove(int id)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index < 0 || m_entries.at(index).state != QueueState::Waiting)
+        return false;
+    m_entries.removeAt(index);
+    changed();
+    return true;
+}
+
+bool ConversionQueue::move(int id, int toIndex)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype from = indexOf(id);
+    if (from < 0 || toIndex < 0 || toIndex >= m_entries.size() ||
+        m_entries.at(from).state != QueueState::Waiting ||
+        m_entries.at(toIndex).state != QueueState::Waiting)
+        return false;
+    m_entries.move(from, toIndex);
+    changed();
+    return true;
+}
+
+QList<QueueEntry> ConversionQueue::entries() const
+{
+    std::lock_guard lock(m_lock);
+    return m_entries;
+}
+
+std::optional<QueueEntry> ConversionQueue::entry(int id) const
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    return m_entries.at(index);
+}
+
+qsizetype ConversionQueue::size() const
+{
+    std::lock_guard lock(m_lock);
+    return m_entries.size();
+}
+
+int ConversionQueue::nextWaiting() const
+{
+    std::lock_guard lock(m_lock);
+    for (const QueueEntry &entry : m_entries) {
+        if (entry.state == QueueState::Waiting)
+            return entry.id;
+    }
+    return 0;
+}
+
+bool ConversionQueue::hasWork() const
+{
+    std::lock_guard lock(m_lock);
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const QueueEntry &entry) {
+        return entry.state != QueueState::Done && entry.state != QueueState::Failed;
+    });
+}
+
+void ConversionQueue::setState(int id, QueueState state, const QString &cause)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    m_entries[index].state = state;
+    m_entries[index].cause = cause;
+    changed();
+}
+
+void ConversionQueue::setCurrent(int id, int title)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index >= 0)
+        m_entries[index].current = title;
+}
+
+void ConversionQueue::setOutcome(int id, int runEntry, JobOutcome outcome,
+                                 const QString &partialOutput)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index < 0 || runEntry < 0 || runEntry >= m_entries.at(index).run.entries.size())
+        return;
+    JournalEntry &entry = m_entries[index].run.entries[runEntry];
+    entry.outcome = outcome;
+    entry.partialOutput = partialOutput;
+    changed();
+}
+
+void ConversionQueue::setCopy(int id, int title, const QString &copy)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    m_entries[index].copies.insert(title, copy);
+    changed();
+}
+
+void ConversionQueue::dropCopy(int id, int title)
+{
+    std::lock_guard lock(m_lock);
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    m_entries[index].copies.remove(title);
+    changed();
+}
+
+bool ConversionQueue::keepJournal(const QueueJournalFile &file, QString *error)
+{
+    std::lock_guard lock(m_lock);
+    QueueJournalFile journal = file;
+    if (!journal.take(error) || !journal.save(m_entries, error))
+        return false;
+    m_journal = journal;
+    return true;
+}
+
+void ConversionQueue::dropJournal()
+{
+    std::lock_guard lock(m_lock);
+    if (m_journal)
+        m_journal->remove();
+    m_journal.reset();
+}
+
+qsizetype ConversionQueue::indexOf(int id) const
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+void ConversionQueue::changed()
+{
+    QString error;
+    if (m_journal && !m_journal->save(m_entries, &error))
+        qCWarning(lcEngine, "%s", qPrintable(error));
+}

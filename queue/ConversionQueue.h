@@ -1,0 +1,54 @@
+#pragma once
+
+#include "QueueEntry.h"
+#include "QueueJournal.h"
+
+#include <QList>
+
+#include <mutex>
+#include <optional>
+
+// The sources waiting to be converted one after another, with their states. Entries are added at
+// the end and can be removed or moved while they wait. Safe to use from several threads: the
+// window reads it while the queue's runner updates it. With a journal, every change is written
+// to it at once, so that an interrupted queue can be taken up again.
+class ConversionQueue
+{
+public:
+    // Adds the entry at the end as waiting; returns its id.
+    int add(QueueEntry entry);
+    // Only a waiting entry can be removed; false otherwise.
+    bool remove(int id);
+    // Moves a waiting entry to the place of another waiting one; false otherwise.
+    bool move(int id, int toIndex);
+
+    QList<QueueEntry> entries() const;
+    std::optional<QueueEntry> entry(int id) const;
+    qsizetype size() const;
+    // The first waiting entry's id; 0 when none waits.
+    int nextWaiting() const;
+    // Whether an entry waits, reads or converts.
+    bool hasWork() const;
+
+    void setState(int id, QueueState state, const QString &cause = QString());
+    void setCurrent(int id, int title);
+    // How the run's entry (a title or title file) of the queue's entry ended.
+    void setOutcome(int id, int runEntry, JobOutcome outcome, const QString &partialOutput = {});
+    void setCopy(int id, int title, const QString &copy);
+    void dropCopy(int id, int title);
+
+    // Keeps the queue's journal in file from now on; false with the cause when it cannot be
+    // taken or written, and the queue then goes without it.
+    bool keepJournal(const QueueJournalFile &file, QString *error);
+    // Removes the journal: the queue has ended or was stopped by the user.
+    void dropJournal();
+
+private:
+    qsizetype indexOf(int id) const; // under the lock
+    void changed();                  // under the lock
+
+    mutable std::mutex m_lock;
+    QList<QueueEntry> m_entries;
+    int m_lastId = 0;
+    std::optional<QueueJournalFile> m_journal;
+};

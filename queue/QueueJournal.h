@@ -1,0 +1,42 @@
+#pragma once
+
+#include "QueueEntry.h"
+#include "RunJournal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A queue's journal: each entry's run (source, titles with their choices and outcomes, output
+// folder), whether it copies first, whether it is done or failed, and the copies read so far.
+namespace QueueJournal {
+constexpr int kVersion = 1;
+
+QByteArray toJson(const QList<QueueEntry> &entries);
+// The entries in json; false with the cause when it is damaged or from a newer version. Entries
+// that were reading or converting are waiting again.
+bool fromJson(const QByteArray &json, QList<QueueEntry> *entries, QString *error);
+} // namespace QueueJournal
+
+// A queue's journal file beside the runs' ones (queue-<date>-<time>-<process>-<n>.json), held by
+// the queue with a lock as a run's journal is.
+class QueueJournalFile
+{
+public:
+    explicit QueueJournalFile(const QString &path) : m_file(path) {}
+
+    static QueueJournalFile forNewQueue();
+    // The journals of interrupted queues, oldest first: those no live queue holds.
+    static QStringList interruptedPaths();
+
+    QString path() const { return m_file.path(); }
+    bool take(QString *error = nullptr) { return m_file.take(error); }
+    bool save(const QList<QueueEntry> &entries, QString *error) const;
+    bool load(QList<QueueEntry> *entries, QString *error) const;
+    bool remove() const { return m_file.remove(); }
+    QString setAside() const { return m_file.setAside(); }
+
+private:
+    RunJournalFile m_file; // the locking and setting aside are the same as a run's
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ConversionQueue.h"
+#include "ConvertEng.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QSet>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class DiscEjector;
+class QueueEntryRun;
+
+// Runs a queue in the background for the window: one thread reads the sources (their titles into
+// copies where an entry copies first, then ejects the disc) one entry ahead of another that
+// converts them, so that the next disc can go in while the previous one converts. Entries added
+// while it runs are taken up in turn; it ends when none waits.
+class QueueRunner
+{
+public:
+    // What the window shows of the conversion under way.
+    struct Figures
+    {
+        int id = 0; // the entry converting; 0 when none does
+        int title = 0;
+        int titles = 0;
+        double fraction = 0; // of the entry, its titles weighted by their lengths
+        qint64 elapsedMs = 0;
+        int secondsLeft = -1;
+        double speed = 0;
+    };
+
+    explicit QueueRunner(ConversionQueue &queue);
+    // Stops the work under way and waits for it to end.
+    ~QueueRunner();
+    QueueRunner(const QueueRunner &) = delete;
+    QueueRunner &operator=(const QueueRunner &) = delete;
+
+    // With copy-first entries, their disc is ejected once read.
+    void setEjector(DiscEjector *ejector) { m_ejector = ejector; }
+    // Told on the reading thread once an entry's titles are read into copies (and its disc
+    // ejected); message says so, or why the disc could not be ejected.
+    void setSourceRead(std::function<void(int id, const QString &message)> sourceRead)
+    {
+        m_sourceRead = std::move(sourceRead);
+    }
+    void setOverwriteQuestion(ConvertEng::OverwriteQuestion question)
+    {
+        m_overwriteQuestion = std::move(question);
+    }
+
+    void start();
+    // Stops reading and converting; the entries not done wait again.
+    void requestStop();
+    // Until both threads have ended.
+    bool isRunning() const { return m_running; }
+    Figures figures() const;
+
+private:
+    void readEntries();
+    void convertEntries();
+    // The first waiting entry that the reader has not taken yet; 0 when none.
+    int nextToRead() const;
+
+    ConversionQueue &m_queue;
+    DiscEjector *m_ejector = nullptr;
+    std::function<void(int, const QString &)> m_sourceRead;
+    ConvertEng::OverwriteQuestion m_overwriteQuestion;
+
+    mutable std::mutex m_lock; // guards what follows up to the threads
+    std::condition_variable m_changed;
+    QList<std::shared_ptr<QueueEntryRun>> m_ready; // read, waiting for the converter
+    QSet<int> m_taken;
+    bool m_converting = false;
+    bool m_readingDone = false;
+    ConvertEng *m_engine = nullptr; // the conversion under way
+    int m_engineEntry = 0;
+    QList<int> m_engineSeconds;
+    QElapsedTimer m_engineTime;
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_threadsLeft{0};
+    std::thread m_reader;
+    std::thread m_converter;
+};
