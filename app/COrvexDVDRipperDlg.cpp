@@ -307,7 +307,7 @@ void COrvexDVDRipperDlg::OnBrowseOutputFolder()
 {
     UpdateData(true);
     const QString folder = m_browseForFolder(this);
-    if (!folder.isEmpty()) {
+    if (!folder.isEmpty() && checkWritableOutputFolder(this, folder)) {
         m_strOutputFolder = folder;
         settingsChanged();
     }
@@ -328,7 +328,7 @@ void COrvexDVDRipperDlg::OnBrowseSnapshotFolder()
 
 void COrvexDVDRipperDlg::OnEditOutputFolder()
 {
-    if (takeTypedFolder(m_editOutputFolder, m_strOutputFolder))
+    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder))
         settingsChanged();
 }
 

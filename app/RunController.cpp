@@ -14,6 +14,7 @@
 #include "Options.h"
 #include "RunJournal.h"
 #include "SourceController.h"
+#include "TypedFolder.h"
 
 #include <QComboBox>
 #include <QDBusConnection>
@@ -87,7 +88,7 @@ bool RunController::ensureOutputFolder()
         showMessage(&m_window, QStringLiteral("Destination folder is invalid."));
         return false;
     }
-    return true;
+    return checkWritableOutputFolder(&m_window, outputFolder);
 }
 
 RunJournal RunController::tickedRun() const
