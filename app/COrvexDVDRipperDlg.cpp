@@ -85,6 +85,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     connect(m_sources, &SourceController::settingsChanged, this,
             &COrvexDVDRipperDlg::settingsChanged);
     m_runs = new RunController(*this, *m_lifetime);
+    followSelection();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });

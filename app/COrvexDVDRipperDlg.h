@@ -17,6 +17,7 @@ class PreviewPane;
 class RunController;
 class SettingsWriter;
 class SourceController;
+class SourceHeading;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -59,6 +60,7 @@ public:
     SourceController *m_sources = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
+    SourceHeading *m_heading = nullptr; // above the list: what is loaded
     CSourceViews *m_sourceViews = nullptr;
     PresetCatalogue *m_pCatalogue = nullptr;
     QString m_strPresetArgs;
@@ -117,6 +119,9 @@ private:
     void setupTabOrder();
     void fitColumns();
     void previewTitle(const DvdTitle &title);
+    // The heading and the preview follow the source and the selection.
+    void followSelection();
+    void previewSelection();
     // Takes the fields' folders, then writes the settings.
     void saveSettings();
     // Writes the settings as the window holds them.

@@ -235,7 +235,7 @@ private slots:
         // The template's controls keep their places, lower by the toolbar's height.
         const DialogUnits du(m_dlg->font());
         const int offset = toolBar->height();
-        QCOMPARE(m_dlg->m_listSources->geometry(), du.rect(7, 7, 368, 186).translated(0, offset));
+        QCOMPARE(m_dlg->m_listSources->geometry(), du.rect(7, 18, 368, 175).translated(0, offset));
         QCOMPARE(m_dlg->m_editOutputFolder->geometry(),
                  du.rect(7, 270, 301, 14).translated(0, offset));
         QCOMPARE(m_dlg->m_btnBrowseSnapshot->geometry(),
