@@ -53,7 +53,8 @@ public:
 
     // Modal platform windows, replaceable by tests.
     std::function<QString(QWidget *owner)> m_browseForFolder;
-    // Shows a folder in the file manager; false when none could be started.
+    // Shows a folder in the file manager, or a file (a run's log) in its viewer; false when none
+    // could be started.
     std::function<bool(const QString &folder)> m_openFolder;
 
     CTextToolBar *m_toolBar = nullptr;

@@ -106,6 +106,10 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
             engine.setAutoDeinterlace(entry.deinterlace);
         m_jobEntries << e;
     }
+    m_log = std::make_shared<ActivityLog>();
+    m_log->write(QStringLiteral("Run of %1 (%2) into %3 with the preset \"%4\"")
+                     .arg(m_run.sourcePath, m_run.label, m_run.outputFolder, preset.name));
+    engine.setActivityLog(m_log);
     engine.setConverterArgs(preset.args);
     engine.setOutputExtension(preset.extension);
     engine.setOutputFolder(m_run.outputFolder);

@@ -1,3 +1,4 @@
+#include "ActivityLog.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSourceViews.h"
@@ -10,10 +11,13 @@
 #include "SourceController.h"
 #include "SourceHeading.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -133,6 +137,46 @@ private slots:
         QVERIFY(files->isVisible());
         QCOMPARE(m_pane->file(), files->item(0, 0)->text());
         QVERIFY(m_pane->file().startsWith(copy));
+    }
+
+    // The run's converter command lines and decisions are in its log, which the summary shows.
+    void aRunKeepsAnActivityLogThatTheSummaryShows()
+    {
+        load(m_image);
+        const QString out = m_work.path() + QStringLiteral("/converted");
+        QVERIFY(QDir().mkpath(out));
+        m_dlg->m_editOutputFolder->setText(out);
+        QStringList opened;
+        m_dlg->m_openFolder = [&opened](const QString &path) {
+            opened << path;
+            return true;
+        };
+        QString summary;
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, this, [&summary] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                summary = box->text();
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == QStringLiteral("Show log"))
+                        button->click();
+                }
+            }
+        });
+        clicker.start(20);
+        m_dlg->OnConvert();
+        QVERIFY2(summary.startsWith(QStringLiteral("The conversion has ended:")),
+                 qPrintable(summary));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()).absolutePath(), ActivityLog::folder());
+        const QString log = QString::fromUtf8(readFile(opened.first()));
+        for (const QString &expected :
+             {QStringLiteral("Converter: "), QStringLiteral("Converter ended with exit code 0"),
+              QStringLiteral("Picture check: "), QStringLiteral("Output check of ") + out,
+              QStringLiteral("Job 1: converted")})
+            QVERIFY2(log.contains(expected), qPrintable(expected + QStringLiteral(" in\n") + log));
     }
 
 private:
