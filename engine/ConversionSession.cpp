@@ -101,6 +101,7 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
                 continue;
             m_jobSeconds << m_fileSeconds.value(entry.file);
         }
+        engine.setOutputName(int(engine.jobCount()) - 1, entry.outputName);
         // One picture check for the whole run, as the first job has it.
         if (m_jobEntries.isEmpty())
             engine.setAutoDeinterlace(entry.deinterlace);

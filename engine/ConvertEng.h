@@ -74,6 +74,8 @@ public:
     // through a pipe; false when it is listed already.
     bool addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices);
     bool hasFile(const QString &path) const;
+    // Names the output file of a job; only the name counts, never a folder in it.
+    void setOutputName(int job, const QString &name);
 
     bool start();
     // Running -> stopping, in one step; false when the runner was not running.

@@ -99,6 +99,8 @@ void ConvertEng::runJobs()
             } else {
                 output = makeFreeOutputPath(source);
             }
+            if (!job->outputName.isEmpty())
+                output = makeFreeOutputPath(job->outputName);
             job->outputPath = output;
             job->keptFile.clear();
             job->outcome = JobOutcome::Pending;
