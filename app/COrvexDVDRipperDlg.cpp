@@ -88,6 +88,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
             &COrvexDVDRipperDlg::settingsChanged);
     m_runs = new RunController(*this, *m_lifetime);
     m_queue = new QueueController(*this);
+    followSelection();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
@@ -308,7 +309,7 @@ void COrvexDVDRipperDlg::OnBrowseOutputFolder()
 {
     UpdateData(true);
     const QString folder = m_browseForFolder(this);
-    if (!folder.isEmpty()) {
+    if (!folder.isEmpty() && checkWritableOutputFolder(this, folder)) {
         m_strOutputFolder = folder;
         settingsChanged();
     }
@@ -329,7 +330,7 @@ void COrvexDVDRipperDlg::OnBrowseSnapshotFolder()
 
 void COrvexDVDRipperDlg::OnEditOutputFolder()
 {
-    if (takeTypedFolder(m_editOutputFolder, m_strOutputFolder))
+    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder))
         settingsChanged();
 }
 

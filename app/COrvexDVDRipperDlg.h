@@ -18,6 +18,7 @@ class QueueController;
 class RunController;
 class SettingsWriter;
 class SourceController;
+class SourceHeading;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -53,7 +54,8 @@ public:
 
     // Modal platform windows, replaceable by tests.
     std::function<QString(QWidget *owner)> m_browseForFolder;
-    // Shows a folder in the file manager; false when none could be started.
+    // Shows a folder in the file manager, or a file (a run's log) in its viewer; false when none
+    // could be started.
     std::function<bool(const QString &folder)> m_openFolder;
 
     CTextToolBar *m_toolBar = nullptr;
@@ -61,6 +63,7 @@ public:
     QueueController *m_queue = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
+    SourceHeading *m_heading = nullptr; // above the list: what is loaded
     CSourceViews *m_sourceViews = nullptr;
     PresetCatalogue *m_pCatalogue = nullptr;
     QString m_strPresetArgs;
@@ -119,6 +122,9 @@ private:
     void setupTabOrder();
     void fitColumns();
     void previewTitle(const DvdTitle &title);
+    // The heading and the preview follow the source and the selection.
+    void followSelection();
+    void previewSelection();
     // Takes the fields' folders, then writes the settings.
     void saveSettings();
     // Writes the settings as the window holds them.

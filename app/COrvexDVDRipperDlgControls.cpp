@@ -11,6 +11,7 @@
 #include "PreviewPane.h"
 #include "RowTicks.h"
 #include "SettingsWriter.h"
+#include "SourceHeading.h"
 #include "TemplateLabel.h"
 #include "WindowPosition.h"
 
@@ -82,8 +83,11 @@ void COrvexDVDRipperDlg::createControls()
     const Shares atPreviewEnd{1, 0, 1, 0};
     const Shares fixedBelow{0, 0, 1, 0};
 
+    m_heading = new SourceHeading(this);
+    m_heading->setGeometry(du.rect(7, 7, 368, 9));
+    m_layout.add(m_heading, {0, kListShare, 0, 0});
     m_listSources = new QTableWidget(0, 3, this);
-    m_listSources->setGeometry(du.rect(7, 7, 368, 186));
+    m_listSources->setGeometry(du.rect(7, 18, 368, 175));
     m_layout.add(m_listSources, {0, kListShare, 0, 1});
     m_layout.add(addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8)),
                  fixedBelow);
@@ -117,7 +121,7 @@ void COrvexDVDRipperDlg::createControls()
     m_editCategory->hide();
     m_layout.add(m_editCategory, underList);
     m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12),
-                                     du.rect(392, 252, 216, 32));
+                                     du.rect(392, 242, 216, 42));
     m_layout.add(m_sourceViews->m_titleList, {0, kListShare, 0, 1});
     m_layout.add(m_sourceViews->m_switchBar, underPreview);
     m_layout.add(m_sourceViews->m_titleChoices, underPreview);

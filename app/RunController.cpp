@@ -15,6 +15,7 @@
 #include "QueueController.h"
 #include "RunJournal.h"
 #include "SourceController.h"
+#include "TypedFolder.h"
 
 #include <QComboBox>
 #include <QDBusConnection>
@@ -106,7 +107,7 @@ bool RunController::ensureOutputFolder()
         showMessage(&m_window, QStringLiteral("Destination folder is invalid."));
         return false;
     }
-    return true;
+    return checkWritableOutputFolder(&m_window, outputFolder);
 }
 
 RunJournal RunController::tickedRun() const
@@ -181,7 +182,7 @@ void RunController::convertEntries(const RunJournal &run, const QList<int> &entr
         return;
     if (runTime.elapsed() >= kNotifyAfterMs && !m_window.isActiveWindow())
         notifyRunEnd(progress.headline());
-    showRunSummary(progress.summary());
+    showRunSummary(progress.summary(), session.activityLogPath());
 }
 
 void RunController::offerToResume()
@@ -270,7 +271,7 @@ void RunController::restoreChoices(const RunJournal &run, const QList<int> &entr
     }
 }
 
-void RunController::showRunSummary(const QString &summary)
+void RunController::showRunSummary(const QString &summary, const QString &logPath)
 {
     QMessageBox box(QMessageBox::Information, applicationTitle(),
                     QStringLiteral("The conversion has ended:\n") + summary, QMessageBox::Ok,
@@ -278,10 +279,16 @@ void RunController::showRunSummary(const QString &summary)
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     QPushButton *open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+    QPushButton *log = logPath.isEmpty()
+                           ? nullptr
+                           : box.addButton(QStringLiteral("Show log"), QMessageBox::ActionRole);
     fitCaption(box);
     box.exec();
     if (box.clickedButton() == open)
         m_window.OnOpenOutputFolder();
+    else if (log && box.clickedButton() == log && !m_window.m_openFolder(logPath))
+        showMessage(&m_window,
+                    QStringLiteral("No application could be started to show \"%1\".").arg(logPath));
 }
 
 void RunController::notifyRunEnd(const QString &headline)

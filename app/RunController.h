@@ -44,7 +44,8 @@ private:
     // Shows the run's choices in the window: its view, preset and output folder, and its
     // remaining titles ticked.
     void restoreChoices(const RunJournal &run, const QList<int> &entries);
-    void showRunSummary(const QString &summary);
+    // The summary, with buttons that show the output folder and the run's activity log.
+    void showRunSummary(const QString &summary, const QString &logPath);
     void notifyRunEnd(const QString &headline);
 
     COrvexDVDRipperDlg &m_window;

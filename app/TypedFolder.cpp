@@ -1,5 +1,6 @@
 #include "TypedFolder.h"
 
+#include "FolderAccess.h"
 #include "MessageBoxes.h"
 
 #include <QDir>
@@ -23,5 +24,28 @@ bool takeTypedFolder(QLineEdit *field, QString &folder)
     }
     folder = path;
     field->setText(folder);
+    return true;
+}
+
+bool checkWritableOutputFolder(QWidget *owner, const QString &folder)
+{
+    if (canWriteInFolder(folder))
+        return true;
+    showMessage(owner, QStringLiteral("The output folder \"%1\" cannot be written to: no file "
+                                      "can be made in it. Choose another output folder.")
+                           .arg(QDir::toNativeSeparators(folder)));
+    return false;
+}
+
+bool takeTypedOutputFolder(QLineEdit *field, QString &folder)
+{
+    QString typed = folder;
+    if (!takeTypedFolder(field, typed))
+        return false;
+    if (!checkWritableOutputFolder(field->window(), typed)) {
+        field->setText(folder);
+        return false;
+    }
+    folder = typed;
     return true;
 }

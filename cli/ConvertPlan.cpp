@@ -60,6 +60,10 @@ int convertPlan(const RunJournal &plan, const DvdDisc &disc, const RunJournalFil
         console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
     ConsoleRun run(engine, console, plan.overwrite);
     const int status = run.exec(names, session.jobSeconds());
+    if (status != 0 && !session.activityLogPath().isEmpty()) {
+        console.err << "The activity log of this run: " << session.activityLogPath() << '\n';
+        console.err.flush();
+    }
     // Ctrl+C is the user's own stop; SIGTERM and SIGHUP (a shutdown, a logout) cut the run short.
     const bool cutShort = run.stopSignal() != 0 && run.stopSignal() != SIGINT;
     session.finish(cutShort);

@@ -101,6 +101,7 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
                 continue;
             m_jobSeconds << m_fileSeconds.value(entry.file);
         }
+        engine.setOutputName(int(engine.jobCount()) - 1, entry.outputName);
         // One picture check and one black bar choice for the whole run, as the first job has them.
         if (m_jobEntries.isEmpty()) {
             engine.setAutoDeinterlace(entry.deinterlace);
@@ -108,6 +109,10 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
         }
         m_jobEntries << e;
     }
+    m_log = std::make_shared<ActivityLog>();
+    m_log->write(QStringLiteral("Run of %1 (%2) into %3 with the preset \"%4\"")
+                     .arg(m_run.sourcePath, m_run.label, m_run.outputFolder, preset.name));
+    engine.setActivityLog(m_log);
     engine.setConverterArgs(preset.args);
     engine.setOutputExtension(preset.extension);
     engine.setOutputFolder(m_run.outputFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActivityLog.h"
 #include "ConvertEng.h"
 #include "DvdDisc.h"
 #include "DvdStructureReader.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // One conversion run as both front ends make it: the engine's jobs from a source (its disc, or
@@ -61,6 +63,8 @@ public:
     // The run's entry of each job, and its length in whole seconds (0 when unknown).
     QList<int> jobEntries() const { return m_jobEntries; }
     QList<int> jobSeconds() const { return m_jobSeconds; }
+    // The activity log that setUp started for the run; empty when it could not be made.
+    QString activityLogPath() const { return m_log ? m_log->path() : QString(); }
 
     // Takes and writes the journal as the run begins; false with the cause when it cannot, and
     // the run then goes on without it. A run without a source keeps none.
@@ -77,4 +81,5 @@ private:
     QList<int> m_jobEntries;
     QList<int> m_jobSeconds;
     std::optional<RunRecorder> m_recorder;
+    std::shared_ptr<ActivityLog> m_log;
 };

@@ -50,6 +50,13 @@ bool ConvertEng::addTitle(const DvdDisc &disc, qsizetype titleIndex, const Title
     return true;
 }
 
+void ConvertEng::setOutputName(int job, const QString &name)
+{
+    std::lock_guard lock(m_hLock);
+    if (job >= 0 && job < m_jobs.size())
+        m_jobs.at(job)->outputName = fileNameOf(name);
+}
+
 bool ConvertEng::hasFile(const QString &path) const
 {
     std::lock_guard lock(m_hLock);

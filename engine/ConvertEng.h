@@ -22,6 +22,7 @@
 #include <optional>
 #include <thread>
 
+class ActivityLog;
 class SubtitleRecognizer;
 
 // A list of source files and DVD titles converted one after another on a runner thread of its
@@ -62,6 +63,8 @@ public:
         m_overwriteQuestion = std::move(question);
     }
     void setJobEnded(JobEnded jobEnded) { m_jobEnded = std::move(jobEnded); }
+    // The log that the run's converter runs and decisions are written to; none by default.
+    void setActivityLog(std::shared_ptr<ActivityLog> log) { m_activityLog = std::move(log); }
     void setSectorSources(SectorSourceFactory factory) { m_sectorSources = std::move(factory); }
     void setConverterPath(const QString &path) { m_converterPath = path; }
     QString converterPath() const { return m_converterPath; }
@@ -73,6 +76,8 @@ public:
     // through a pipe; false when it is listed already.
     bool addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices);
     bool hasFile(const QString &path) const;
+    // Names the output file of a job; only the name counts, never a folder in it.
+    void setOutputName(int job, const QString &name);
 
     bool start();
     // Running -> stopping, in one step; false when the runner was not running.
@@ -182,6 +187,7 @@ private:
     // to give fails, with the cause as the job's error. A stopped job keeps its outcome.
     JobOutcome checkOutput(const QString &output, JobOutcome outcome);
     void setCurrentError(const QString &error);
+    void logActivity(const QString &line) const;
     void setCurrentOutcome(JobOutcome outcome);
     JobOutcome outcomeOf(int index) const;
 
@@ -201,6 +207,7 @@ private:
     SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteQuestion m_overwriteQuestion;
     JobEnded m_jobEnded;
+    std::shared_ptr<ActivityLog> m_activityLog;
     QSet<QString> m_ownOutputs;
 
     // What the job under way should give: its source's length in seconds (-1: unknown) and

@@ -2,12 +2,36 @@
 
 #include "ConvertEng.h"
 
+#include "ActivityLog.h"
 #include "ConverterDialect.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "SourceAudio.h"
 
 #include <QFile>
+
+namespace {
+
+// The command that a converter script runs, as its last line says.
+QString scriptCommand(const QString &script)
+{
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly))
+        return script;
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    QString command = QString::fromUtf8(lines.constLast());
+    if (command.startsWith(QLatin1String("exec ")))
+        command.remove(0, 5);
+    return command;
+}
+
+} // namespace
+
+void ConvertEng::logActivity(const QString &line) const
+{
+    if (m_activityLog)
+        m_activityLog->write(line);
+}
 
 QString ConvertEng::makeUniqueName() const
 {
@@ -83,9 +107,19 @@ bool ConvertEng::runConverter(const QString &script, bool probe, QByteArray *out
             m_damage.readLine(line);
         };
     run.stopWanted = [this] { return m_state == EngineState::Stopping && !m_checking; };
+    const QString commandLine = m_activityLog ? scriptCommand(script) : QString();
     QByteArray wholeOutput;
-    if (!run.run(script, &wholeOutput, end))
+    ProcessEnd ended;
+    if (!run.run(script, &wholeOutput, &ended)) {
+        logActivity(QStringLiteral("The converter could not start: ") + commandLine);
+        if (end)
+            *end = ended;
         return false;
+    }
+    if (m_activityLog)
+        m_activityLog->writeConverterRun(commandLine, wholeOutput, ended.exitCode);
+    if (end)
+        *end = ended;
     if (output && (!probe || m_state == EngineState::Running || m_checking))
         *output = wholeOutput;
     return true;

@@ -7,6 +7,7 @@
 #include "FileMoves.h"
 #include "Mp4Facts.h"
 #include "OutputCheck.h"
+#include "RunSummary.h"
 #include "TitleOutput.h"
 
 #include <QFile>
@@ -98,6 +99,8 @@ void ConvertEng::runJobs()
             } else {
                 output = makeFreeOutputPath(source);
             }
+            if (!job->outputName.isEmpty())
+                output = makeFreeOutputPath(job->outputName);
             job->outputPath = output;
             job->keptFile.clear();
             job->outcome = JobOutcome::Pending;
@@ -107,11 +110,16 @@ void ConvertEng::runJobs()
             m_current = i;
         }
         setProgress(i, 0);
+        logActivity(QStringLiteral("Job %1: %2 -> %3").arg(i + 1).arg(source, output));
         if (output == source) {
             setCurrentOutcome(JobOutcome::Succeeded);
             setProgress(i, 100);
         } else {
             convertJob(i, source, output, title);
+        }
+        if (m_activityLog) {
+            std::lock_guard lock(m_hLock);
+            logActivity(QStringLiteral("Job %1: ").arg(i + 1) + describeOutcome(*m_jobs.at(i)));
         }
         if (m_jobEnded) {
             QString made;
@@ -290,6 +298,10 @@ JobOutcome ConvertEng::checkOutput(const QString &output, JobOutcome outcome)
         expected = facts.seconds;
     const QString problem = outputProblem(facts, expected, m_expected.audio);
     setCurrentError(problem);
+    logActivity(QStringLiteral("Output check of %1: %2 s, %3")
+                    .arg(output)
+                    .arg(facts.seconds, 0, 'f', 1)
+                    .arg(problem.isEmpty() ? QStringLiteral("as expected") : problem));
     return problem.isEmpty() || outcome == JobOutcome::Stopped ? outcome : JobOutcome::CheckFailed;
 }
 

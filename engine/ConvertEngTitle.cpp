@@ -163,6 +163,11 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                                      .arg(title.number);
         }
     }
+    if (reader.sectorsSkipped() + reader.sectorsMissing() > 0)
+        logActivity(QStringLiteral("Skipped blocks: %1 blocks of title %2 could not be read and "
+                                   "were left out")
+                        .arg(reader.sectorsSkipped() + reader.sectorsMissing())
+                        .arg(title.number));
     if (nothingRead && outcome == JobOutcome::Succeeded) {
         QFile::remove(output);
         outcome = JobOutcome::Failed;
@@ -234,6 +239,7 @@ PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QB
 
 void ConvertEng::setScanDecision(PictureScan scan)
 {
+    logActivity(QStringLiteral("Picture check: ") + scanName(scan));
     std::lock_guard lock(m_hLock);
     if (m_current >= 0)
         m_jobs.at(m_current)->scanDecision = scan;

@@ -26,6 +26,8 @@ struct ConvertJob
     int index = 0;
     QString sourcePath;
     QString outputPath;
+    // The output's file name the user chose (its extension the preset's); empty: the usual name.
+    QString outputName;
     int duration = 0;       // whole seconds
     int percent = 0;        // 0..100
     int reachedPercent = 0; // how far the converter got, kept when percent jumps to the end

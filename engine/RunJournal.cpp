@@ -82,6 +82,8 @@ QJsonObject entryToJson(const JournalEntry &entry)
     };
     if (!entry.partialOutput.isEmpty())
         object.insert(QStringLiteral("partialOutput"), entry.partialOutput);
+    if (!entry.outputName.isEmpty())
+        object.insert(QStringLiteral("outputName"), entry.outputName);
     if (entry.file.isEmpty())
         object.insert(QStringLiteral("title"), entry.title);
     else
@@ -95,6 +97,7 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     entry->file = object.value(QStringLiteral("file")).toString();
     entry->preset = object.value(QStringLiteral("preset")).toString();
     entry->partialOutput = object.value(QStringLiteral("partialOutput")).toString();
+    entry->outputName = object.value(QStringLiteral("outputName")).toString();
     entry->choices.angle = object.value(QStringLiteral("angle")).toInt(1);
     entry->choices.burnTrack = object.value(QStringLiteral("burnTrack")).toInt();
     // Journals written before these choices lack them: their false is what they converted with.

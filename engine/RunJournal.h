@@ -16,8 +16,9 @@ class FileLock;
 // One title of a run, or one title file in the title-file view, with what the user chose for it.
 struct JournalEntry
 {
-    int title = 0; // the DVD title's number; 0 for a title file
-    QString file;  // the title file; empty for a DVD title
+    int title = 0;      // the DVD title's number; 0 for a title file
+    QString file;       // the title file; empty for a DVD title
+    QString outputName; // the output's file name the user chose; empty: the usual name
     QString preset;
     TitleChoices choices;
     bool deinterlace = true; // automatic; false when the user turned it off

@@ -246,6 +246,8 @@ void MpvView::handleProperty(const mpv_event &event)
         break;
     case kPropertyEofReached:
         m_atEnd = flagOf(property);
+        if (m_atEnd)
+            emit endReached();
         break;
     default:
         break;

@@ -41,6 +41,8 @@ public:
     // True from the moment the current file is open until it is unloaded or fails.
     bool hasFile() const { return m_fileLoaded; }
     QString currentFile() const { return m_path; }
+    // Played to the end: paused there, on the last frame.
+    bool isAtEnd() const { return m_atEnd; }
 
     // Opens the file paused, so that its first frame shows.
     void loadFile(const QString &path);
@@ -65,6 +67,8 @@ signals:
     void durationChanged(double seconds);
     void positionChanged(double seconds);
     void pausedChanged(bool paused);
+    // The file played to its end and stays open, paused on its last frame.
+    void endReached();
     void snapshotFinished(const QString &path, bool saved);
 
 protected:

@@ -24,6 +24,16 @@ int toMilliseconds(double seconds)
     return qRound(seconds * 1000.0);
 }
 
+// "1:05", or "1:02:05" from an hour on.
+QString clockText(double seconds)
+{
+    const int whole = qMax(0, int(seconds));
+    const QString minutes = QStringLiteral("%1:%2")
+                                .arg(whole / 60 % 60, whole < 3600 ? 1 : 2, 10, QLatin1Char('0'))
+                                .arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return whole < 3600 ? minutes : QStringLiteral("%1:").arg(whole / 3600) + minutes;
+}
+
 // A slider that a click on its groove moves to the point clicked, and that a drag then carries on.
 class SeekSlider final : public QSlider
 {
@@ -89,10 +99,13 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
     m_labelStatus->setObjectName(QStringLiteral("statusLabel"));
     m_labelStatus->setTextFormat(Qt::PlainText);
     m_labelStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_labelPosition = new QLabel(this);
+    m_labelPosition->setObjectName(QStringLiteral("positionLabel"));
     auto *controls = new QHBoxLayout;
     controls->setContentsMargins(0, 0, 0, 0);
     controls->addWidget(m_btnPlayPause);
     controls->addWidget(m_sliderSeek, 1);
+    controls->addWidget(m_labelPosition);
     controls->addWidget(m_btnSnapshot);
     layout->addLayout(controls);
     layout->addWidget(m_labelStatus);
@@ -105,6 +118,7 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
     connect(m_view, &MpvView::durationChanged, this, &PreviewPane::OnDurationChanged);
     connect(m_view, &MpvView::positionChanged, this, &PreviewPane::OnPositionChanged);
     connect(m_view, &MpvView::pausedChanged, this, &PreviewPane::OnPausedChanged);
+    connect(m_view, &MpvView::endReached, this, &PreviewPane::OnEndReached);
     connect(m_view, &MpvView::firstFrameShown, this, &PreviewPane::frameShown);
     connect(m_view, &MpvView::snapshotFinished, this, &PreviewPane::OnSnapshotFinished);
     showEmptyState();
@@ -200,11 +214,17 @@ void PreviewPane::OnFileLoaded()
 void PreviewPane::OnDurationChanged(double seconds)
 {
     const QSignalBlocker blocker(m_sliderSeek);
+    m_duration = seconds;
     m_sliderSeek->setRange(0, toMilliseconds(seconds));
+    showPosition(m_sliderSeek->value() / 1000.0);
 }
 
 void PreviewPane::OnPositionChanged(double seconds)
 {
+    // At the end the bar and the text stay there, whatever position the last frame reports.
+    if (m_view->isAtEnd())
+        return;
+    showPosition(seconds);
     if (m_sliderSeek->isSliderDown())
         return;
     const QSignalBlocker blocker(m_sliderSeek);
@@ -218,12 +238,30 @@ void PreviewPane::OnPausedChanged(bool paused)
     m_btnPlayPause->setToolTip(paused ? QStringLiteral("Play") : QStringLiteral("Pause"));
 }
 
+// The last frame stays: the bar stands at the end, the button offers to play from the start.
+void PreviewPane::OnEndReached()
+{
+    {
+        const QSignalBlocker blocker(m_sliderSeek);
+        m_sliderSeek->setValue(m_sliderSeek->maximum());
+    }
+    showPosition(m_duration);
+    OnPausedChanged(true);
+}
+
+void PreviewPane::showPosition(double seconds)
+{
+    m_labelPosition->setText(clockText(seconds) + QStringLiteral(" / ") + clockText(m_duration));
+}
+
 void PreviewPane::showEmptyState()
 {
     {
         const QSignalBlocker blocker(m_sliderSeek);
         m_sliderSeek->setRange(0, 0);
     }
+    m_duration = 0;
+    m_labelPosition->clear();
     m_btnPlayPause->setEnabled(false);
     m_sliderSeek->setEnabled(false);
     m_btnSnapshot->setEnabled(false);

@@ -50,6 +50,9 @@ private:
     void OnDurationChanged(double seconds);
     void OnPositionChanged(double seconds);
     void OnPausedChanged(bool paused);
+    void OnEndReached();
+    // "0:12 / 1:00" under the picture.
+    void showPosition(double seconds);
     void showEmptyState();
 
     MpvView *m_view = nullptr;
@@ -58,6 +61,8 @@ private:
     QSlider *m_sliderSeek = nullptr;
     QPushButton *m_btnSnapshot = nullptr;
     QLabel *m_labelStatus = nullptr;
+    QLabel *m_labelPosition = nullptr;
+    double m_duration = 0;
     QString m_strSnapshotFolder;
     QString m_strStatus;
 };

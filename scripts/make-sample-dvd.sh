@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Authors a small DVD-Video folder with two title sets of a few seconds each (the first with an
+# Authors a small DVD-Video folder with two title sets of 14 and 12 seconds (the first with an
 # English and a French audio track), for trying the application without a disc.
 # Usage: make-sample-dvd.sh <folder>
 set -euo pipefail
@@ -31,8 +31,9 @@ make_title() { # <file> <video source> <seconds> <tone Hz>... (one audio track p
     -aspect 4:3 -target ntsc-dvd "$file"
 }
 
-make_title "$work/t1.mpg" testsrc 8 440 550
-make_title "$work/t2.mpg" smptebars 5 660
+# Both last long enough to be listed: titles under 10 seconds are hidden as menus and logos.
+make_title "$work/t1.mpg" testsrc 14 440 550
+make_title "$work/t2.mpg" smptebars 12 660
 rm -rf "$out"
 export VIDEO_FORMAT=NTSC
 dvdauthor -o "$out" -t -a ac3+en,ac3+fr "$work/t1.mpg" >/dev/null 2>&1

@@ -80,13 +80,15 @@ void CSourceViews::showSource(const DvdReadResult &titles)
     m_forcedFinder->stop();
     m_titleChoices->forgetChoices();
     m_titleList->setDisc(titles.disc);
-    // The controls start on the first ticked title.
+    // The controls start on the main title, else on the first ticked one.
     const QList<qsizetype> selected = titles.disc.selectedTitleIndexes();
-    if (!selected.isEmpty())
-        m_titleList->setCurrentCell(int(selected.first()), 0);
+    const qsizetype main = titles.disc.mainTitleIndex();
+    if (main >= 0 || !selected.isEmpty())
+        m_titleList->setCurrentCell(int(main >= 0 ? main : selected.first()), 0);
     m_note->setText(titles.ok() ? QString()
                                 : titles.error + QStringLiteral(" Showing its title files."));
     applyView();
+    emit viewShown();
 }
 
 void CSourceViews::clear()
@@ -113,6 +115,7 @@ void CSourceViews::OnChooseView()
     m_preferTitleFiles = m_btnTitleFiles->isChecked();
     Profile().setValue(kTitleFileViewKey, m_preferTitleFiles);
     applyView();
+    emit viewShown();
 }
 
 void CSourceViews::applyView()

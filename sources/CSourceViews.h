@@ -58,6 +58,8 @@ public:
 
 signals:
     void titleClicked(const DvdTitle &title);
+    // A source was shown, or the user switched views: the preview follows the view's selection.
+    void viewShown();
 
 private:
     void OnChooseView();

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -52,8 +53,8 @@ int subtitleItemData(const TitleChoices &choices)
 } // namespace
 
 CTitleChoices::CTitleChoices(QWidget *parent)
-    : QWidget(parent), m_comboAudio(new QComboBox(this)), m_comboSubtitles(new QComboBox(this)),
-      m_comboAngle(new QComboBox(this)),
+    : QWidget(parent), m_labelTitle(new QLabel(this)), m_comboAudio(new QComboBox(this)),
+      m_comboSubtitles(new QComboBox(this)), m_comboAngle(new QComboBox(this)),
       m_btnOptions(new QPushButton(QStringLiteral("Options..."), this))
 {
     m_btnOptions->setAutoDefault(false);
@@ -65,10 +66,12 @@ CTitleChoices::CTitleChoices(QWidget *parent)
     }
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_comboAudio, 0, 0);
-    layout->addWidget(m_comboAngle, 0, 1);
-    layout->addWidget(m_comboSubtitles, 1, 0);
-    layout->addWidget(m_btnOptions, 1, 1);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(m_labelTitle, 0, 0, 1, 2);
+    layout->addWidget(m_comboAudio, 1, 0);
+    layout->addWidget(m_comboAngle, 1, 1);
+    layout->addWidget(m_comboSubtitles, 2, 0);
+    layout->addWidget(m_btnOptions, 2, 1);
     layout->setColumnStretch(0, 1);
     connect(m_btnOptions, &QPushButton::clicked, this, &CTitleChoices::optionsRequested);
     showTitle(std::nullopt);
@@ -121,6 +124,7 @@ void CTitleChoices::setChoicesShown(bool shown)
 {
     for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle})
         combo->setVisible(shown);
+    m_labelTitle->setVisible(shown);
 }
 
 TitleChoices CTitleChoices::defaultChoices(const DvdTitle &title) const
@@ -144,8 +148,10 @@ void CTitleChoices::showTitle(const std::optional<DvdTitle> &title)
     if (!title) {
         for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle})
             combo->setEnabled(false);
+        m_labelTitle->clear();
         return;
     }
+    m_labelTitle->setText(QStringLiteral("Title %1:").arg(title->number, 2, 10, QLatin1Char('0')));
     const TitleChoices choices = choicesFor(*title);
 
     for (qsizetype i = 0; i < title->audio.size(); ++i)

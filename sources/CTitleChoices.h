@@ -9,6 +9,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // What the selected title converts with: its audio track (or all of them), its subtitles (none,
@@ -37,6 +38,8 @@ public:
     void setChoicesShown(bool shown);
     TitleChoices choicesFor(const DvdTitle &title) const;
 
+    // Names the title that the controls are for ("Title 03:").
+    QLabel *m_labelTitle;
     QComboBox *m_comboAudio;
     QComboBox *m_comboSubtitles;
     QComboBox *m_comboAngle;

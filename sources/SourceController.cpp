@@ -139,6 +139,7 @@ bool SourceController::load(const QString &source)
     else
         m_pLoadingDlg->ClearResults();
     m_views->showSource(titles);
+    emit sourceLoaded(titles.ok() ? titles.disc.label : QString(), source);
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
 signals:
     // The listed source goes: the preview drops what it shows.
     void sourceReplaced();
+    // A source is listed; label is its disc's label, empty when its titles could not be read.
+    void sourceLoaded(const QString &label, const QString &source);
     // The folder chooser's start folder changed.
     void settingsChanged();
 

@@ -237,7 +237,7 @@ private slots:
         // The template's controls keep their places, lower by the toolbar's height.
         const DialogUnits du(m_dlg->font());
         const int offset = toolBar->height();
-        QCOMPARE(m_dlg->m_listSources->geometry(), du.rect(7, 7, 368, 186).translated(0, offset));
+        QCOMPARE(m_dlg->m_listSources->geometry(), du.rect(7, 18, 368, 175).translated(0, offset));
         QCOMPARE(m_dlg->m_editOutputFolder->geometry(),
                  du.rect(7, 270, 301, 14).translated(0, offset));
         QCOMPARE(m_dlg->m_btnBrowseSnapshot->geometry(),
@@ -345,17 +345,20 @@ private slots:
         QCOMPARE(m_dlg->m_editSnapshotFolder->text(), snapshots);
         QCOMPARE(pane->snapshotFolder(), snapshots);
 
-        picked = QStringLiteral("/tmp/new output");
+        // The browser picks existing folders; the output folder is checked for being writable.
+        const QString newOutput = m_env.root() + QStringLiteral("/new output");
+        QVERIFY(QDir().mkpath(newOutput));
+        picked = newOutput;
         QTest::mouseClick(m_dlg->m_btnBrowseOutput, Qt::LeftButton);
         QCOMPARE(m_dlg->m_editOutputFolder->text(), picked);
         QCOMPARE(m_dlg->m_editSnapshotFolder->text(), snapshots);
         QCOMPARE(pane->snapshotFolder(), snapshots);
 
-        picked = QStringLiteral("/tmp/new snapshots");
+        picked = m_env.root() + QStringLiteral("/new snapshots");
         QTest::mouseClick(m_dlg->m_btnBrowseSnapshot, Qt::LeftButton);
         QCOMPARE(m_dlg->m_editSnapshotFolder->text(), picked);
         QCOMPARE(pane->snapshotFolder(), picked);
-        QCOMPARE(m_dlg->m_editOutputFolder->text(), QStringLiteral("/tmp/new output"));
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), newOutput);
     }
 
     void openShowsTheOutputFolderUnlessItIsEmpty()
@@ -397,7 +400,9 @@ private slots:
     // Without a clean exit (the process killed), the choices made before it stay.
     void settingsAreWrittenSoonAfterTheyChange()
     {
-        m_dlg->m_browseForFolder = [](QWidget *) { return QStringLiteral("/tmp/picked output"); };
+        const QString picked = m_env.root() + QStringLiteral("/picked output");
+        QVERIFY(QDir().mkpath(picked));
+        m_dlg->m_browseForFolder = [picked](QWidget *) { return picked; };
         QTest::mouseClick(m_dlg->m_btnBrowseOutput, Qt::LeftButton);
         m_dlg->m_comboPreset->setCurrentIndex(2);
         emit m_dlg->m_comboPreset->activated(2);
@@ -409,8 +414,7 @@ private slots:
         const auto stored = [this](const char *key) {
             return QSettings(m_env.settingsFile(), QSettings::IniFormat).value(key).toString();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(stored("OutputPath"), QStringLiteral("/tmp/picked output"),
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored("OutputPath"), picked, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(stored("Left"), QString::number(frame.x()), 20000);
         QCOMPARE(stored("Top"), QString::number(frame.y()));
         QCOMPARE(stored("Preset"), m_dlg->m_comboPreset->itemText(2));

@@ -181,7 +181,9 @@ private slots:
         loadSampleFolder();
         QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
         QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Unchecked);
-        QVERIFY(m_pane->file().isEmpty());
+        // The preview shows the new source's main title, read from its first title file.
+        QVERIFY2(m_pane->file().endsWith(QLatin1Char('@') + m_titles.at(0)),
+                 qPrintable(m_pane->file()));
     }
 
     void returnInTheListTakesNoSnapshotAndArrowsMoveThePreview()

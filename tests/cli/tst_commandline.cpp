@@ -502,6 +502,19 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: failed")), qPrintable(run.out));
         QVERIFY(run.out.contains(QStringLiteral("0 of 1 titles were converted.")));
         QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // The failure points at the run's activity log, which holds the converter's lines.
+        const QString logs = environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/logs/");
+        const qsizetype at = run.err.indexOf(QStringLiteral("The activity log of this run: "));
+        QVERIFY2(at >= 0, qPrintable(run.err));
+        const QString log = run.err.mid(at + 30).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(log.startsWith(logs), qPrintable(log));
+        const QString text = QString::fromUtf8(readFile(log));
+        QVERIFY2(text.contains(QStringLiteral("Converter: ")) &&
+                     text.contains(junk + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB")) &&
+                     text.contains(QStringLiteral("Converter ended with exit code")) &&
+                     text.contains(QStringLiteral("Job 1: failed")),
+                 qPrintable(text));
     }
 
     void filesFailingTheirCheckGiveStatusOne()

@@ -117,6 +117,27 @@ private slots:
         QVERIFY(engine.hasFile(run.entries.at(0).file));
     }
 
+    // A name the user gave an output reaches its job, as a name only, and outlives the journal.
+    void chosenOutputNamesReachTheJobs()
+    {
+        RunJournal run = discRun();
+        run.entries[0].outputName = QStringLiteral("Main feature.mp4");
+        run.entries[1].outputName = QStringLiteral("../elsewhere/Extra.mp4");
+        RunJournal read;
+        QString error;
+        QVERIFY(RunJournal::fromJson(run.toJson(), &read, &error));
+        QCOMPARE(read.entries.at(0).outputName, QStringLiteral("Main feature.mp4"));
+        ConversionSession session(read, RunJournalFile(m_dir.filePath("unused.json")));
+        session.setDisc(m_disc);
+        ConvertEng engine;
+        QVERIFY(session.setUp(engine, {0, 1}));
+        const QList<ConvertJob> jobs = engine.jobs();
+        QCOMPARE(jobs.at(0).outputName, QStringLiteral("Main feature.mp4"));
+        QCOMPARE(jobs.at(1).outputName, QStringLiteral("Extra.mp4"));
+        QCOMPARE(engine.makeFreeOutputPath(jobs.at(0).outputName),
+                 run.outputFolder + QStringLiteral("/Main feature.mp4"));
+    }
+
     void aVanishedPresetMakesNoJobs()
     {
         RunJournal run = discRun();

@@ -197,6 +197,25 @@ private slots:
         QTRY_VERIFY(slider()->value() < 1000);
     }
 
+    // At the end the picture stays on the last frame, the bar at its end, the button offers to
+    // play and the text shows the whole length.
+    void theEndKeepsBarButtonAndTextInStep()
+    {
+        showTitle(m_firstTitle);
+        QLabel *position = m_pane->findChild<QLabel *>(QStringLiteral("positionLabel"));
+        QVERIFY(position->text().startsWith(QStringLiteral("0:00 / 0:0")));
+        const QString length = position->text().section(QStringLiteral(" / "), 1);
+        QSignalSpy end(view(), &MpvView::endReached);
+        slider()->setValue(1000);
+        QTest::mouseClick(button("playPauseButton"), Qt::LeftButton);
+        QVERIFY(end.wait(kFrameTimeoutMs));
+        QTest::qWait(300);
+        QCOMPARE(slider()->value(), slider()->maximum());
+        QCOMPARE(position->text(), length + QStringLiteral(" / ") + length);
+        QCOMPARE(button("playPauseButton")->toolTip(), QStringLiteral("Play"));
+        QVERIFY(view()->isAtEnd());
+    }
+
     void resetEmptiesThePane()
     {
         showTitle(m_firstTitle);
