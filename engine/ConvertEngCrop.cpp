@@ -65,6 +65,7 @@ PictureArea ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
 
 void ConvertEng::setCropDecision(const PictureArea &area)
 {
+    logActivity(QStringLiteral("Black bar check: ") + cropDecisionText(area));
     std::lock_guard lock(m_hLock);
     if (m_current >= 0)
         m_jobs.at(m_current)->cropDecision = area;
