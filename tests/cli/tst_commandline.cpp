@@ -484,9 +484,9 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(bool, looked);
         const QString out = m_work.filePath(QStringLiteral("crop-") + QTest::currentDataTag());
-        const Run run = convert(QStringList{m_dvd, QStringLiteral("--title"), QStringLiteral("2"),
-                                            QStringLiteral("-o"), out} +
-                                options);
+        const ToolRun run = convert(QStringList{m_dvd, QStringLiteral("--title"),
+                                                QStringLiteral("2"), QStringLiteral("-o"), out} +
+                                    options);
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains(QStringLiteral("; no black bars\n")) == looked,
                  qPrintable(run.out));
