@@ -28,7 +28,7 @@ for program in "$cli" "$app"; do
   ! ldd "$program" | grep -q tesseract || fail "$program links Tesseract"
 done
 ldd "$ocr" | grep -q libtesseract || fail "the OCR module lacks Tesseract"
-! ldd "$ocr" | grep -q 'not found' || fail "the OCR module misses libraries
+! ldd "$ocr" | grep -q 'not found' || fail "the OCR module misses libraries"
 # The converter link reaches the system's FFmpeg.
 "$root/usr/bin/$(dirname "$(readlink "$cli")")/core/vevevevuv" -version >/dev/null
 man --warnings -l "$root/usr/share/man/man1/orvex-dvd2mp4.1.gz" 2>&1 >/dev/null |
