@@ -4,6 +4,7 @@
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
+#include "FolderAccess.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
@@ -286,7 +287,7 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
             plan.entries << entry;
         }
     }
-    if (!QDir().mkpath(plan.outputFolder) || !QFileInfo(plan.outputFolder).isWritable())
+    if (!QDir().mkpath(plan.outputFolder) || !canWriteInFolder(plan.outputFolder))
         return console.fail(kExitSourceUnreadable,
                             QStringLiteral("the output folder \"%1\" cannot be written to")
                                 .arg(QDir::toNativeSeparators(plan.outputFolder)));

@@ -373,6 +373,18 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_work.filePath(QStringLiteral("none"))));
     }
 
+    // Permission bits let root write anywhere; a folder where no file can be made is refused
+    // before anything converts, even for root.
+    void convertRefusesAnOutputFolderNoFileCanBeMadeIn()
+    {
+        const ToolRun run = convert(
+            {m_dvd, QStringLiteral("--main"), QStringLiteral("-o"), QStringLiteral("/proc")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("the output folder \"/proc\" cannot be written to")),
+            qPrintable(run.err));
+    }
+
     void convertsMainTitleAndKeepsExistingFiles()
     {
         const QString out = m_work.filePath(QStringLiteral("main"));
