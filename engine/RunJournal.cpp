@@ -157,20 +157,28 @@ QByteArray RunJournal::toJson() const
     return QJsonDocument(object).toJson();
 }
 
-bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *error)
+std::optional<QJsonObject> journalObject(const QByteArray &json, int newestVersion, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    const QJsonObject object = document.object();
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         *error = QStringLiteral("is damaged");
-        return false;
+        return std::nullopt;
     }
-    const int version = object.value(QStringLiteral("version")).toInt();
-    if (version > kVersion) {
+    if (document.object().value(QStringLiteral("version")).toInt() > newestVersion) {
         *error = QStringLiteral("was written by a newer version of the program");
-        return false;
+        return std::nullopt;
     }
+    return document.object();
+}
+
+bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *error)
+{
+    const std::optional<QJsonObject> top = journalObject(json, kVersion, error);
+    if (!top)
+        return false;
+    const QJsonObject &object = *top;
+    const int version = object.value(QStringLiteral("version")).toInt();
     RunJournal read;
     read.sourcePath = object.value(QStringLiteral("source")).toString();
     read.label = object.value(QStringLiteral("label")).toString();

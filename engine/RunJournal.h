@@ -4,12 +4,14 @@
 #include "TitleArguments.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class FileLock;
 
@@ -56,6 +58,10 @@ struct RunJournal
     // newer version.
     static bool fromJson(const QByteArray &json, RunJournal *journal, QString *error);
 };
+
+// The top object of a journal in json; none, with the cause ("is damaged", ...), when it is
+// damaged or was written by a version newer than newestVersion.
+std::optional<QJsonObject> journalObject(const QByteArray &json, int newestVersion, QString *error);
 
 // One run's journal file: written whole or not at all, set aside rather than lost when it cannot
 // be read, and taken by the run that writes it, with a lock held while the run lives, so that no

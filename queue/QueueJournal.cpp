@@ -82,18 +82,11 @@ QByteArray QueueJournal::toJson(const QList<QueueEntry> &entries)
 
 bool QueueJournal::fromJson(const QByteArray &json, QList<QueueEntry> *entries, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    const QJsonObject object = document.object();
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = QStringLiteral("is damaged");
+    const std::optional<QJsonObject> top = journalObject(json, kVersion, error);
+    if (!top)
         return false;
-    }
+    const QJsonObject &object = *top;
     const int version = object.value(QStringLiteral("version")).toInt();
-    if (version > kVersion) {
-        *error = QStringLiteral("was written by a newer version of the program");
-        return false;
-    }
     QList<QueueEntry> read;
     bool whole = version == kVersion;
     const QJsonArray items = object.value(QStringLiteral("entries")).toArray();
