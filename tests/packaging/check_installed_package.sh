@@ -21,14 +21,16 @@ grep -q '^MPEG-4 (the window.s category)$' <<<"$presets" || fail "presets says: 
   "Orvex Free DVD To MP4 Converter $version" ] || fail "the app's --version"
 ocr=$root/usr/bin/$(dirname "$(readlink "$cli")")/orvex-ocr.so
 for program in "$cli" "$app" "$ocr"; do
-  file -L "$program" | grep -q ', stripped' || fail "$program is not stripped"
+  grep -q ", stripped" <<<"$(file -L "$program")" || fail "$program is not stripped"
 done
-# Tesseract loads with the OCR module only, beside the programs.
+# Tesseract loads with the OCR module only, beside the programs. The library lists are read
+# whole first: grep -q ends at its first match, and pipefail would count ldd's broken pipe.
 for program in "$cli" "$app"; do
-  ! ldd "$program" | grep -q tesseract || fail "$program links Tesseract"
+  ! grep -q tesseract <<<"$(ldd "$program")" || fail "$program links Tesseract"
 done
-ldd "$ocr" | grep -q libtesseract || fail "the OCR module lacks Tesseract"
-! ldd "$ocr" | grep -q 'not found' || fail "the OCR module misses libraries"
+ocr_libraries=$(ldd "$ocr")
+grep -q libtesseract <<<"$ocr_libraries" || fail "the OCR module lacks Tesseract"
+! grep -q 'not found' <<<"$ocr_libraries" || fail "the OCR module misses libraries"
 # The converter link reaches the system's FFmpeg.
 "$root/usr/bin/$(dirname "$(readlink "$cli")")/core/vevevevuv" -version >/dev/null
 man --warnings -l "$root/usr/share/man/man1/orvex-dvd2mp4.1.gz" 2>&1 >/dev/null |
