@@ -141,7 +141,11 @@ void readTitleSetAttributes(const vtsi_mat_t &mat, const pgc_t &pgc, DvdTitle &t
         track.streamId = 0x20 + int((control >> (wide ? 16 : 24)) & 0x1f);
         title.subtitles.append(track);
     }
-    title.palette = QList<uint32_t>(std::begin(pgc.palette), std::end(pgc.palette));
+    // Read entry by entry: pgc_t is packed, so a reference to its palette binds to a temporary
+    // copy, and std::begin and std::end would each point into a copy of their own.
+    title.palette.clear();
+    for (int i = 0; i < 16; ++i)
+        title.palette.append(pgc.palette[i]);
 }
 
 const pgc_t *programChain(const ifo_handle_t &vts, int pgcn)

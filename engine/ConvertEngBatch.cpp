@@ -80,8 +80,11 @@ QByteArray ConvertEng::checkLog(const QString &output)
 QString ConvertEng::writeTitleBatchFile(const QString &path, const QStringList &words,
                                         const QString &output) const
 {
+    // Status lines ten times a second: damaged pictures are placed by the status line that
+    // follows them, and a title converts many times faster than it plays.
     const QStringList all =
-        QStringList{QStringLiteral("-y")} + words + QStringList{converterFileArgument(output)};
+        QStringList{QStringLiteral("-y"), QStringLiteral("-stats_period"), QStringLiteral("0.1")} +
+        words + QStringList{converterFileArgument(output)};
     return ConverterProcess::writeScript(path, m_converterPath, all) ? path : QString();
 }
 

@@ -559,9 +559,17 @@ private slots:
     {
         QFETCH(int, signal);
         QFETCH(bool, resumable);
+        // A title long enough that the stop lands well before its end on a fast machine too.
+        const QString dvd = m_work.filePath(QStringLiteral("Long Title"));
+        if (!QFileInfo::exists(dvd)) {
+            AuthoredTitle title;
+            title.chapterSeconds = {20, 20};
+            QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("long-work"))));
+            QVERIFY(authorDvd(dvd, {{title}}, m_work.filePath(QStringLiteral("long-work"))));
+        }
         const QString out = m_work.filePath(QStringLiteral("stopped-") + QTest::currentDataTag());
         QProcess process;
-        QVERIFY(startUntil(process, {QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), out},
+        QVERIFY(startUntil(process, {QStringLiteral("convert"), dvd, QStringLiteral("-o"), out},
                            "%  elapsed"));
         ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(60000));
@@ -569,10 +577,10 @@ private slots:
         QCOMPARE(process.exitCode(), 130);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
-        const QString film = out + QStringLiteral("/Mixed Disc - Title 01.mp4");
+        const QString film = out + QStringLiteral("/Long Title - Title 01.mp4");
         // The pictures stop where the run did; the chapter marks still reach the title's end.
         const double seconds = videoDuration(probeJson(film));
-        QVERIFY2(seconds > 0 && seconds < 12, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds > 0 && seconds < 40, qPrintable(QString::number(seconds)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
         // A stop the user asked for ends the run; SIGTERM (a shutdown) leaves it to resume, which
@@ -581,7 +589,7 @@ private slots:
         if (resumable) {
             const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
             QCOMPARE(resumed.status, 0);
-            QVERIFY(qAbs(videoDuration(probeJson(film)) - 12) <= 0.5);
+            QVERIFY(qAbs(videoDuration(probeJson(film)) - 40) <= 0.5);
             QCOMPARE(journals(), QStringList());
         }
     }

@@ -10,6 +10,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+quint32 bigEndian32(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (qsizetype i = at; i < at + 4; ++i)
+        value = value << 8 | quint8(bytes.at(i));
+    return value;
+}
+
+// The 16 colours of a title set's first program chain, read straight from its IFO bytes.
+QList<uint32_t> firstChainPalette(const QString &ifo)
+{
+    QFile file(ifo);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const qsizetype chainTable = qsizetype(bigEndian32(bytes, 0xcc)) * 2048;
+    const qsizetype chain = chainTable + bigEndian32(bytes, chainTable + 12);
+    QList<uint32_t> palette;
+    for (int i = 0; i < 16; ++i)
+        palette.append(bigEndian32(bytes, chain + 0xa4 + 4 * i));
+    return palette;
+}
+
+} // namespace
+
 class DvdStructureTest final : public QObject
 {
     Q_OBJECT
@@ -67,6 +94,7 @@ private slots:
         QCOMPARE(film.audio.at(0).channels, 2);
         QCOMPARE(film.audio.at(0).streamId, 0x80);
         QVERIFY(film.subtitles.isEmpty());
+        QCOMPARE(film.palette, firstChainPalette(m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_0.IFO")));
 
         const DvdTitle &extra = disc.titles.at(1);
         QCOMPARE(extra.titleSet, 1);

@@ -154,8 +154,10 @@ private slots:
     void childEndsWithTheThreadThatStartedIt()
     {
         pid_t pid = -1;
+        // Left behind on purpose, as by a killed process; kept reachable for the leak checker.
+        static ChildProcess *abandoned = nullptr;
         std::thread starter([&pid] {
-            auto *child = new ChildProcess; // left behind on purpose, as by a killed process
+            auto *child = abandoned = new ChildProcess;
             if (!child->start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}))
                 return;
             pid = child->processId();
