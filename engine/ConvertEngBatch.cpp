@@ -107,7 +107,10 @@ bool ConvertEng::runConverter(const QString &script, bool probe, QByteArray *out
     if (m_parseProgress)
         run.onLine = [this](const QByteArray &line) {
             parseStatusLine(line);
-            m_damage.readLine(line);
+            if (m_stopRequested)
+                m_damage.stopCounting();
+            else
+                m_damage.readLine(line);
         };
     run.stopWanted = [this] { return m_state == EngineState::Stopping && !m_checking; };
     const QString commandLine = m_activityLog ? scriptCommand(script) : QString();

@@ -30,6 +30,8 @@ void PictureDamage::readLine(const QByteArray &bytes)
         QStringLiteral("time=(\\d+):(\\d\\d):(\\d\\d(?:\\.\\d+)?)"));
     static const QRegularExpression dup(QStringLiteral("dup=\\s*(\\d+)"));
 
+    if (m_stopped)
+        return;
     const QString line = QString::fromUtf8(bytes).trimmed();
     if (line.startsWith(QLatin1String("Input #")))
         m_inInput = line.startsWith(QLatin1String("Input #0,"));
@@ -65,6 +67,12 @@ void PictureDamage::finish()
     count(m_pendingFrames);
     if (m_start < 0)
         m_start = m_position;
+}
+
+void PictureDamage::stopCounting()
+{
+    m_stopped = true;
+    m_pendingFrames = 0;
 }
 
 void PictureDamage::readStreamLine(const QByteArray &bytes)

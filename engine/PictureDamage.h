@@ -14,6 +14,9 @@ public:
     void readLine(const QByteArray &line);
     // Counts what the last lines reported; call once the converter has ended.
     void finish();
+    // The input is being cut short by a stop: the pictures left unfinished where it ends, and
+    // whatever the converter reports from here on, are no damage of the source.
+    void stopCounting();
 
     // Seconds of damaged pictures, and the position in the output where they begin (-1 without).
     double seconds() const { return m_seconds; }
@@ -23,6 +26,7 @@ private:
     void readStreamLine(const QByteArray &line);
     void count(double frames);
 
+    bool m_stopped = false;
     bool m_inInput = false;
     QSet<int> m_videoStreams; // indexes of the input's video streams
     double m_frameSeconds = 1.0 / 25;

@@ -577,6 +577,8 @@ private slots:
         QCOMPARE(process.exitCode(), 130);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
+        // The picture cut off by the stop is not taken for damage on the disc.
+        QVERIFY2(!output.contains(QStringLiteral("damaged pictures")), qPrintable(output));
         const QString film = out + QStringLiteral("/Long Title - Title 01.mp4");
         // The pictures stop where the run did; the chapter marks still reach the title's end.
         const double seconds = videoDuration(probeJson(film));
