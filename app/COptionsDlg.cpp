@@ -38,7 +38,7 @@ QStringList languageCodes(const QString &chosen)
 COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     : QDialog(parent, kModalFrameFlags), m_comboDeinterlace(new QComboBox(this)),
       m_comboAudioLanguage(new QComboBox(this)), m_comboCropBars(new QComboBox(this)),
-      m_options(options)
+      m_comboDiscInserted(new QComboBox(this)), m_options(options)
 {
     setWindowTitle(QStringLiteral("Options"));
 
@@ -64,6 +64,14 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     m_comboAudioLanguage->setCurrentIndex(
         m_comboAudioLanguage->findData(options.m_strAudioLanguage));
 
+    m_comboDiscInserted->addItem(QStringLiteral("Do nothing"));
+    m_comboDiscInserted->addItem(QStringLiteral("Load it"));
+    m_comboDiscInserted->addItem(QStringLiteral("Load it and add its titles to the queue"));
+    m_comboDiscInserted->setCurrentIndex(int(options.m_discInserted));
+    m_comboDiscInserted->setToolTip(QStringLiteral(
+        "A DVD that goes into a drive is loaded as Disc loads it; with the queue, its ticked "
+        "titles are added to the queue too, so that a shelf of discs needs only the swaps"));
+
     auto *note =
         new QLabel(QStringLiteral("The audio language applies to titles of the titles view."), this);
     auto *buttons =
@@ -76,6 +84,7 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     form->addRow(QStringLiteral("&Crop black bars:"), m_comboCropBars);
     form->addRow(QStringLiteral("Preferred &audio language:"), m_comboAudioLanguage);
     form->addRow(note);
+    form->addRow(QStringLiteral("When a disc is &inserted:"), m_comboDiscInserted);
     form->addRow(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -85,5 +94,6 @@ void COptionsDlg::accept()
     m_options.m_bAutoDeinterlace = m_comboDeinterlace->currentData().toBool();
     m_options.m_strAudioLanguage = m_comboAudioLanguage->currentData().toString();
     m_options.m_cropBars = COptions::CropBars(m_comboCropBars->currentIndex());
+    m_options.m_discInserted = COptions::DiscInserted(m_comboDiscInserted->currentIndex());
     QDialog::accept();
 }

@@ -6,8 +6,8 @@ class COptions;
 class QComboBox;
 
 // The settings of how DVD titles convert: deinterlacing (automatic or off), the cropping of black
-// bars and the language whose audio track a title starts with. OK writes them into the options;
-// Cancel leaves them.
+// bars and the language whose audio track a title starts with; and what a disc inserted into a
+// drive does. OK writes them into the options; Cancel leaves them.
 class COptionsDlg : public QDialog
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
     QComboBox *m_comboDeinterlace;
     QComboBox *m_comboAudioLanguage;
     QComboBox *m_comboCropBars;
+    QComboBox *m_comboDiscInserted;
 
     void accept() override;
 

@@ -7,17 +7,20 @@
 #include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "DialogUnits.h"
+#include "DiscInsertions.h"
 #include "DvdFolderFiles.h"
 #include "MessageBoxes.h"
 #include "Options.h"
 #include "PreviewPane.h"
 #include "QueueController.h"
+#include "QueuePane.h"
 #include "RowTicks.h"
 #include "RunController.h"
 #include "SettingsWriter.h"
 #include "SourceController.h"
 #include "TemplateLabel.h"
 #include "TypedFolder.h"
+#include "UDisksDiscArrivals.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
@@ -88,6 +91,11 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
             &COrvexDVDRipperDlg::settingsChanged);
     m_runs = new RunController(*this, *m_lifetime);
     m_queue = new QueueController(*this);
+    connect(m_queue->pane(), &QueuePane::discOptionsChanged, this,
+            &COrvexDVDRipperDlg::settingsChanged);
+    m_discInsertions = new DiscInsertions(*this, *m_lifetime);
+    m_discInsertions->watch(
+        *new UDisksDiscArrivals(QDBusConnection::systemBus(), m_discInsertions));
     followSelection();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -158,9 +166,14 @@ void COrvexDVDRipperDlg::OnCommand(int commandId)
         OnConvert();
         break;
     case kCommandAddToQueue:
-        m_runs->addTickedToQueue(*m_queue);
+        addToQueue();
         break;
     }
+}
+
+void COrvexDVDRipperDlg::addToQueue()
+{
+    m_runs->addTickedToQueue(*m_queue);
 }
 
 void COrvexDVDRipperDlg::OnSysCommand(int id)
@@ -242,6 +255,8 @@ void COrvexDVDRipperDlg::writeSettings()
     g_pOptions->m_strOutputPath = m_strOutputFolder;
     g_pOptions->m_strSnapshotPath = m_strSnapshotFolder;
     g_pOptions->m_strPreset = m_comboPreset->currentText();
+    g_pOptions->m_bQueueCopyFirst = m_queue->pane()->copyDiscsFirst();
+    g_pOptions->m_bQueueEject = m_queue->pane()->ejectWhenRead();
     SaveOptions();
     SaveWindowPosition(this);
 }

@@ -12,6 +12,7 @@
 
 class AppLifetime;
 class CSourceViews;
+class DiscInsertions;
 struct DvdTitle;
 class PreviewPane;
 class QueueController;
@@ -44,6 +45,8 @@ public:
     // At start-up: offers, one run after another, to convert the titles that interrupted runs
     // left, as their journals say.
     void offerToResume();
+    // Adds the ticked titles or title files with the present choices to the queue.
+    void addToQueue();
     // Picks the preset of that name in the present category, when it has one.
     void selectPreset(const QString &name);
     // The file extension of the picked preset, with its dot.
@@ -61,6 +64,7 @@ public:
     CTextToolBar *m_toolBar = nullptr;
     SourceController *m_sources = nullptr;
     QueueController *m_queue = nullptr;
+    DiscInsertions *m_discInsertions = nullptr;
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
     SourceHeading *m_heading = nullptr; // above the list: what is loaded

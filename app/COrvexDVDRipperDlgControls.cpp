@@ -9,6 +9,8 @@
 #include "MessageBoxes.h"
 #include "Options.h"
 #include "PreviewPane.h"
+#include "QueueController.h"
+#include "QueuePane.h"
 #include "RowTicks.h"
 #include "SettingsWriter.h"
 #include "SourceHeading.h"
@@ -164,6 +166,7 @@ void COrvexDVDRipperDlg::OnInitDialog()
 
     g_pOptions = new COptions;
     LoadOptions();
+    m_queue->pane()->setDiscOptions(g_pOptions->m_bQueueCopyFirst, g_pOptions->m_bQueueEject);
     m_settingsWriter = new SettingsWriter([this] { writeSettings(); }, this);
     m_sourceViews->m_titleChoices->setPreferredLanguage(g_pOptions->m_strAudioLanguage);
     // Without a stored position, or with one at the origin, the window opens centred.

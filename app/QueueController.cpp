@@ -44,10 +44,11 @@ QueueController::~QueueController()
         QThread::msleep(10);
 }
 
-void QueueController::add(const RunJournal &run)
+void QueueController::add(const RunJournal &run, const QMap<QString, bool> &existingOutputs)
 {
     QueueEntry entry;
     entry.run = run;
+    entry.existingOutputs = existingOutputs;
     // Only a disc in a drive is worth freeing early; images and folders convert where they are.
     entry.copyFirst = m_pane->copyDiscsFirst() && m_ejector.canEject(run.sourcePath);
     m_queue.add(entry);

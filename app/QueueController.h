@@ -23,8 +23,10 @@ public:
     // Stops the queue; its journal stays for a resume when entries are not done.
     ~QueueController() override;
 
-    // Adds the run (the loaded source's ticked titles) to the queue and shows the pane.
-    void add(const RunJournal &run);
+    // Adds the run (the loaded source's ticked titles) to the queue and shows the pane;
+    // existingOutputs holds the user's answer for each output that exists already (true:
+    // replace it).
+    void add(const RunJournal &run, const QMap<QString, bool> &existingOutputs);
     // At start-up: offers, one queue after another, to convert the sources that interrupted
     // queues left, as their journals say.
     void offerToResume();

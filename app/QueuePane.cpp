@@ -60,6 +60,8 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent, Qt::Tool)
             [this] { emit moveRequested(selectedId(), m_list->currentRow() - 1); });
     connect(m_btnDown, &QPushButton::clicked, this,
             [this] { emit moveRequested(selectedId(), m_list->currentRow() + 1); });
+    connect(m_checkCopyFirst, &QCheckBox::toggled, this, &QueuePane::discOptionsChanged);
+    connect(m_checkEject, &QCheckBox::toggled, this, &QueuePane::discOptionsChanged);
     connect(m_list, &QTableWidget::currentCellChanged, this, [this] { updateButtons(); });
     updateButtons();
 }
@@ -113,6 +115,12 @@ bool QueuePane::copyDiscsFirst() const
 bool QueuePane::ejectWhenRead() const
 {
     return m_checkEject->isChecked();
+}
+
+void QueuePane::setDiscOptions(bool copyFirst, bool eject)
+{
+    m_checkCopyFirst->setChecked(copyFirst);
+    m_checkEject->setChecked(eject);
 }
 
 int QueuePane::selectedId() const

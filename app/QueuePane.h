@@ -27,6 +27,8 @@ public:
 
     bool copyDiscsFirst() const;
     bool ejectWhenRead() const;
+    // Shows the options for discs as the settings keep them.
+    void setDiscOptions(bool copyFirst, bool eject);
 
     QTableWidget *m_list = nullptr;
     QPushButton *m_btnRemove = nullptr;
@@ -41,6 +43,8 @@ public:
 signals:
     void removeRequested(int id);
     void moveRequested(int id, int toIndex);
+    // An option for discs was changed.
+    void discOptionsChanged();
 
 private:
     int selectedId() const;

@@ -83,7 +83,12 @@ void RunController::addTickedToQueue(QueueController &queue)
         showMessage(&m_window, QStringLiteral("No items were selected!\n"));
         return;
     }
-    queue.add(run);
+    // Asked now, so that the queue converts in the background without waiting for an answer.
+    QMap<QString, bool> answers;
+    for (const QString &output :
+         ConversionSession::existingOutputs(run, m_window.m_sourceViews->m_titleList->disc()))
+        answers.insert(output, askYesNo(&m_window, CConvertDlg::replaceQuestion(output)));
+    queue.add(run, answers);
 }
 
 bool RunController::ensureOutputFolder()

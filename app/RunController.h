@@ -24,7 +24,8 @@ public:
     RunController(COrvexDVDRipperDlg &window, AppLifetime &lifetime);
 
     void convertTicked();
-    // Adds the ticked titles or title files with the present choices to the queue.
+    // Adds the ticked titles or title files with the present choices to the queue, after asking
+    // about each of their outputs that exists already.
     void addTickedToQueue(QueueController &queue);
     // Offers, one run after another, to convert the titles that interrupted runs left, as their
     // journals say.

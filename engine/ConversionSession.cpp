@@ -1,10 +1,12 @@
 #include "ConversionSession.h"
 
+#include "FileMoves.h"
 #include "TitleFileWalk.h"
 
 #include <QFileInfo>
 
 #include <cmath>
+#include <numeric>
 
 ConversionSession::ConversionSession(const RunJournal &run, const RunJournalFile &journal)
     : m_run(run), m_journal(journal)
@@ -84,10 +86,45 @@ ConversionSession::ResumeCheck ConversionSession::checkInterrupted(const RunJour
 
 bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
 {
+    Preset preset;
+    if (!addJobs(engine, entries, &preset))
+        return false;
+    m_log = std::make_shared<ActivityLog>();
+    m_log->write(QStringLiteral("Run of %1 (%2) into %3 with the preset \"%4\"")
+                     .arg(m_run.sourcePath, m_run.label, m_run.outputFolder, preset.name));
+    engine.setActivityLog(m_log);
+    if (!m_run.sourcePath.isEmpty()) {
+        m_recorder.emplace(m_journal, m_run);
+        m_recorder->setJobEntries(m_jobEntries);
+        engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
+            m_recorder->jobEnded(job, outcome, output);
+        });
+    }
+    return true;
+}
+
+QStringList ConversionSession::existingOutputs(const RunJournal &run, const DvdDisc &disc)
+{
+    ConversionSession session(run, RunJournalFile(QString()));
+    session.setDisc(disc);
+    QList<int> entries(run.entries.size());
+    std::iota(entries.begin(), entries.end(), 0);
+    ConvertEng engine;
+    Preset preset;
+    session.addJobs(engine, entries, &preset);
+    QStringList existing;
+    for (const QString &output : engine.plannedOutputs()) {
+        if (pathTaken(output))
+            existing << output;
+    }
+    return existing;
+}
+
+bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, Preset *preset)
+{
     m_jobEntries.clear();
     m_jobSeconds.clear();
-    Preset preset;
-    if (!entries.isEmpty() && !findPreset(m_run.entries.at(entries.first()).preset, &preset))
+    if (!entries.isEmpty() && !findPreset(m_run.entries.at(entries.first()).preset, preset))
         return false;
     for (int e : entries) {
         const JournalEntry &entry = m_run.entries.at(e);
@@ -109,21 +146,10 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
         }
         m_jobEntries << e;
     }
-    m_log = std::make_shared<ActivityLog>();
-    m_log->write(QStringLiteral("Run of %1 (%2) into %3 with the preset \"%4\"")
-                     .arg(m_run.sourcePath, m_run.label, m_run.outputFolder, preset.name));
-    engine.setActivityLog(m_log);
-    engine.setConverterArgs(preset.args);
-    engine.setOutputExtension(preset.extension);
+    engine.setConverterArgs(preset->args);
+    engine.setOutputExtension(preset->extension);
     engine.setOutputFolder(m_run.outputFolder);
     engine.setOwnOutputs(m_run.partialOutputs());
-    if (!m_run.sourcePath.isEmpty()) {
-        m_recorder.emplace(m_journal, m_run);
-        m_recorder->setJobEntries(m_jobEntries);
-        engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
-            m_recorder->jobEnded(job, outcome, output);
-        });
-    }
     return true;
 }
 

@@ -60,6 +60,9 @@ public:
     // source, with the first entry's preset, the output folder and the run's own part-converted
     // outputs. False, with no job, when the preset is no longer in the catalogue.
     bool setUp(ConvertEng &engine, const QList<int> &entries);
+    // The outputs of the run's entries that something stands at already, as the run would name
+    // them.
+    static QStringList existingOutputs(const RunJournal &run, const DvdDisc &disc);
     // The run's entry of each job, and its length in whole seconds (0 when unknown).
     QList<int> jobEntries() const { return m_jobEntries; }
     QList<int> jobSeconds() const { return m_jobSeconds; }
@@ -74,6 +77,9 @@ public:
     void finish(bool stoppedBySignal);
 
 private:
+    // The jobs, the preset (given back in preset) and the output folder of setUp.
+    bool addJobs(ConvertEng &engine, const QList<int> &entries, Preset *preset);
+
     RunJournal m_run;
     RunJournalFile m_journal;
     DvdDisc m_disc;

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -128,6 +129,8 @@ public:
     MediaFacts outputFacts(const QString &output);
 
     QString makeOutputPath(const QString &source) const;
+    // Each job's output path as the run names it when nothing else of the run took the name.
+    QStringList plannedOutputs() const;
     // The output path, numbered when an earlier job of this run made a file under that name.
     QString makeFreeOutputPath(const QString &source) const;
     // "name (2).ext" for number 2.
@@ -148,6 +151,9 @@ private:
     };
 
     void runJobs();
+    // What a job's output is named after: the name given, the title's name or the source file;
+    // under the lock.
+    QString outputNameOf(int index) const;
     void convertJob(int index, const QString &source, const QString &output,
                     const std::optional<TitleJob> &title);
     // Asks the overwrite question about the current job's output; true to replace it.

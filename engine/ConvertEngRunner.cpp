@@ -53,6 +53,28 @@ QString ConvertEng::makeOutputPath(const QString &source) const
     return path + m_outputExt;
 }
 
+QString ConvertEng::outputNameOf(int index) const
+{
+    const ConvertJob *job = m_jobs.at(index);
+    if (!job->outputName.isEmpty())
+        return job->outputName;
+    const auto found = m_titleJobs.find(index);
+    if (found == m_titleJobs.end())
+        return job->sourcePath;
+    const DvdTitle &title = found->second.title;
+    return title.episode > 0 ? episodeOutputName(found->second.label, title.episode, m_outputExt)
+                             : titleOutputName(found->second.label, title.number, m_outputExt);
+}
+
+QStringList ConvertEng::plannedOutputs() const
+{
+    std::lock_guard lock(m_hLock);
+    QStringList outputs;
+    for (int i = 0; i < m_jobs.size(); ++i)
+        outputs << makeOutputPath(outputNameOf(i));
+    return outputs;
+}
+
 QString ConvertEng::numberedPath(const QString &output, int number)
 {
     const QString name = fileNameOf(output);
@@ -89,18 +111,9 @@ void ConvertEng::runJobs()
             ConvertJob *job = m_jobs.at(i);
             source = job->sourcePath;
             const auto found = m_titleJobs.find(i);
-            if (found != m_titleJobs.end()) {
+            if (found != m_titleJobs.end())
                 title = found->second;
-                const DvdTitle &dvdTitle = title->title;
-                output = makeFreeOutputPath(
-                    dvdTitle.episode > 0
-                        ? episodeOutputName(title->label, dvdTitle.episode, m_outputExt)
-                        : titleOutputName(title->label, dvdTitle.number, m_outputExt));
-            } else {
-                output = makeFreeOutputPath(source);
-            }
-            if (!job->outputName.isEmpty())
-                output = makeFreeOutputPath(job->outputName);
+            output = makeFreeOutputPath(outputNameOf(i));
             job->outputPath = output;
             job->keptFile.clear();
             job->outcome = JobOutcome::Pending;

@@ -28,6 +28,10 @@ struct QueueEntry
     int current = 0; // the title being read or converted, 1-based
     // Copies read from the source by title number; each goes once its title is converted.
     QMap<int, QString> copies;
+    // The outputs that stood in the output folder as the entry was added, each with the user's
+    // answer: true to replace it. Any other file in an output's way is kept, and the output
+    // numbered beside it.
+    QMap<QString, bool> existingOutputs;
 
     // Entries of the run not yet converted.
     int pendingCount() const { return int(run.entries.size()) - run.doneCount(); }

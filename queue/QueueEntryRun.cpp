@@ -1,6 +1,7 @@
 #include "QueueEntryRun.h"
 
 #include "DvdStructureReader.h"
+#include "FileMoves.h"
 #include "TitleCopy.h"
 
 #include <QDir>
@@ -135,6 +136,7 @@ bool QueueEntryRun::setUp(ConvertEng &engine)
             return sectors;
         });
     }
+    answerForExisting(engine);
     engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
         const int e = m_jobEntries.value(job, -1);
         if (e < 0 || outcome == JobOutcome::StoppedWithoutOutput)
@@ -153,6 +155,34 @@ bool QueueEntryRun::setUp(ConvertEng &engine)
     });
     m_queue.setState(m_id, QueueState::Converting);
     return !m_jobEntries.isEmpty();
+}
+
+void QueueEntryRun::answerForExisting(ConvertEng &engine) const
+{
+    const OverwritePolicy policy = m_entry.run.overwrite;
+    if (policy != OverwritePolicy::Ask) {
+        engine.setOverwriteQuestion(
+            [replace = policy == OverwritePolicy::Replace](const QString &) { return replace; });
+        return;
+    }
+    const QMap<QString, bool> answers = m_entry.existingOutputs;
+    engine.setOverwriteQuestion(
+        [answers](const QString &output) { return answers.value(output, false); });
+    // The run's own part-converted outputs are replaced without asking.
+    const QSet<QString> own = m_entry.run.partialOutputs();
+    const QStringList planned = engine.plannedOutputs();
+    for (int job = 0; job < planned.size(); ++job) {
+        const QString &output = planned.at(job);
+        if (answers.contains(output) || own.contains(output) || !pathTaken(output))
+            continue;
+        QString numbered;
+        for (int number = 2; numbered.isEmpty(); ++number) {
+            const QString candidate = ConvertEng::numberedPath(output, number);
+            if (own.contains(candidate) || !pathTaken(candidate))
+                numbered = candidate;
+        }
+        engine.setOutputName(job, ConvertEng::fileNameOf(numbered));
+    }
 }
 
 void QueueEntryRun::followEngine(const ConvertEng &engine)

@@ -35,12 +35,16 @@ QJsonObject entryToJson(const QueueEntry &entry)
     QJsonObject copies;
     for (auto it = entry.copies.begin(); it != entry.copies.end(); ++it)
         copies.insert(QString::number(it.key()), it.value());
+    QJsonObject existing;
+    for (auto it = entry.existingOutputs.begin(); it != entry.existingOutputs.end(); ++it)
+        existing.insert(it.key(), it.value());
     return {
         {QStringLiteral("run"), QJsonDocument::fromJson(entry.run.toJson()).object()},
         {QStringLiteral("copyFirst"), entry.copyFirst},
         {QStringLiteral("state"), stateName(entry.state)},
         {QStringLiteral("cause"), entry.cause},
         {QStringLiteral("copies"), copies},
+        {QStringLiteral("existingOutputs"), existing},
     };
 }
 
@@ -64,6 +68,12 @@ bool entryFromJson(const QJsonObject &object, QueueEntry *entry)
         if (!isNumber || !it.value().isString())
             return false;
         entry->copies.insert(title, it.value().toString());
+    }
+    const QJsonObject existing = object.value(QStringLiteral("existingOutputs")).toObject();
+    for (auto it = existing.begin(); it != existing.end(); ++it) {
+        if (!it.value().isBool())
+            return false;
+        entry->existingOutputs.insert(it.key(), it.value().toBool());
     }
     return true;
 }

@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // A queue's journal: each entry's run (source, titles with their choices and outcomes, output
-// folder), whether it copies first, whether it is done or failed, and the copies read so far.
+// folder), whether it copies first, whether it is done or failed, the copies read so far and the
+// answers for the outputs that existed as it was added.
 namespace QueueJournal {
 constexpr int kVersion = 1;
 

@@ -124,7 +124,6 @@ void QueueRunner::convertEntries()
 
         ConvertEng engine;
         if (run->setUp(engine)) {
-            engine.setOverwriteQuestion(m_overwriteQuestion);
             lock.lock();
             m_engine = &engine;
             m_engineEntry = run->id();

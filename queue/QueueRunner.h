@@ -50,10 +50,6 @@ public:
     {
         m_sourceRead = std::move(sourceRead);
     }
-    void setOverwriteQuestion(ConvertEng::OverwriteQuestion question)
-    {
-        m_overwriteQuestion = std::move(question);
-    }
 
     void start();
     // Stops reading and converting; the entries not done wait again.
@@ -71,7 +67,6 @@ private:
     ConversionQueue &m_queue;
     DiscEjector *m_ejector = nullptr;
     std::function<void(int, const QString &)> m_sourceRead;
-    ConvertEng::OverwriteQuestion m_overwriteQuestion;
 
     mutable std::mutex m_lock; // guards what follows up to the threads
     std::condition_variable m_changed;

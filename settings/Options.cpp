@@ -20,6 +20,11 @@ const QString kDeinterlaceOff = QStringLiteral("off");
 const QString kCropBarsKey = QStringLiteral("CropBlackBars");
 const QString kCropBarsNames[] = {QStringLiteral("recommended"), QStringLiteral("auto"),
                                   QStringLiteral("off")};
+const QString kDiscInsertedKey = QStringLiteral("WhenDiscInserted");
+const QString kDiscInsertedNames[] = {QStringLiteral("none"), QStringLiteral("load"),
+                                      QStringLiteral("queue")};
+const QString kQueueCopyFirstKey = QStringLiteral("QueueCopyFirst");
+const QString kQueueEjectKey = QStringLiteral("QueueEject");
 
 COptions::CropBars cropBarsNamed(const QString &name)
 {
@@ -28,6 +33,15 @@ COptions::CropBars cropBarsNamed(const QString &name)
             return COptions::CropBars(i);
     }
     return COptions::CropBars::RecommendedPresets;
+}
+
+COptions::DiscInserted discInsertedNamed(const QString &name)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (kDiscInsertedNames[i] == name)
+            return COptions::DiscInserted(i);
+    }
+    return COptions::DiscInserted::Nothing;
 }
 
 // One level only; when it fails the path is used all the same, and Convert reports a missing
@@ -50,6 +64,9 @@ void LoadOptions()
         profile.value(kAudioLanguageKey, SystemAudioLanguage()).toString();
     g_pOptions->m_bAutoDeinterlace = profile.value(kDeinterlaceKey).toString() != kDeinterlaceOff;
     g_pOptions->m_cropBars = cropBarsNamed(profile.value(kCropBarsKey).toString());
+    g_pOptions->m_discInserted = discInsertedNamed(profile.value(kDiscInsertedKey).toString());
+    g_pOptions->m_bQueueCopyFirst = profile.value(kQueueCopyFirstKey, true).toBool();
+    g_pOptions->m_bQueueEject = profile.value(kQueueEjectKey, true).toBool();
 
     if (g_pOptions->m_strOutputPath.isEmpty()) {
         g_pOptions->m_strOutputPath = documentsFolder() + QStringLiteral("/OrvexFreeVideos");
@@ -74,6 +91,9 @@ void SaveOptions()
     profile.setValue(kDeinterlaceKey,
                      g_pOptions->m_bAutoDeinterlace ? QStringLiteral("auto") : kDeinterlaceOff);
     profile.setValue(kCropBarsKey, kCropBarsNames[int(g_pOptions->m_cropBars)]);
+    profile.setValue(kDiscInsertedKey, kDiscInsertedNames[int(g_pOptions->m_discInserted)]);
+    profile.setValue(kQueueCopyFirstKey, g_pOptions->m_bQueueCopyFirst);
+    profile.setValue(kQueueEjectKey, g_pOptions->m_bQueueEject);
 }
 
 QString StoredOutputPath()

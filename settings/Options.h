@@ -27,6 +27,18 @@ public:
         Off,                // "off"
     };
     CropBars m_cropBars = CropBars::RecommendedPresets;
+    // "WhenDiscInserted": what the window does with a disc that goes into a drive.
+    enum class DiscInserted
+    {
+        Nothing, // "none"
+        Load,    // "load": loads it as Disc does
+        Queue,   // "queue": loads it and adds its ticked titles to the queue
+    };
+    DiscInserted m_discInserted = DiscInserted::Nothing;
+    // "QueueCopyFirst": the queue reads a disc's titles into copies before converting them.
+    bool m_bQueueCopyFirst = true;
+    // "QueueEject": the queue ejects a disc once its titles are read.
+    bool m_bQueueEject = true;
 
     // Whether a title converted with a preset that is (or is not) a Recommended one is cropped.
     bool cropsBlackBars(bool recommendedPreset) const
@@ -39,10 +51,10 @@ public:
 // The one instance, while the main window exists.
 extern COptions *g_pOptions;
 
-// Reads the three folders, the preset and the title settings into g_pOptions; a missing or empty
-// folder takes its default folder.
+// Reads the three folders, the preset, the title, disc and queue settings into g_pOptions; a
+// missing or empty folder takes its default folder.
 void LoadOptions();
-// Writes the three folders, the preset and the title settings of g_pOptions.
+// Writes the three folders, the preset, the title, disc and queue settings of g_pOptions.
 void SaveOptions();
 // The stored output folder, without defaults; readable before g_pOptions exists.
 QString StoredOutputPath();

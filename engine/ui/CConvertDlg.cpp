@@ -169,6 +169,12 @@ void CConvertDlg::waitForRunner()
     }
 }
 
+QString CConvertDlg::replaceQuestion(const QString &output)
+{
+    return QStringLiteral("'") + output +
+           QStringLiteral("' already exists.\nDo you want to replace it?");
+}
+
 void CConvertDlg::setOverwrite(OverwritePolicy overwrite)
 {
     if (overwrite != OverwritePolicy::Ask) {
@@ -177,8 +183,7 @@ void CConvertDlg::setOverwrite(OverwritePolicy overwrite)
         return;
     }
     m_engine.setOverwriteQuestion([this](const QString &output) {
-        const QString question = QStringLiteral("'") + output +
-                                 QStringLiteral("' already exists.\nDo you want to replace it?");
+        const QString question = replaceQuestion(output);
         bool replace = false;
         const Qt::ConnectionType connection = QThread::currentThread() == thread()
                                                   ? Qt::DirectConnection

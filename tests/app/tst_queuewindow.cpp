@@ -1,19 +1,30 @@
+#include "COptionsDlg.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CTextToolBar.h"
+#include "DialogDriver.h"
+#include "DiscArrivals.h"
+#include "DiscInsertions.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "MessageBoxes.h"
 #include "QueueController.h"
 #include "QueueJournal.h"
 #include "QueuePane.h"
+#include "SourceController.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // Sources queued in the window and converted in the background, with the real converter.
 class QueueWindowTest final : public QObject
@@ -40,6 +51,29 @@ class QueueWindowTest final : public QObject
     static void addToQueue(COrvexDVDRipperDlg &dlg)
     {
         dlg.m_toolBar->actionForCommand(32775)->trigger();
+    }
+
+    // Picks what an inserted disc does in the Options dialog, as the user does.
+    static void chooseWhenDiscInserted(COrvexDVDRipperDlg &dlg, int choice)
+    {
+        DialogDriver<COptionsDlg> driver([choice](COptionsDlg *options) {
+            options->m_comboDiscInserted->setCurrentIndex(choice);
+            options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        dlg.OnOptions();
+        QCOMPARE(driver.seen(), 1);
+    }
+
+    static bool writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -129,6 +163,127 @@ private slots:
         QTRY_VERIFY(QDir(environment().dataHome() + QStringLiteral("/Orvex DVD To MP4/runs"))
                         .entryList({QStringLiteral("queue-*.json")}, QDir::Files)
                         .isEmpty());
+        dlg.close();
+    }
+
+    // An image stands in for the drive's device: the window opens both alike.
+    void anInsertedDiscIsHandledAsTheOptionsSay_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("queued");
+        QTest::newRow("do nothing") << 0 << false << QStringList();
+        QTest::newRow("load it") << 1 << true << QStringList();
+        QTest::newRow("load it and queue it") << 2 << true << QStringList{"INSERTED: Waiting"};
+    }
+
+    void anInsertedDiscIsHandledAsTheOptionsSay()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, queued);
+        const QString disc = image(QStringLiteral("INSERTED"));
+        const QString out = m_work.filePath(QStringLiteral("inserted"));
+        QVERIFY(QDir().mkpath(out));
+        MessageBoxAnswerer answerer;
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        dlg.m_editOutputFolder->setText(out);
+        chooseWhenDiscInserted(dlg, choice);
+        DiscArrivals arrivals;
+        dlg.m_discInsertions->watch(arrivals);
+
+        emit arrivals.discInserted(disc);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.m_sources->source() == disc, loaded, 60000);
+        QCOMPARE(states(dlg), queued);
+        // The queue waits for Convert, as one filled by Add to Queue does.
+        QVERIFY(!dlg.m_queue->isRunning());
+        QCOMPARE(answerer.texts(), QStringList());
+        dlg.close();
+    }
+
+    void aDiscInsertedWhileAQuestionIsOpenIsTakenUpOnceItCloses()
+    {
+        const QString disc = image(QStringLiteral("DEFERRED"));
+        const QString out = m_work.filePath(QStringLiteral("deferred"));
+        QVERIFY(QDir().mkpath(out));
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        dlg.m_editOutputFolder->setText(out);
+        chooseWhenDiscInserted(dlg, 2);
+        DiscArrivals arrivals;
+        dlg.m_discInsertions->watch(arrivals);
+
+        MessageBoxAnswerer answerer;
+        bool loadedUnderTheQuestion = true;
+        QTimer::singleShot(0, &dlg, [&] {
+            emit arrivals.discInserted(disc);
+            loadedUnderTheQuestion = dlg.m_sources->hasSource();
+        });
+        showMessage(&dlg, QStringLiteral("A question of the window"));
+        QVERIFY(!loadedUnderTheQuestion);
+        QTRY_COMPARE_WITH_TIMEOUT(states(dlg), QStringList{"DEFERRED: Waiting"}, 60000);
+        QCOMPARE(dlg.m_sources->source(), disc);
+        QCOMPARE(answerer.texts(), QStringList{"A question of the window"});
+        dlg.close();
+    }
+
+    void queueOptionsComeBackAtTheNextStart()
+    {
+        for (const bool on : {false, true}) {
+            {
+                COrvexDVDRipperDlg dlg;
+                dlg.show();
+                QueuePane *pane = dlg.m_queue->pane();
+                pane->m_checkCopyFirst->setChecked(on);
+                pane->m_checkEject->setChecked(!on);
+                dlg.close();
+            }
+            COrvexDVDRipperDlg dlg;
+            dlg.show();
+            QCOMPARE(dlg.m_queue->pane()->copyDiscsFirst(), on);
+            QCOMPARE(dlg.m_queue->pane()->ejectWhenRead(), !on);
+            dlg.close();
+        }
+    }
+
+    // Asked as each entry is added; a file that appears afterwards is kept and the new one
+    // numbered beside it, without a question while the queue converts.
+    void existingOutputsAreAskedAboutAsTheEntryIsAdded()
+    {
+        const QString out = m_work.filePath(QStringLiteral("existing"));
+        QVERIFY(QDir().mkpath(out));
+        const QByteArray older("an older file");
+        const auto output = [&out](const QString &name) {
+            return QDir(out).filePath(name + QStringLiteral(" - Title 01.mp4"));
+        };
+        QVERIFY(writeFile(output("REPLACED"), older));
+        QVERIFY(writeFile(output("KEPT"), older));
+
+        MessageBoxAnswerer answerer({QMessageBox::Yes, QMessageBox::No});
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        dlg.m_editOutputFolder->setText(out);
+        const QStringList labels{"REPLACED", "KEPT", "LATER"};
+        for (const QString &label : labels) {
+            QVERIFY(dlg.loadTitles(image(label)));
+            addToQueue(dlg);
+        }
+        const QString question = QStringLiteral("'%1' already exists.\nDo you want to replace it?");
+        QCOMPARE(answerer.texts(),
+                 (QStringList{question.arg(output("REPLACED")), question.arg(output("KEPT"))}));
+        QVERIFY(writeFile(output("LATER"), older));
+
+        dlg.OnConvert();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 240000);
+        QCOMPARE(states(dlg), (QStringList{"REPLACED: Done", "KEPT: Done", "LATER: Done"}));
+        QCOMPARE(answerer.texts().size(), 2);
+        QVERIFY(std::abs(probeMedia(output("REPLACED")).duration - 3) < 1);
+        QCOMPARE(readFile(output("KEPT")), older);
+        QCOMPARE(readFile(output("LATER")), older);
+        QVERIFY(std::abs(probeMedia(QDir(out).filePath("LATER - Title 01 (2).mp4")).duration - 3) <
+                1);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 4);
         dlg.close();
     }
 

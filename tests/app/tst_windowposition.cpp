@@ -226,9 +226,12 @@ private slots:
             "Maximized=0",
             "OutputPath=" + options.m_strOutputPath,
             "Preset=",
+            "QueueCopyFirst=true",
+            "QueueEject=true",
             QStringLiteral("Right=%1").arg(frame.x() + frame.width()),
             "SnapshotPath=" + options.m_strSnapshotPath,
             QStringLiteral("Top=%1").arg(frame.y()),
+            "WhenDiscInserted=none",
             QStringLiteral("Width=%1").arg(window.width()),
         };
         QCOMPARE(lines, expected);

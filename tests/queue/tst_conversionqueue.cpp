@@ -173,6 +173,19 @@ private slots:
         QVERIFY(!QFile::exists(file.path()));
     }
 
+    void answersForExistingOutputsStayInTheJournal()
+    {
+        QueueEntry entry = entryFor(QStringLiteral("/shelf/a.iso"), {1, 2});
+        entry.existingOutputs = {{QStringLiteral("/videos/A - Title 01.mp4"), true},
+                                 {QStringLiteral("/videos/A - Title 02.mp4"), false}};
+        QList<QueueEntry> read;
+        QString error;
+        QVERIFY2(QueueJournal::fromJson(QueueJournal::toJson({entry}), &read, &error),
+                 qPrintable(error));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().existingOutputs, entry.existingOutputs);
+    }
+
     void aDamagedOrNewerJournalSaysSo_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -182,6 +195,10 @@ private slots:
             << QByteArray("{\"version\": 1, \"entries\": []}") << "is damaged";
         QTest::newRow("entry without run")
             << QByteArray("{\"version\": 1, \"entries\": [{\"state\": \"waiting\"}]}")
+            << "is damaged";
+        QTest::newRow("answer not a yes or no")
+            << QByteArray("{\"version\": 1, \"entries\": [{\"run\": {\"version\": 1, "
+                          "\"entries\": []}, \"existingOutputs\": {\"/v/a.mp4\": 1}}]}")
             << "is damaged";
         QTest::newRow("newer") << QByteArray("{\"version\": 2, \"entries\": []}")
                                << "was written by a newer version of the program";

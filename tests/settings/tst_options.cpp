@@ -147,6 +147,33 @@ private slots:
         QVERIFY(g_pOptions->m_cropBars == COptions::CropBars::RecommendedPresets);
     }
 
+    // What an inserted disc does: nothing until chosen; the queue copies discs first and ejects
+    // them until told otherwise.
+    void discAndQueueSettingsComeBackWithTheirDefaults()
+    {
+        LoadOptions();
+        QVERIFY(g_pOptions->m_discInserted == COptions::DiscInserted::Nothing);
+        QVERIFY(g_pOptions->m_bQueueCopyFirst);
+        QVERIFY(g_pOptions->m_bQueueEject);
+
+        for (const auto choice : {COptions::DiscInserted::Load, COptions::DiscInserted::Queue}) {
+            g_pOptions->m_discInserted = choice;
+            g_pOptions->m_bQueueCopyFirst = choice == COptions::DiscInserted::Queue;
+            g_pOptions->m_bQueueEject = choice != COptions::DiscInserted::Queue;
+            SaveOptions();
+            *g_pOptions = COptions();
+            LoadOptions();
+            QVERIFY(g_pOptions->m_discInserted == choice);
+            QCOMPARE(g_pOptions->m_bQueueCopyFirst, choice == COptions::DiscInserted::Queue);
+            QCOMPARE(g_pOptions->m_bQueueEject, choice != COptions::DiscInserted::Queue);
+        }
+        QCOMPARE(Profile().value("WhenDiscInserted").toString(), QStringLiteral("queue"));
+
+        Profile().setValue("WhenDiscInserted", "sometimes");
+        LoadOptions();
+        QVERIFY(g_pOptions->m_discInserted == COptions::DiscInserted::Nothing);
+    }
+
     void cropSettingDecidesForRecommendedAndOtherPresets()
     {
         COptions options;
@@ -181,7 +208,10 @@ private slots:
             "InitDirectory=" + homeFolder("Documents"),
             "OutputPath=" + homeFolder("Documents/OrvexFreeVideos"),
             "Preset=",
+            "QueueCopyFirst=true",
+            "QueueEject=true",
             "SnapshotPath=" + homeFolder("Pictures"),
+            "WhenDiscInserted=none",
         };
         QCOMPARE(lines, expected);
     }
