@@ -43,14 +43,7 @@ QString ConvertEng::fileNameOf(const QString &path)
 
 QString ConvertEng::makeOutputPath(const QString &source) const
 {
-    QString path = m_outputFolder + QLatin1Char('/') + fileNameOf(source);
-    if (m_outputExt.isEmpty())
-        return path;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
-        return path + QLatin1Char('.') + m_outputExt;
-    path.truncate(dot + 1);
-    return path + m_outputExt;
+    return m_outputFolder + QLatin1Char('/') + titleFileOutputName(source, m_outputExt);
 }
 
 QString ConvertEng::numberedPath(const QString &output, int number)
@@ -91,11 +84,8 @@ void ConvertEng::runJobs()
             const auto found = m_titleJobs.find(i);
             if (found != m_titleJobs.end()) {
                 title = found->second;
-                const DvdTitle &dvdTitle = title->title;
                 output = makeFreeOutputPath(
-                    dvdTitle.episode > 0
-                        ? episodeOutputName(title->label, dvdTitle.episode, m_outputExt)
-                        : titleOutputName(title->label, dvdTitle.number, m_outputExt));
+                    usualTitleOutputName(title->label, title->title, m_outputExt));
             } else {
                 output = makeFreeOutputPath(source);
             }
