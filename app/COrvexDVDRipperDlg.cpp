@@ -140,6 +140,7 @@ void COrvexDVDRipperDlg::UpdateData(bool saveAndValidate)
         m_editOutputFolder->setText(m_strOutputFolder);
         m_editSnapshotFolder->setText(m_strSnapshotFolder);
     }
+    m_sourceViews->setOutputFolder(m_strOutputFolder);
 }
 
 void COrvexDVDRipperDlg::OnCommand(int commandId)
@@ -265,6 +266,7 @@ void COrvexDVDRipperDlg::OnSelchangePreset()
     m_strPresetArgs = OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())
                           .value(m_comboPreset->currentIndex())
                           .args;
+    m_sourceViews->setOutputExtension(presetExtension());
 }
 
 void COrvexDVDRipperDlg::selectPreset(const QString &name)
@@ -330,8 +332,10 @@ void COrvexDVDRipperDlg::OnBrowseSnapshotFolder()
 
 void COrvexDVDRipperDlg::OnEditOutputFolder()
 {
-    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder))
+    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder)) {
+        m_sourceViews->setOutputFolder(m_strOutputFolder);
         settingsChanged();
+    }
 }
 
 void COrvexDVDRipperDlg::OnEditSnapshotFolder()

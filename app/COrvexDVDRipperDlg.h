@@ -46,11 +46,14 @@ public:
     void offerToResume();
     // Picks the preset of that name in the present category, when it has one.
     void selectPreset(const QString &name);
-    // The file extension of the picked preset, with its dot.
+    // The file extension of the picked preset, without a dot.
     QString presetExtension() const;
 
-    // Widths of the columns "FileName", "Duration" and "Format" for a list client width.
+    // Widths of the columns "FileName", "Duration" and "Format" for a list client width: they
+    // share what the column "Output name" leaves of the list's.
     static std::array<int, 3> sourceColumnWidths(int clientWidth);
+    // Width of the column "Output name" for the list's client width.
+    static int outputNameColumnWidth(int clientWidth);
 
     // Modal platform windows, replaceable by tests.
     std::function<QString(QWidget *owner)> m_browseForFolder;
