@@ -17,6 +17,7 @@
 #include "SettingsWriter.h"
 #include "SourceController.h"
 #include "TemplateLabel.h"
+#include "TitleArguments.h"
 #include "TypedFolder.h"
 #include "WindowPosition.h"
 
@@ -83,6 +84,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     connect(m_sources, &SourceController::sourceReplaced, this, [this] {
         if (m_pPlayer)
             m_pPlayer->reset();
+        m_previewedTitle = 0;
     });
     connect(m_sources, &SourceController::settingsChanged, this,
             &COrvexDVDRipperDlg::settingsChanged);
@@ -292,8 +294,10 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
     m_listSources->selectRow(row);
     // A row already in the preview keeps its place in the title.
     const QString path = m_listSources->item(row, 0)->text();
-    if (m_pPlayer->file() != path)
+    if (m_pPlayer->file() != path) {
         m_pPlayer->setFile(path);
+        m_previewedTitle = 0;
+    }
 }
 
 void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
@@ -305,6 +309,15 @@ void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
         m_pPlayer->setDvdTitle(disc.source, title.number);
     else
         m_pPlayer->setFileRange(cell.path, cell.offset, cell.offset + cell.length);
+    m_previewedTitle = title.number;
+    previewSubtitles(title);
+}
+
+void COrvexDVDRipperDlg::previewSubtitles(const DvdTitle &title)
+{
+    if (title.number == m_previewedTitle)
+        m_pPlayer->setSubtitleStream(
+            burnInStreamId(title, m_sourceViews->m_titleChoices->choicesFor(title)));
 }
 
 void COrvexDVDRipperDlg::OnBrowseOutputFolder()

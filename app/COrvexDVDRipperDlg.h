@@ -125,6 +125,8 @@ private:
     void setupTabOrder();
     void fitColumns();
     void previewTitle(const DvdTitle &title);
+    // The preview shows the subtitles the title's choices burn in, none otherwise.
+    void previewSubtitles(const DvdTitle &title);
     // The heading and the preview follow the source and the selection.
     void followSelection();
     void previewSelection();
@@ -143,4 +145,5 @@ private:
     SettingsWriter *m_settingsWriter = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
+    int m_previewedTitle = 0; // the number of the DVD title in the preview; 0 for none
 };

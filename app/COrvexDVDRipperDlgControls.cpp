@@ -148,6 +148,8 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
     connect(m_sourceViews->m_titleChoices, &CTitleChoices::optionsRequested, this,
             &COrvexDVDRipperDlg::OnOptions);
+    connect(m_sourceViews->m_titleChoices, &CTitleChoices::chosen, this,
+            &COrvexDVDRipperDlg::previewSubtitles);
 }
 
 void COrvexDVDRipperDlg::OnInitDialog()
