@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -30,10 +31,13 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         QStyledItemDelegate::setEditorData(editor, index);
-        // The part before the extension is picked, as that is what one renames.
+        // The part before the extension is picked, as that is what one renames; once the view
+        // has picked the whole text of its new editor.
         if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-            const qsizetype dot = edit->text().lastIndexOf(QLatin1Char('.'));
-            edit->setSelection(0, int(dot > 0 ? dot : edit->text().size()));
+            QTimer::singleShot(0, edit, [edit] {
+                const qsizetype dot = edit->text().lastIndexOf(QLatin1Char('.'));
+                edit->setSelection(0, int(dot > 0 ? dot : edit->text().size()));
+            });
         }
     }
 
