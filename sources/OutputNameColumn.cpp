@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -52,11 +53,13 @@ private:
     std::function<void(int row, const QString &text)> m_take;
 };
 
-void mark(QTableWidgetItem *item, const QString &note)
+// The warning sign stays in sight on the selected row, whose highlight covers the background.
+void mark(QTableWidgetItem *item, const QString &note, const QIcon &warning)
 {
     item->setToolTip(note.isEmpty() ? item->text() : note);
     item->setBackground(note.isEmpty() ? QBrush() : QBrush(kMarkedBackground));
     item->setForeground(note.isEmpty() ? QBrush() : QBrush(kMarkedText));
+    item->setIcon(note.isEmpty() ? QIcon() : warning);
 }
 
 } // namespace
@@ -120,7 +123,7 @@ void OutputNameColumn::refresh()
         if (!isTicked(row)) {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setText(QString());
-            mark(item, QString());
+            mark(item, QString(), QIcon());
             continue;
         }
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
@@ -131,6 +134,7 @@ void OutputNameColumn::refresh()
     }
 
     const QStringList clashes = outputNameClashes(outputs);
+    const QIcon warning = m_list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
     QStringList earlierNames;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QString note = clashes.at(i);
@@ -140,7 +144,7 @@ void OutputNameColumn::refresh()
             pathTaken(m_outputFolder + QLatin1Char('/') + name))
             note += (note.isEmpty() ? QString() : QStringLiteral(". ")) + kExistingFile;
         earlierNames << name;
-        mark(nameItem(rows.at(i)), note);
+        mark(nameItem(rows.at(i)), note, warning);
     }
 }
 

@@ -310,8 +310,11 @@ private slots:
                  QStringLiteral("Same name as Title 03: the later one is numbered (2)"));
         QCOMPARE(thirdName->toolTip(),
                  QStringLiteral("Same name as Title 01: this one is numbered (2)"));
-        QVERIFY(firstName->background().style() != Qt::NoBrush);
-        QVERIFY(thirdName->background().style() != Qt::NoBrush);
+        // Marked on the background and with a sign that the selected row's highlight leaves.
+        for (const QTableWidgetItem *name : {firstName, thirdName}) {
+            QVERIFY(name->background().style() != Qt::NoBrush);
+            QVERIFY(!name->icon().isNull());
+        }
 
         const QString out = outputFolder(QStringLiteral("shared"));
         MessageBoxAnswerer answerer;
@@ -327,6 +330,7 @@ private slots:
                                 "before it is replaced"));
         QVERIFY(m_titles->item(third, nameColumn(m_titles))->toolTip().isEmpty());
         QVERIFY(m_titles->item(third, nameColumn(m_titles))->background().style() == Qt::NoBrush);
+        QVERIFY(m_titles->item(third, nameColumn(m_titles))->icon().isNull());
     }
 
     void aNameTakenInTheOutputFolderIsMarked()
