@@ -19,6 +19,7 @@
 #include "SettingsWriter.h"
 #include "SourceController.h"
 #include "TemplateLabel.h"
+#include "TitleArguments.h"
 #include "TypedFolder.h"
 #include "UDisksDiscArrivals.h"
 #include "WindowPosition.h"
@@ -86,6 +87,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     connect(m_sources, &SourceController::sourceReplaced, this, [this] {
         if (m_pPlayer)
             m_pPlayer->reset();
+        m_previewedTitle = 0;
     });
     connect(m_sources, &SourceController::settingsChanged, this,
             &COrvexDVDRipperDlg::settingsChanged);
@@ -148,6 +150,7 @@ void COrvexDVDRipperDlg::UpdateData(bool saveAndValidate)
         m_editOutputFolder->setText(m_strOutputFolder);
         m_editSnapshotFolder->setText(m_strSnapshotFolder);
     }
+    m_sourceViews->setOutputFolder(m_strOutputFolder);
 }
 
 void COrvexDVDRipperDlg::OnCommand(int commandId)
@@ -280,6 +283,7 @@ void COrvexDVDRipperDlg::OnSelchangePreset()
     m_strPresetArgs = OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())
                           .value(m_comboPreset->currentIndex())
                           .args;
+    m_sourceViews->setOutputExtension(presetExtension());
 }
 
 void COrvexDVDRipperDlg::selectPreset(const QString &name)
@@ -305,8 +309,10 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
     m_listSources->selectRow(row);
     // A row already in the preview keeps its place in the title.
     const QString path = m_listSources->item(row, 0)->text();
-    if (m_pPlayer->file() != path)
+    if (m_pPlayer->file() != path) {
         m_pPlayer->setFile(path);
+        m_previewedTitle = 0;
+    }
 }
 
 void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
@@ -318,6 +324,15 @@ void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
         m_pPlayer->setDvdTitle(disc.source, title.number);
     else
         m_pPlayer->setFileRange(cell.path, cell.offset, cell.offset + cell.length);
+    m_previewedTitle = title.number;
+    previewSubtitles(title);
+}
+
+void COrvexDVDRipperDlg::previewSubtitles(const DvdTitle &title)
+{
+    if (title.number == m_previewedTitle)
+        m_pPlayer->setSubtitleStream(
+            burnInStreamId(title, m_sourceViews->m_titleChoices->choicesFor(title)));
 }
 
 void COrvexDVDRipperDlg::OnBrowseOutputFolder()
@@ -345,8 +360,10 @@ void COrvexDVDRipperDlg::OnBrowseSnapshotFolder()
 
 void COrvexDVDRipperDlg::OnEditOutputFolder()
 {
-    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder))
+    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder)) {
+        m_sourceViews->setOutputFolder(m_strOutputFolder);
         settingsChanged();
+    }
 }
 
 void COrvexDVDRipperDlg::OnEditSnapshotFolder()

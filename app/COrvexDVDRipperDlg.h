@@ -49,11 +49,14 @@ public:
     void addToQueue();
     // Picks the preset of that name in the present category, when it has one.
     void selectPreset(const QString &name);
-    // The file extension of the picked preset, with its dot.
+    // The file extension of the picked preset, without a dot.
     QString presetExtension() const;
 
-    // Widths of the columns "FileName", "Duration" and "Format" for a list client width.
+    // Widths of the columns "FileName", "Duration" and "Format" for a list client width: they
+    // share what the column "Output name" leaves of the list's.
     static std::array<int, 3> sourceColumnWidths(int clientWidth);
+    // Width of the column "Output name" for the list's client width.
+    static int outputNameColumnWidth(int clientWidth);
 
     // Modal platform windows, replaceable by tests.
     std::function<QString(QWidget *owner)> m_browseForFolder;
@@ -126,6 +129,8 @@ private:
     void setupTabOrder();
     void fitColumns();
     void previewTitle(const DvdTitle &title);
+    // The preview shows the subtitles the title's choices burn in, none otherwise.
+    void previewSubtitles(const DvdTitle &title);
     // The heading and the preview follow the source and the selection.
     void followSelection();
     void previewSelection();
@@ -144,4 +149,5 @@ private:
     SettingsWriter *m_settingsWriter = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;
+    int m_previewedTitle = 0; // the number of the DVD title in the preview; 0 for none
 };

@@ -88,7 +88,7 @@ void COrvexDVDRipperDlg::createControls()
     m_heading = new SourceHeading(this);
     m_heading->setGeometry(du.rect(7, 7, 368, 9));
     m_layout.add(m_heading, {0, kListShare, 0, 0});
-    m_listSources = new QTableWidget(0, 3, this);
+    m_listSources = new QTableWidget(0, 4, this);
     m_listSources->setGeometry(du.rect(7, 18, 368, 175));
     m_layout.add(m_listSources, {0, kListShare, 0, 1});
     m_layout.add(addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8)),
@@ -150,6 +150,8 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_sourceViews, &CSourceViews::titleClicked, this, &COrvexDVDRipperDlg::previewTitle);
     connect(m_sourceViews->m_titleChoices, &CTitleChoices::optionsRequested, this,
             &COrvexDVDRipperDlg::OnOptions);
+    connect(m_sourceViews->m_titleChoices, &CTitleChoices::chosen, this,
+            &COrvexDVDRipperDlg::previewSubtitles);
 }
 
 void COrvexDVDRipperDlg::OnInitDialog()
@@ -180,8 +182,9 @@ void COrvexDVDRipperDlg::OnInitDialog()
     m_strOutputFolder = g_pOptions->m_strOutputPath;
     m_strSnapshotFolder = g_pOptions->m_strSnapshotPath;
 
-    m_listSources->setHorizontalHeaderLabels(
-        {QStringLiteral("FileName"), QStringLiteral("Duration"), QStringLiteral("Format")});
+    m_listSources->setHorizontalHeaderLabels({QStringLiteral("FileName"),
+                                              QStringLiteral("Duration"), QStringLiteral("Format"),
+                                              QStringLiteral("Output name")});
     fitColumns();
     m_listSources->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_listSources->horizontalHeader()->setHighlightSections(false);
@@ -191,7 +194,6 @@ void COrvexDVDRipperDlg::OnInitDialog()
     m_listSources->setShowGrid(true);
     m_listSources->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listSources->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_listSources->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows are chosen whole: Tab leaves the list, Space ticks the current row.
     useRowTicksByKeyboard(m_listSources);
     m_listSources->setWordWrap(false);
@@ -263,9 +265,11 @@ void COrvexDVDRipperDlg::fitColumns()
 {
     // The list's client width: inside its frame, before any scroll bar appears.
     const int clientWidth = m_listSources->width() - 2 * m_listSources->frameWidth();
-    const auto widths = sourceColumnWidths(clientWidth);
+    const int nameWidth = outputNameColumnWidth(clientWidth);
+    const auto widths = sourceColumnWidths(clientWidth - nameWidth);
     for (int column = 0; column < 3; ++column)
         m_listSources->setColumnWidth(column, widths[column]);
+    m_listSources->setColumnWidth(3, nameWidth);
     if (m_sourceViews)
         m_sourceViews->fitToList();
 }
@@ -303,4 +307,9 @@ std::array<int, 3> COrvexDVDRipperDlg::sourceColumnWidths(int clientWidth)
 {
     const int a = clientWidth / 12;
     return {8 * a, 2 * a, clientWidth - 10 * a};
+}
+
+int COrvexDVDRipperDlg::outputNameColumnWidth(int clientWidth)
+{
+    return clientWidth * 3 / 10;
 }

@@ -12,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
+#include "OutputNameColumn.h"
 #include "QueueController.h"
 #include "RunJournal.h"
 #include "SourceController.h"
@@ -140,6 +141,8 @@ RunJournal RunController::tickedRun() const
                 continue;
             entry.title = number;
             entry.choices = views.m_titleChoices->choicesFor(disc.titles.at(index));
+            entry.outputName =
+                views.m_titleNames->chosenName(views.m_titleList->rowOfTitle(number));
             run.entries << entry;
         }
         return run;
@@ -149,6 +152,7 @@ RunJournal RunController::tickedRun() const
         const QTableWidgetItem *item = files.item(i, 0);
         if (item && item->checkState() == Qt::Checked) {
             entry.file = item->text();
+            entry.outputName = views.m_fileNames->chosenName(i);
             run.entries << entry;
         }
     }
@@ -271,8 +275,11 @@ void RunController::restoreChoices(const RunJournal &run, const QList<int> &entr
         QTableWidgetItem *item = entry.file.isEmpty()
                                      ? titles.item(titles.rowOfTitle(entry.title), 0)
                                      : (found.isEmpty() ? nullptr : found.first());
-        if (item)
-            item->setCheckState(Qt::Checked);
+        if (!item)
+            continue;
+        item->setCheckState(Qt::Checked);
+        (entry.file.isEmpty() ? views.m_titleNames : views.m_fileNames)
+            ->setChosenName(item->row(), entry.outputName);
     }
 }
 

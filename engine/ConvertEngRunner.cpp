@@ -43,14 +43,7 @@ QString ConvertEng::fileNameOf(const QString &path)
 
 QString ConvertEng::makeOutputPath(const QString &source) const
 {
-    QString path = m_outputFolder + QLatin1Char('/') + fileNameOf(source);
-    if (m_outputExt.isEmpty())
-        return path;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
-        return path + QLatin1Char('.') + m_outputExt;
-    path.truncate(dot + 1);
-    return path + m_outputExt;
+    return m_outputFolder + QLatin1Char('/') + titleFileOutputName(source, m_outputExt);
 }
 
 QString ConvertEng::outputNameOf(int index) const
@@ -61,9 +54,7 @@ QString ConvertEng::outputNameOf(int index) const
     const auto found = m_titleJobs.find(index);
     if (found == m_titleJobs.end())
         return job->sourcePath;
-    const DvdTitle &title = found->second.title;
-    return title.episode > 0 ? episodeOutputName(found->second.label, title.episode, m_outputExt)
-                             : titleOutputName(found->second.label, title.number, m_outputExt);
+    return usualTitleOutputName(found->second.label, found->second.title, m_outputExt);
 }
 
 QStringList ConvertEng::plannedOutputs() const

@@ -67,12 +67,19 @@ int subtitleTrackIn(const DvdTitle &title, const QString &language)
     return -1;
 }
 
+int burnInStreamId(const DvdTitle &title, const TitleChoices &choices)
+{
+    const bool burn = choices.subtitles == SubtitleMode::Burn && choices.burnTrack >= 0 &&
+                      choices.burnTrack < title.subtitles.size();
+    return burn ? title.subtitles.at(choices.burnTrack).streamId : 0;
+}
+
 QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
                                 const QString &input, const QString &chapterFile,
                                 const QStringList &presetWords, PictureScan scan)
 {
-    const bool burn = choices.subtitles == SubtitleMode::Burn && choices.burnTrack >= 0 &&
-                      choices.burnTrack < title.subtitles.size();
+    const int burnStream = burnInStreamId(title, choices);
+    const bool burn = burnStream != 0;
     QStringList words;
     if (burn && choices.forcedOnly)
         words << QStringLiteral("-forced_subs_only") << QStringLiteral("1");
@@ -85,8 +92,7 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
         // The subtitle is drawn onto the picture before the preset's filters scale it.
         QString chain;
         preset = takeFilterChain(preset, &chain);
-        QString graph = QStringLiteral("[0:v:0][%1]overlay")
-                            .arg(streamById(title.subtitles.at(choices.burnTrack).streamId));
+        QString graph = QStringLiteral("[0:v:0][%1]overlay").arg(streamById(burnStream));
         if (!chain.isEmpty())
             graph += QLatin1Char(',') + chain;
         words << QStringLiteral("-filter_complex") << graph + QStringLiteral("[video]")

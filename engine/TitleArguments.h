@@ -35,6 +35,10 @@ QList<int> defaultAudioTracks(const DvdTitle &title, const QString &language);
 // The title's first subtitle track in language (as for defaultAudioTracks); -1 when it has none.
 int subtitleTrackIn(const DvdTitle &title, const QString &language);
 
+// The stream id (0x20 for the first subpicture stream) of the subtitle track the choices burn into
+// the picture; 0 when none is burned in.
+int burnInStreamId(const DvdTitle &title, const TitleChoices &choices);
+
 // The converter's words, up to the output path, that convert the title read as one program
 // stream from input: chapter marks from chapterFile (see chapterMetadata), the chosen audio tracks
 // with their languages, the subtitles burned in or kept as tracks, the scan filter, the preset's

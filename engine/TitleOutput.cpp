@@ -51,6 +51,21 @@ QString episodeOutputName(const QString &label, int episode, const QString &exte
     return outputName(label, QStringLiteral("Episode"), episode, extension);
 }
 
+QString usualTitleOutputName(const QString &label, const DvdTitle &title, const QString &extension)
+{
+    return title.episode > 0 ? episodeOutputName(label, title.episode, extension)
+                             : titleOutputName(label, title.number, extension);
+}
+
+QString titleFileOutputName(const QString &path, const QString &extension)
+{
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (extension.isEmpty())
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot < 0 ? name : name.left(dot)) + QLatin1Char('.') + extension;
+}
+
 QByteArray chapterMetadata(const QList<double> &startSeconds, double titleSeconds)
 {
     QByteArray text = ";FFMETADATA1\n";

@@ -23,6 +23,7 @@ enum ObservedProperty : uint64_t
     kPropertyTimePos,
     kPropertyPause,
     kPropertyEofReached,
+    kPropertyTrackList,
 };
 
 bool hasNoDisplay()
@@ -41,17 +42,50 @@ bool flagOf(const mpv_event_property &property)
     return property.format == MPV_FORMAT_FLAG && *static_cast<int *>(property.data) != 0;
 }
 
+// The value under key in a map node; null when the node is no map or has no such value.
+const mpv_node *valueOf(const mpv_node &map, const char *key)
+{
+    if (map.format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i) {
+        if (qstrcmp(map.u.list->keys[i], key) == 0)
+            return &map.u.list->values[i];
+    }
+    return nullptr;
+}
+
+int64_t int64Of(const mpv_node &map, const char *key, int64_t otherwise)
+{
+    const mpv_node *value = valueOf(map, key);
+    return value && value->format == MPV_FORMAT_INT64 ? value->u.int64 : otherwise;
+}
+
 int64_t playlistEntryIdOf(const mpv_node &result)
 {
-    if (result.format != MPV_FORMAT_NODE_MAP)
-        return -1;
-    const mpv_node_list *map = result.u.list;
-    for (int i = 0; i < map->num; ++i) {
-        if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 &&
-            map->values[i].format == MPV_FORMAT_INT64)
-            return map->values[i].u.int64;
+    return int64Of(result, "playlist_entry_id", -1);
+}
+
+// The subtitle tracks of a track list: each one's stream id as the demuxer numbers it (its
+// "src-id", 0x20 for a DVD's first subpicture stream), with its track id; and the stream id of
+// the track shown, 0 for none.
+QHash<int, int64_t> subtitleTracksOf(const mpv_node &list, int *shownStream)
+{
+    QHash<int, int64_t> tracks;
+    *shownStream = 0;
+    if (list.format != MPV_FORMAT_NODE_ARRAY)
+        return tracks;
+    for (int i = 0; i < list.u.list->num; ++i) {
+        const mpv_node &track = list.u.list->values[i];
+        const mpv_node *type = valueOf(track, "type");
+        if (!type || type->format != MPV_FORMAT_STRING || qstrcmp(type->u.string, "sub") != 0)
+            continue;
+        const int stream = int(int64Of(track, "src-id", -1));
+        tracks.insert(stream, int64Of(track, "id", 0));
+        const mpv_node *selected = valueOf(track, "selected");
+        if (selected && selected->format == MPV_FORMAT_FLAG && selected->u.flag)
+            *shownStream = stream;
     }
-    return -1;
+    return tracks;
 }
 
 } // namespace
@@ -140,6 +174,7 @@ void MpvView::observeProperties()
     mpv_observe_property(m_mpv, kPropertyTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, kPropertyPause, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(m_mpv, kPropertyEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, kPropertyTrackList, "track-list", MPV_FORMAT_NODE);
 }
 
 // Called on one of libmpv's threads: only queue the work for the GUI thread.
@@ -174,6 +209,7 @@ void MpvView::handleEvent(const mpv_event &event)
         break;
     case MPV_EVENT_START_FILE:
         m_startedEntryId = static_cast<mpv_event_start_file *>(event.data)->playlist_entry_id;
+        m_subtitleTracks.clear();
         break;
     case MPV_EVENT_HOOK:
         handleHook(event);
@@ -181,6 +217,7 @@ void MpvView::handleEvent(const mpv_event &event)
     case MPV_EVENT_FILE_LOADED:
         if (m_entryId >= 0 && m_startedEntryId == m_entryId && !m_fileLoaded) {
             m_fileLoaded = true;
+            selectSubtitleTrack();
             emit fileLoaded();
         }
         break;
@@ -249,6 +286,16 @@ void MpvView::handleProperty(const mpv_event &event)
         if (m_atEnd)
             emit endReached();
         break;
+    case kPropertyTrackList:
+        // A file's tracks may come to light while it plays, as their first packets are read.
+        m_subtitleTracks =
+            property.format == MPV_FORMAT_NODE
+                ? subtitleTracksOf(*static_cast<mpv_node *>(property.data), &m_shownSubtitleStream)
+                : QHash<int, int64_t>();
+        if (property.format != MPV_FORMAT_NODE)
+            m_shownSubtitleStream = 0;
+        selectSubtitleTrack();
+        break;
     default:
         break;
     }
@@ -291,10 +338,33 @@ void MpvView::loadFileRange(const QString &path, qint64 from, qint64 to)
     load(QFile::encodeName(address));
 }
 
+void MpvView::setSubtitleStream(int streamId)
+{
+    m_wantedSubtitleStream = streamId;
+    selectSubtitleTrack();
+}
+
+// Only the tracks of the file loaded now are asked for: a track id of the file before could name
+// another track in the next.
+void MpvView::selectSubtitleTrack()
+{
+    if (!m_fileLoaded)
+        return;
+    const int64_t track = m_subtitleTracks.value(m_wantedSubtitleStream, 0);
+    if (track == m_selectedSubtitleTrack)
+        return;
+    m_selectedSubtitleTrack = track;
+    const QByteArray id = track > 0 ? QByteArray::number(qlonglong(track)) : QByteArray("no");
+    command({"set", "sid", id.constData()});
+}
+
 void MpvView::load(const QByteArray &file)
 {
     m_loadReplyId = ++m_lastReplyId;
-    if (!command({"set", "pause", "yes"}) ||
+    // The player keeps the subtitle choice from file to file.
+    m_wantedSubtitleStream = 0;
+    m_selectedSubtitleTrack = 0;
+    if (!command({"set", "sid", "no"}) || !command({"set", "pause", "yes"}) ||
         !command({"loadfile", file.constData(), "replace"}, m_loadReplyId)) {
         unload();
         emit loadFailed();

@@ -52,6 +52,11 @@ public:
     // Loads the bytes [from, to) of a file; the current file is then its slice:// address.
     void loadFileRange(const QString &path, qint64 from, qint64 to);
     void unload();
+    // Shows the subtitle track of the subpicture stream with that id (0x20 for the first) once
+    // the current file has it; 0 shows none. Each file starts without subtitles.
+    void setSubtitleStream(int streamId);
+    // The stream id of the subtitle track shown; 0 while none is.
+    int subtitleStream() const { return m_shownSubtitleStream; }
     void togglePause();
     void seek(double seconds);
     // Starts writing the current video frame (without overlays) to the path, in the format
@@ -91,6 +96,7 @@ private:
     void handleHook(const mpv_event &event);
     void handleProperty(const mpv_event &event);
     void forgetFile();
+    void selectSubtitleTrack();
     void onRenderUpdate();
     void renderFrame();
     bool command(std::initializer_list<const char *> words, uint64_t replyId = 0);
@@ -106,6 +112,11 @@ private:
     uint64_t m_lastReplyId = 0;
     uint64_t m_loadReplyId = 0;
     QHash<uint64_t, QString> m_pendingSnapshots;
+    // The current file's subtitle tracks: the player's track id by stream id.
+    QHash<int, int64_t> m_subtitleTracks;
+    int m_wantedSubtitleStream = 0;
+    int64_t m_selectedSubtitleTrack = 0; // the track last asked for; 0 for none
+    int m_shownSubtitleStream = 0;
     int64_t m_entryId = -1;
     int64_t m_startedEntryId = -1;
     bool m_fileLoaded = false;

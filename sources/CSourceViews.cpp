@@ -3,20 +3,37 @@
 #include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "ForcedSubtitleFinder.h"
+#include "OutputNameColumn.h"
 #include "Profile.h"
+#include "TitleOutput.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
 
 const QString kTitleFileViewKey = QStringLiteral("SourceView/TitleFiles");
+// How long the reason for a refused output name stays.
+constexpr int kNameNoteMs = 8000;
+
+QLabel *addNote(QWidget *window)
+{
+    auto *note = new QLabel(window);
+    note->setWordWrap(true);
+    note->setAutoFillBackground(true);
+    note->setPalette(QToolTip::palette());
+    note->setMargin(3);
+    note->hide();
+    return note;
+}
 
 } // namespace
 
@@ -51,12 +68,33 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     layout->addWidget(m_checkAllTitles);
     (m_preferTitleFiles ? m_btnTitleFiles : m_btnTitles)->setChecked(true);
 
-    m_note = new QLabel(window);
-    m_note->setWordWrap(true);
-    m_note->setAutoFillBackground(true);
-    m_note->setPalette(QToolTip::palette());
-    m_note->setMargin(3);
-    m_note->hide();
+    m_note = addNote(window);
+    m_nameNote = addNote(window);
+    m_nameNoteTimer = new QTimer(this);
+    m_nameNoteTimer->setSingleShot(true);
+    m_nameNoteTimer->setInterval(kNameNoteMs);
+    connect(m_nameNoteTimer, &QTimer::timeout, m_nameNote, &QLabel::hide);
+
+    m_titleNames = new OutputNameColumn(
+        m_titleList, CTitleList::kColumnOutputName,
+        [this](int row, const QString &extension) {
+            const DvdDisc &disc = m_titleList->disc();
+            return usualTitleOutputName(disc.label, disc.titles.at(row), extension);
+        },
+        [this](int row) {
+            const int number = m_titleList->item(row, 0)->data(Qt::UserRole).toInt();
+            return QStringLiteral("Title %1").arg(number, 2, 10, QLatin1Char('0'));
+        });
+    m_fileNames = new OutputNameColumn(
+        fileList, fileList->columnCount() - 1,
+        [fileList](int row, const QString &extension) {
+            return titleFileOutputName(fileList->item(row, 0)->text(), extension);
+        },
+        [fileList](int row) { return QFileInfo(fileList->item(row, 0)->text()).fileName(); });
+    for (OutputNameColumn *names : {m_titleNames, m_fileNames}) {
+        connect(names, &OutputNameColumn::nameRefused, this, &CSourceViews::showNameNote);
+        connect(names, &OutputNameColumn::nameTaken, m_nameNote, &QLabel::hide);
+    }
 
     connect(group, &QButtonGroup::buttonClicked, this, &CSourceViews::OnChooseView);
     connect(m_checkAllTitles, &QCheckBox::toggled, m_titleList, &CTitleList::setMinorTitlesShown);
@@ -80,6 +118,9 @@ void CSourceViews::showSource(const DvdReadResult &titles)
     m_forcedFinder->stop();
     m_titleChoices->forgetChoices();
     m_titleList->setDisc(titles.disc);
+    m_titleNames->refresh();
+    m_fileNames->refresh();
+    m_nameNote->hide();
     // The controls start on the main title, else on the first ticked one.
     const QList<qsizetype> selected = titles.disc.selectedTitleIndexes();
     const qsizetype main = titles.disc.mainTitleIndex();
@@ -97,6 +138,7 @@ void CSourceViews::clear()
     m_titleList->clearDisc();
     m_titleChoices->forgetChoices();
     m_note->clear();
+    m_nameNote->hide();
     applyView();
 }
 
@@ -151,15 +193,44 @@ void CSourceViews::stopFindingForcedSubtitles()
     m_forcedFinder->stop();
 }
 
+void CSourceViews::setOutputExtension(const QString &extension)
+{
+    m_titleNames->setExtension(extension);
+    m_fileNames->setExtension(extension);
+}
+
+void CSourceViews::setOutputFolder(const QString &folder)
+{
+    m_titleNames->setOutputFolder(folder);
+    m_fileNames->setOutputFolder(folder);
+}
+
+void CSourceViews::showNameNote(const QString &text)
+{
+    m_nameNote->setText(text);
+    m_nameNote->show();
+    fitToList();
+    m_nameNoteTimer->start();
+}
+
 void CSourceViews::fitToList()
 {
     const int width = m_titleList->width();
-    for (const auto &[column, share] : {std::pair{0, 30}, {1, 20}, {2, 16}, {3, 14}})
+    for (const auto &[column, share] : {std::pair{CTitleList::kColumnTitle, 24},
+                                        {CTitleList::kColumnDuration, 13},
+                                        {CTitleList::kColumnChapters, 11},
+                                        {CTitleList::kColumnAspect, 9},
+                                        {CTitleList::kColumnAudio, 13}})
         m_titleList->setColumnWidth(column, width * share / 100);
 
-    // The note lies along the bottom of the list it explains.
+    // The notes lie along the bottom of the list they explain, the name's above the source's.
     const QRect list = m_fileList->geometry();
-    const int height = m_note->heightForWidth(list.width() - 2);
-    m_note->setGeometry(list.left() + 1, list.bottom() - height, list.width() - 2, height);
-    m_note->raise();
+    int bottom = list.bottom();
+    for (QLabel *note : {m_note, m_nameNote}) {
+        const int height = note->heightForWidth(list.width() - 2);
+        note->setGeometry(list.left() + 1, bottom - height, list.width() - 2, height);
+        note->raise();
+        if (note->isVisibleTo(note->parentWidget()))
+            bottom -= height;
+    }
 }

@@ -10,16 +10,20 @@
 class CTitleChoices;
 class CTitleList;
 class ForcedSubtitleFinder;
+class OutputNameColumn;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
+class QTimer;
 class QWidget;
 
 // The two views of a source in the main window: its titles (read from the IFO files) and its
 // title files (the file list the window already has). A switch picks the view and remembers the
 // choice; a source without readable titles shows its title files with a note saying why. The
-// titles view has controls for what the selected title converts with.
+// titles view has controls for what the selected title converts with; both views show the file
+// each ticked row converts into and let the user rename it. The title file list's last column is
+// the output name.
 class CSourceViews : public QObject
 {
     Q_OBJECT
@@ -44,6 +48,10 @@ public:
     void fitToList();
     // Ends the look for the selected title's forced subtitles (the disc is needed elsewhere).
     void stopFindingForcedSubtitles();
+    // The extension (without a dot) of the preset's files, and the folder they go into: the
+    // output names follow them.
+    void setOutputExtension(const QString &extension);
+    void setOutputFolder(const QString &folder);
 
     std::shared_ptr<const DvdStructureReader> m_reader;
     CTitleList *m_titleList = nullptr;
@@ -54,6 +62,10 @@ public:
     QRadioButton *m_btnTitleFiles = nullptr;
     QCheckBox *m_checkAllTitles = nullptr;
     QLabel *m_note = nullptr;
+    OutputNameColumn *m_titleNames = nullptr;
+    OutputNameColumn *m_fileNames = nullptr;
+    // Says why a typed output name was refused, for a while.
+    QLabel *m_nameNote = nullptr;
     ForcedSubtitleFinder *m_forcedFinder = nullptr;
 
 signals:
@@ -65,6 +77,8 @@ private:
     void OnChooseView();
     void applyView();
     void showChoicesOfRow(int row);
+    void showNameNote(const QString &text);
 
     bool m_preferTitleFiles = false;
+    QTimer *m_nameNoteTimer = nullptr;
 };

@@ -213,4 +213,5 @@ void CTitleChoices::OnChoose()
     }
     choices.angle = m_comboAngle->currentData().toInt();
     m_chosen[m_title->number] = choices;
+    emit chosen(*m_title);
 }

@@ -47,6 +47,8 @@ public:
 
 signals:
     void optionsRequested();
+    // The user changed what the title converts with.
+    void chosen(const DvdTitle &title);
 
 private:
     void OnChoose();

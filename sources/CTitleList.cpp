@@ -6,16 +6,6 @@
 
 namespace {
 
-enum Column
-{
-    kColumnTitle,
-    kColumnDuration,
-    kColumnChapters,
-    kColumnAspect,
-    kColumnAudio,
-    kColumnCount
-};
-
 QTableWidgetItem *readOnlyItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -29,7 +19,7 @@ CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
 {
     setHorizontalHeaderLabels({QStringLiteral("Title"), QStringLiteral("Duration"),
                                QStringLiteral("Chapters"), QStringLiteral("Aspect"),
-                               QStringLiteral("Audio")});
+                               QStringLiteral("Audio"), QStringLiteral("Output name")});
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
@@ -37,7 +27,6 @@ CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     useRowTicksByKeyboard(this);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {

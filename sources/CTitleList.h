@@ -14,6 +14,17 @@ class CTitleList : public QTableWidget
     Q_OBJECT
 
 public:
+    enum Column
+    {
+        kColumnTitle,
+        kColumnDuration,
+        kColumnChapters,
+        kColumnAspect,
+        kColumnAudio,
+        kColumnOutputName,
+        kColumnCount
+    };
+
     explicit CTitleList(QWidget *parent = nullptr);
 
     void setDisc(const DvdDisc &disc);

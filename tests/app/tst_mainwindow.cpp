@@ -174,18 +174,22 @@ private slots:
 
         QTableWidget *list = m_dlg->m_listSources;
         QCOMPARE(list->rowCount(), 0);
-        QCOMPARE(list->columnCount(), 3);
+        QCOMPARE(list->columnCount(), 4);
         QCOMPARE(list->horizontalHeaderItem(0)->text(), QStringLiteral("FileName"));
         QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("Duration"));
         QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("Format"));
+        QCOMPARE(list->horizontalHeaderItem(3)->text(), QStringLiteral("Output name"));
         QVERIFY(list->showGrid());
         QVERIFY(list->verticalHeader()->isHidden());
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
-        const auto widths = COrvexDVDRipperDlg::sourceColumnWidths(list->viewport()->width());
-        QVERIFY(list->viewport()->width() > 300);
+        const int client = list->viewport()->width();
+        const int nameWidth = COrvexDVDRipperDlg::outputNameColumnWidth(client);
+        const auto widths = COrvexDVDRipperDlg::sourceColumnWidths(client - nameWidth);
+        QVERIFY(client > 300);
         for (int column = 0; column < 3; ++column)
             QCOMPARE(list->columnWidth(column), widths[column]);
+        QCOMPARE(list->columnWidth(3), nameWidth);
 
         QCOMPARE(m_dlg->m_editOutputFolder->text(), g_pOptions->m_strOutputPath);
         QCOMPARE(m_dlg->m_editSnapshotFolder->text(), g_pOptions->m_strSnapshotPath);
@@ -542,7 +546,9 @@ private slots:
         QCOMPARE(m_dlg->m_btnBrowseSnapshot->geometry(), browseSnapshots.translated(200, 100));
         QCOMPARE(m_dlg->m_toolBar->width(), m_dlg->width());
         QTableWidget *sources = m_dlg->m_listSources;
-        const auto widths = COrvexDVDRipperDlg::sourceColumnWidths(sources->viewport()->width());
+        const int client = sources->viewport()->width();
+        const auto widths = COrvexDVDRipperDlg::sourceColumnWidths(
+            client - COrvexDVDRipperDlg::outputNameColumnWidth(client));
         QCOMPARE(sources->columnWidth(0), widths[0]);
 
         // The smallest window, with a frame and a title bar, fits a 1024x600 screen whose panel

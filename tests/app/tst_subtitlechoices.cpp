@@ -10,6 +10,8 @@
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "MpvView.h"
+#include "PreviewPane.h"
 #include "SourceController.h"
 #include "TestEnvironment.h"
 
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +107,33 @@ private slots:
         QCOMPARE(chosen.subtitles, SubtitleMode::Text);
         QCOMPARE(chosen.burnTrack, 0);
         QVERIFY(chosen.forcedOnly);
+    }
+
+    // The preview shows the subtitles that the title's choice burns in, and none otherwise.
+    void thePreviewShowsTheSubtitlesBurnedIn()
+    {
+        auto *pane = m_dlg->findChild<PreviewPane *>();
+        QVERIFY(pane);
+        auto *view = pane->findChild<MpvView *>();
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFile(), 10000);
+        QCOMPARE(pane->subtitleStream(), 0);
+        const QList<std::pair<QString, int>> choices = {{"Burn in: Italian", 0x21},
+                                                        {"Text: English", 0},
+                                                        {"Burn in: English", 0x20},
+                                                        {"Subtitles: None", 0}};
+        for (const auto &[choice, stream] : choices) {
+            choose(m_choices->m_comboSubtitles, choice);
+            QTRY_COMPARE_WITH_TIMEOUT(pane->subtitleStream(), stream, 10000);
+        }
+
+        // The title shown again keeps its choice, with its subtitles.
+        choose(m_choices->m_comboSubtitles, QStringLiteral("Burn in: Italian"));
+        CTitleList *list = m_dlg->m_sourceViews->m_titleList;
+        m_dlg->m_sourceViews->m_btnTitleFiles->click();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->subtitleStream(), 0, 10000);
+        m_dlg->m_sourceViews->m_btnTitles->click();
+        QCOMPARE(list->currentRow(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->subtitleStream(), 0x21, 10000);
     }
 
     // Italian has no OCR data here: the run reads it with English data and says so.

@@ -38,6 +38,44 @@ private slots:
         QCOMPARE(titleOutputName(label, title, QStringLiteral("mp4")), name);
     }
 
+    void episodesOfASeriesDiscAreNamedAsEpisodes()
+    {
+        DvdTitle title;
+        title.number = 4;
+        QCOMPARE(usualTitleOutputName(QStringLiteral("SERIES"), title, QStringLiteral("mp4")),
+                 QStringLiteral("SERIES - Title 04.mp4"));
+        title.episode = 2;
+        QCOMPARE(usualTitleOutputName(QStringLiteral("SERIES"), title, QStringLiteral("mp4")),
+                 QStringLiteral("SERIES - Episode 02.mp4"));
+    }
+
+    void titleFilesKeepTheirNameWithTheExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title file") << "/dvd/VIDEO_TS/VTS_01_1.VOB"
+                                    << "mp4"
+                                    << "VTS_01_1.mp4";
+        QTest::newRow("no extension") << "/dvd/VIDEO_TS/VTS_01_1"
+                                      << "mp4"
+                                      << "VTS_01_1.mp4";
+        QTest::newRow("dot in a folder") << "/my.dvd/VTS_01_1"
+                                         << "m4v"
+                                         << "VTS_01_1.m4v";
+        QTest::newRow("no preset extension") << "/dvd/VTS_01_1.VOB"
+                                             << ""
+                                             << "VTS_01_1.VOB";
+    }
+
+    void titleFilesKeepTheirNameWithTheExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, extension);
+        QFETCH(QString, name);
+        QCOMPARE(titleFileOutputName(path, extension), name);
+    }
+
     void chaptersRunToTheNextStartAndTheLastToTheEnd()
     {
         QCOMPARE(chapterMetadata({0.0, 5.0, 10.005}, 15.0),

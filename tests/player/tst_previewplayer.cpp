@@ -50,6 +50,11 @@ private slots:
         m_secondTitle = m_dir.filePath(QStringLiteral("dvd/VTS_02_1.VOB"));
         QVERIFY(makeDvdTitle(m_firstTitle, 2));
         QVERIFY(makeDvdTitle(m_secondTitle, 2));
+        AuthoredTitle subtitled;
+        subtitled.chapterSeconds = {5};
+        subtitled.subtitleLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
+        m_subtitledDvd = m_dir.filePath(QStringLiteral("subtitled"));
+        QVERIFY(authorDvd(m_subtitledDvd, {{subtitled}}, m_dir.path()));
     }
 
     void init()
@@ -257,6 +262,39 @@ private slots:
         QVERIFY(!button("snapshotButton")->isEnabled());
     }
 
+    void theChosenSubtitleStreamShows_data()
+    {
+        QTest::addColumn<bool>("throughDvdReader");
+        QTest::newRow("title file") << false;
+        QTest::newRow("DVD title") << true;
+    }
+
+    // Streams are told apart by their id on the disc (0x20 for the first), whatever the order in
+    // which the player finds them; each title starts without subtitles.
+    void theChosenSubtitleStreamShows()
+    {
+        QFETCH(bool, throughDvdReader);
+        const auto load = [&] {
+            if (throughDvdReader)
+                m_pane->setDvdTitle(m_subtitledDvd, 1);
+            else
+                m_pane->setFile(m_subtitledDvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        };
+        load();
+        // Asked for before the title has loaded, as a click on a title does.
+        m_pane->setSubtitleStream(0x21);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), 0x21, kFrameTimeoutMs);
+        for (int stream : {0x20, 0, 0x21}) {
+            m_pane->setSubtitleStream(stream);
+            QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), stream, kFrameTimeoutMs);
+        }
+
+        QSignalSpy shown(m_pane, &PreviewPane::frameShown);
+        load();
+        QVERIFY(shown.wait(kFrameTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), 0, kFrameTimeoutMs);
+    }
+
     void unavailablePlayerSaysSoAndIgnoresCalls()
     {
         PreviewPane pane(m_parent.get(), {{"no-such-option", "yes"}});
@@ -297,6 +335,7 @@ private:
     QTemporaryDir m_dir;
     QString m_firstTitle;
     QString m_secondTitle;
+    QString m_subtitledDvd;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QTemporaryDir> m_snapshots;
     PreviewPane *m_pane = nullptr;

@@ -1,0 +1,89 @@
+#include "OutputNames.h"
+
+#include <QHash>
+
+namespace {
+
+// The longest file name that Linux file systems and those of USB sticks hold, in bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+
+QString andList(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.last();
+}
+
+} // namespace
+
+QString outputNameProblem(const QString &name, const QString &extension)
+{
+    if (name.isEmpty())
+        return QStringLiteral("A file name cannot be empty");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("A file name cannot be \"%1\"").arg(name);
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/'))
+            return QStringLiteral("A file name cannot contain /");
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral("A file name cannot contain control characters");
+        if (QStringLiteral("\\:*?\"<>|").contains(c))
+            return QStringLiteral("A file name cannot contain %1: USB sticks and memory cards "
+                                  "formatted for Windows cannot hold it")
+                .arg(c);
+    }
+    if (withExtension(name, extension).toUtf8().size() > kMaxNameBytes)
+        return QStringLiteral("A file name can be at most %1 bytes long").arg(kMaxNameBytes);
+    return QString();
+}
+
+QString withExtension(const QString &name, const QString &extension)
+{
+    if (extension.isEmpty() || name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+        return name;
+    return name + QLatin1Char('.') + extension;
+}
+
+QString withoutExtension(const QString &name, const QString &extension)
+{
+    // A name that is only the extension (".mp4") is a name of its own.
+    if (extension.isEmpty() || name.size() <= extension.size() + 1 ||
+        !name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+        return name;
+    return name.left(name.size() - extension.size() - 1);
+}
+
+QStringList outputNameClashes(const QList<NamedOutput> &outputs)
+{
+    QHash<QString, QList<qsizetype>> byName;
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        byName[outputs.at(i).name].append(i);
+
+    QStringList clashes(outputs.size());
+    for (const QList<qsizetype> &same : std::as_const(byName)) {
+        if (same.size() < 2)
+            continue;
+        for (qsizetype place = 0; place < same.size(); ++place) {
+            QStringList others;
+            for (qsizetype other : same) {
+                if (other != same.at(place))
+                    others << outputs.at(other).maker;
+            }
+            QString fate;
+            if (place > 0) {
+                fate = QStringLiteral("this one is numbered (%1)").arg(place + 1);
+            } else {
+                QStringList numbers;
+                for (qsizetype later = 1; later < same.size(); ++later)
+                    numbers << QStringLiteral("(%1)").arg(later + 1);
+                fate = (same.size() == 2 ? QStringLiteral("the later one is numbered ")
+                                         : QStringLiteral("the later ones are numbered ")) +
+                       andList(numbers);
+            }
+            clashes[same.at(place)] =
+                QStringLiteral("Same name as %1: %2").arg(andList(others), fate);
+        }
+    }
+    return clashes;
+}
