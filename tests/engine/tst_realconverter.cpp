@@ -238,7 +238,8 @@ private slots:
     {
         const QString sources = makeFolder(QStringLiteral("long"));
         const QString out = makeFolder(QStringLiteral("long-out"));
-        QVERIFY(makeDvdTitle(sources + QStringLiteral("/VTS_01_1.VOB"), 20));
+        // Long enough that the stop lands well before the end on a fast machine too.
+        QVERIFY(makeDvdTitle(sources + QStringLiteral("/VTS_01_1.VOB"), 60));
 
         ConvertEng engine;
         setUpConversion(engine, out);
@@ -254,7 +255,8 @@ private slots:
         QCOMPARE(engine.jobs().first().percent, 100);
         const Streams partial = probeStreams(out + QStringLiteral("/VTS_01_1.mp4"));
         QCOMPARE(partial.codecs, (QStringList{"h264", "aac"}));
-        QVERIFY(partial.duration > 0 && partial.duration < 19);
+        QVERIFY2(partial.duration > 0 && partial.duration < 59,
+                 qPrintable(QString::number(partial.duration)));
     }
 };
 
