@@ -16,42 +16,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-
-#include <unistd.h>
-
-namespace {
-
-// CPU seconds used so far by this process (all its threads, not its children).
-double ownCpuSeconds()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // utime, stime
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
-void waitFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -69,7 +44,7 @@ int main(int argc, char *argv[])
     COrvexDVDRipperDlg window;
     window.m_sources->m_pickDvdFolder = [&dvd](QWidget *, const QString &) { return dvd; };
     window.show();
-    waitFor(1000);
+    QTest::qWait(1000);
     std::printf("resident memory after start-up: %.1f MB\n", residentMegabytes());
 
     {
@@ -97,11 +72,11 @@ int main(int argc, char *argv[])
         DialogDriver<CConvertDlg> progress([&](CConvertDlg *dlg) {
             // Let the conversion settle, measure for 5 seconds, then stop it.
             QTimer::singleShot(1000, dlg, [&, dlg] {
-                const double cpuBefore = ownCpuSeconds();
+                const double cpuBefore = ownProcessorSeconds();
                 QElapsedTimer wall;
                 wall.start();
-                waitFor(5000);
-                cpuShares << (ownCpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
+                QTest::qWait(5000);
+                cpuShares << (ownProcessorSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
                 peakResident = std::max(peakResident, residentMegabytes());
                 // Answers the Stop question from inside its modal loop.
                 QTimer::singleShot(0, [&stopClock] {

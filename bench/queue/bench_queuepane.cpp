@@ -17,39 +17,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int kSpanMs = 5000;
 constexpr int kEntries = 8;
-
-double ownCpuSeconds()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // utime, stime
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
-void waitFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 bool converting(COrvexDVDRipperDlg &window)
 {
@@ -65,12 +44,12 @@ double cpuShare(COrvexDVDRipperDlg &window, int spans, int *measured)
 {
     QList<double> shares;
     for (int span = 0; span < spans && converting(window); ++span) {
-        const double before = ownCpuSeconds();
+        const double before = ownProcessorSeconds();
         QElapsedTimer wall;
         wall.start();
-        waitFor(kSpanMs);
+        QTest::qWait(kSpanMs);
         if (converting(window))
-            shares << (ownCpuSeconds() - before) / (wall.elapsed() / 1000.0);
+            shares << (ownProcessorSeconds() - before) / (wall.elapsed() / 1000.0);
     }
     *measured = int(shares.size());
     return shares.isEmpty() ? -1 : median(shares);
@@ -113,9 +92,9 @@ int main(int argc, char *argv[])
     QElapsedTimer started;
     started.start();
     while (!converting(window) && started.elapsed() < 60000)
-        waitFor(100);
+        QTest::qWait(100);
     // The picture check comes first; the conversion itself is measured.
-    waitFor(1000);
+    QTest::qWait(1000);
 
     int shownSpans = 0;
     int hiddenSpans = 0;
@@ -129,7 +108,7 @@ int main(int argc, char *argv[])
                 "(median of %d spans of %d s)\n",
                 100 * hidden, hiddenSpans, kSpanMs / 1000);
     while (window.m_queue->isRunning())
-        waitFor(100);
+        QTest::qWait(100);
     std::printf("the queue of %d entries took %.1f s: %s\n", kEntries, started.elapsed() / 1000.0,
                 qPrintable(window.m_queue->queue().entries().last().stateText()));
     window.close();

@@ -56,13 +56,19 @@ inline double childProcessorSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Processor time of this process and of its collected children, in seconds.
-inline double processorSeconds()
+// Processor time of this process alone (all its threads, not its children), in seconds.
+inline double ownProcessorSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval &time) { return time.tv_sec + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime) + childProcessorSeconds();
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor time of this process and of its collected children, in seconds.
+inline double processorSeconds()
+{
+    return ownProcessorSeconds() + childProcessorSeconds();
 }
 
 // The middle of a set of measurements, which one disturbed run does not move.
