@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "DialogUnits.h"
 #include "DvdFixture.h"
+#include "ListTabs.h"
 #include "MessageBoxAnswerer.h"
 #include "OpticalDrives.h"
 #include "Options.h"
@@ -627,7 +628,8 @@ private slots:
         m_dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QList<QWidget *> expected = toolButtons(m_dlg->m_toolBar);
-        expected << m_dlg->m_listSources << m_dlg->m_editCategory << m_dlg->m_comboPreset
+        expected << m_dlg->m_listTabs->m_tabs << m_dlg->m_listSources << m_dlg->m_editCategory
+                 << m_dlg->m_comboPreset
                  << m_dlg->m_editOutputFolder << m_dlg->m_btnBrowseOutput << m_dlg->m_btnOpenOutput
                  << m_dlg->m_sourceViews->m_btnTitles << m_dlg->m_editSnapshotFolder
                  << m_dlg->m_btnBrowseSnapshot << m_dlg->m_sourceViews->m_titleChoices->m_btnOptions
