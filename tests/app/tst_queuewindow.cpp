@@ -37,11 +37,14 @@ class QueueWindowTest final : public QObject
 
     QTemporaryDir m_work;
     QString m_folder;
+    // A title that converts for longer than the pane's refresh, so that its state can be seen.
+    QString m_longFolder;
+    static constexpr int kLongSeconds = 20;
 
-    QString image(const QString &label)
+    QString image(const QString &label, const QString &folder = QString())
     {
         const QString path = m_work.filePath(label + QStringLiteral(".iso"));
-        return makeIsoImage(path, m_folder, label) ? path : QString();
+        return makeIsoImage(path, folder.isEmpty() ? m_folder : folder, label) ? path : QString();
     }
 
     static QStringList states(COrvexDVDRipperDlg &dlg)
@@ -85,6 +88,9 @@ private slots:
     {
         m_folder = m_work.filePath(QStringLiteral("dvd"));
         QVERIFY(authorDvdFolder(m_folder, {3}, m_work.filePath(QStringLiteral("work"))));
+        m_longFolder = m_work.filePath(QStringLiteral("long"));
+        QVERIFY(authorDvdFolder(m_longFolder, {kLongSeconds},
+                                m_work.filePath(QStringLiteral("longwork"))));
     }
 
     // The queue shows in the window in the list's place; a load shows the source again.
@@ -148,8 +154,8 @@ private slots:
 
     void twoImagesQueuedConvertWhileTheWindowTakesAThird()
     {
-        const QString first = image(QStringLiteral("FIRST"));
-        const QString second = image(QStringLiteral("SECOND"));
+        const QString first = image(QStringLiteral("FIRST"), m_longFolder);
+        const QString second = image(QStringLiteral("SECOND"), m_longFolder);
         const QString third = image(QStringLiteral("THIRD"));
         const QString out = m_work.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(out));
@@ -188,7 +194,8 @@ private slots:
             QDir(out).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"FIRST - Title 01.mp4", "SECOND - Title 01.mp4", "THIRD - Title 01.mp4"}));
         for (const QString &name : QDir(out).entryList(QDir::Files))
-            QVERIFY(std::abs(probeMedia(QDir(out).filePath(name)).duration - 3) < 1);
+            QVERIFY(std::abs(probeMedia(QDir(out).filePath(name)).duration -
+                             (name.startsWith(QStringLiteral("THIRD")) ? 3 : kLongSeconds)) < 1);
         QCOMPARE(answerer.texts(), QStringList());
         QTRY_VERIFY(QDir(environment().dataHome() + QStringLiteral("/Orvex DVD To MP4/runs"))
                         .entryList({QStringLiteral("queue-*.json")}, QDir::Files)
