@@ -9,6 +9,7 @@
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
 #include "DvdFolderFiles.h"
+#include "ListTabs.h"
 #include "MessageBoxes.h"
 #include "Options.h"
 #include "PreviewPane.h"
@@ -95,6 +96,12 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     m_queue = new QueueController(*this);
     connect(m_queue->pane(), &QueuePane::discOptionsChanged, this,
             &COrvexDVDRipperDlg::settingsChanged);
+    connect(m_listTabs, &ListTabs::queueShownChanged, this, &COrvexDVDRipperDlg::showQueue);
+    connect(m_queue, &QueueController::paneWanted, this,
+            [this] { m_listTabs->setQueueShown(true); });
+    connect(m_queue, &QueueController::entriesShown, m_listTabs, &ListTabs::setQueueSize);
+    connect(m_sources, &SourceController::sourceReplaced, this,
+            [this] { m_listTabs->setQueueShown(false); });
     m_discInsertions = new DiscInsertions(*this, *m_lifetime);
     m_discInsertions->watch(
         *new UDisksDiscArrivals(QDBusConnection::systemBus(), m_discInsertions));
@@ -102,6 +109,9 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(kCommandAbout); });
+    auto *queue = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), this);
+    connect(queue, &QShortcut::activated, this,
+            [this] { m_listTabs->setQueueShown(!m_listTabs->queueShown()); });
 }
 
 COrvexDVDRipperDlg::~COrvexDVDRipperDlg()
@@ -177,6 +187,12 @@ void COrvexDVDRipperDlg::OnCommand(int commandId)
 void COrvexDVDRipperDlg::addToQueue()
 {
     m_runs->addTickedToQueue(*m_queue);
+}
+
+void COrvexDVDRipperDlg::showQueue(bool shown)
+{
+    m_sourceViews->setListsShown(!shown);
+    m_queue->pane()->setVisible(shown);
 }
 
 void COrvexDVDRipperDlg::OnSysCommand(int id)

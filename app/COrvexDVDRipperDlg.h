@@ -14,6 +14,7 @@ class AppLifetime;
 class CSourceViews;
 class DiscInsertions;
 struct DvdTitle;
+class ListTabs;
 class PreviewPane;
 class QueueController;
 class RunController;
@@ -26,8 +27,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-// The main window: the source list, the preset choice, the output and snapshot folders, the
-// toolbar commands and the preview pane.
+// The main window: the source list (or the queue in its place), the preset choice, the output
+// and snapshot folders, the toolbar commands and the preview pane.
 class COrvexDVDRipperDlg : public QDialog
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     QString m_strOutputFolder;
     QTableWidget *m_listSources = nullptr;
     SourceHeading *m_heading = nullptr; // above the list: what is loaded
+    ListTabs *m_listTabs = nullptr;     // above the list: the source or the queue
     CSourceViews *m_sourceViews = nullptr;
     PresetCatalogue *m_pCatalogue = nullptr;
     QString m_strPresetArgs;
@@ -128,6 +130,8 @@ private:
     void setupLayout(QSize templateSize);
     void setupTabOrder();
     void fitColumns();
+    // The queue's pane in the source lists' place, or the lists again.
+    void showQueue(bool shown);
     void previewTitle(const DvdTitle &title);
     // The preview shows the subtitles the title's choices burn in, none otherwise.
     void previewSubtitles(const DvdTitle &title);

@@ -6,6 +6,7 @@
 #include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "DialogUnits.h"
+#include "ListTabs.h"
 #include "MessageBoxes.h"
 #include "Options.h"
 #include "PreviewPane.h"
@@ -85,12 +86,19 @@ void COrvexDVDRipperDlg::createControls()
     const Shares atPreviewEnd{1, 0, 1, 0};
     const Shares fixedBelow{0, 0, 1, 0};
 
-    m_heading = new SourceHeading(this);
-    m_heading->setGeometry(du.rect(7, 7, 368, 9));
-    m_layout.add(m_heading, {0, kListShare, 0, 0});
     m_listSources = new QTableWidget(0, 4, this);
     m_listSources->setGeometry(du.rect(7, 18, 368, 175));
     m_layout.add(m_listSources, {0, kListShare, 0, 1});
+    // The tabs stand on the list's top right corner; the heading takes the rest of the row.
+    const QRect list = m_listSources->geometry();
+    m_listTabs = new ListTabs(this);
+    const QSize tabs = m_listTabs->sizeHint().expandedTo(m_listTabs->minimumSize());
+    m_listTabs->setGeometry(list.right() + 1 - tabs.width(), list.top() - tabs.height(),
+                            tabs.width(), tabs.height());
+    m_layout.add(m_listTabs, {kListShare, 0, 0, 0});
+    m_heading = new SourceHeading(this);
+    m_heading->setGeometry(list.left(), du.y(7), m_listTabs->x() - du.x(4) - list.left(), du.y(9));
+    m_layout.add(m_heading, {0, kListShare, 0, 0});
     m_layout.add(addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8)),
                  fixedBelow);
     m_comboCategory = addDropDownList(this, du.rect(6, 209, 368, 30));
@@ -231,6 +239,8 @@ void COrvexDVDRipperDlg::setupLayout(QSize templateSize)
 {
     m_layout.add(m_toolBar, {0, 1, 0, 0});
     m_layout.add(m_pPlayer, {kListShare, 1 - kListShare, 0, 1});
+    m_queue->pane()->setGeometry(m_listSources->geometry());
+    m_layout.add(m_queue->pane(), {0, kListShare, 0, 1});
     // The controls stand at their template places for the template size, whatever size the
     // stored settings gave the window meanwhile.
     const QSize restored = size();
@@ -244,8 +254,11 @@ void COrvexDVDRipperDlg::setupTabOrder()
     QList<QWidget *> order;
     for (QAction *action : m_toolBar->actions())
         order << m_toolBar->widgetForAction(action);
-    order << m_listSources << m_sourceViews->m_titleList << m_editCategory << m_comboPreset
-          << m_editOutputFolder << m_btnBrowseOutput << m_btnOpenOutput;
+    const QueuePane *queue = m_queue->pane();
+    order << m_listTabs->m_tabs << m_listSources << m_sourceViews->m_titleList << queue->m_list
+          << queue->m_btnRemove << queue->m_btnUp << queue->m_btnDown << queue->m_checkCopyFirst
+          << queue->m_checkEject << m_editCategory << m_comboPreset << m_editOutputFolder
+          << m_btnBrowseOutput << m_btnOpenOutput;
     for (QWidget *control : m_pPlayer->findChildren<QWidget *>()) {
         if (control->focusPolicy() & Qt::TabFocus)
             order << control;

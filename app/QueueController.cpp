@@ -20,6 +20,7 @@ constexpr int kPollMs = 500;
 QueueController::QueueController(COrvexDVDRipperDlg &window)
     : QObject(&window), m_window(window), m_pane(new QueuePane(&window))
 {
+    m_pane->hide();
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &QueueController::refresh);
     connect(m_pane, &QueuePane::removeRequested, this, [this](int id) {
@@ -52,8 +53,8 @@ void QueueController::add(const RunJournal &run, const QMap<QString, bool> &exis
     // Only a disc in a drive is worth freeing early; images and folders convert where they are.
     entry.copyFirst = m_pane->copyDiscsFirst() && m_ejector.canEject(run.sourcePath);
     m_queue.add(entry);
-    m_pane->show();
     refresh();
+    emit paneWanted();
     if (m_runner.isRunning())
         m_pane->showMessage(
             QStringLiteral("Added %1: it converts after the entries before it.").arg(run.label));
@@ -111,7 +112,7 @@ bool QueueController::hasWaiting() const
 
 void QueueController::run()
 {
-    m_pane->show();
+    emit paneWanted();
     if (m_runner.isRunning())
         return;
     if (!m_journalKept) {
@@ -130,6 +131,7 @@ void QueueController::run()
 void QueueController::refresh()
 {
     m_pane->showQueue(m_queue.entries(), m_runner.figures());
+    emit entriesShown(int(m_queue.entries().size()));
     if (m_runner.isRunning())
         return;
     m_poll.stop();

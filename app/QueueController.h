@@ -23,7 +23,7 @@ public:
     // Stops the queue; its journal stays for a resume when entries are not done.
     ~QueueController() override;
 
-    // Adds the run (the loaded source's ticked titles) to the queue and shows the pane;
+    // Adds the run (the loaded source's ticked titles) to the queue and asks for the pane;
     // existingOutputs holds the user's answer for each output that exists already (true:
     // replace it).
     void add(const RunJournal &run, const QMap<QString, bool> &existingOutputs);
@@ -32,12 +32,18 @@ public:
     void offerToResume();
     // Whether an entry waits for Convert.
     bool hasWaiting() const;
-    // Converts the waiting entries in the background.
+    // Converts the waiting entries in the background and asks for the pane.
     void run();
     bool isRunning() const { return m_runner.isRunning(); }
 
     ConversionQueue &queue() { return m_queue; }
     QueuePane *pane() const { return m_pane; }
+
+signals:
+    // An entry was added or the queue was started: the window shows the pane.
+    void paneWanted();
+    // The pane shows that many entries.
+    void entriesShown(int count);
 
 private:
     void refresh();

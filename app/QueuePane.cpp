@@ -12,9 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-QueuePane::QueuePane(QWidget *parent) : QWidget(parent, Qt::Tool)
+QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Queue"));
     m_list = new QTableWidget(0, 2, this);
     m_list->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("State")});
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -37,20 +36,24 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent, Qt::Tool)
     m_progress->setTextVisible(false);
     m_message = new QLabel(this);
 
+    // Rows side by side, so that the pane fits the list's place in a window on a small screen.
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_btnRemove);
     buttons->addWidget(m_btnUp);
     buttons->addWidget(m_btnDown);
     buttons->addStretch();
+    auto *discOptions = new QHBoxLayout;
+    discOptions->addWidget(m_checkCopyFirst);
+    discOptions->addWidget(m_checkEject);
+    discOptions->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_list);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    layout->addWidget(m_checkCopyFirst);
-    layout->addWidget(m_checkEject);
+    layout->addLayout(discOptions);
     layout->addWidget(m_figures);
     layout->addWidget(m_progress);
     layout->addWidget(m_message);
-    resize(520, 360);
 
     connect(m_btnRemove, &QPushButton::clicked, this, [this] {
         if (selectedId() != 0)

@@ -12,8 +12,9 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
-// The queue's own window beside the main one: each entry with its state, buttons that remove or
-// move a waiting entry, the figures of the conversion under way and the options for discs.
+// The queue in the main window, in the source list's place: each entry with its state, buttons
+// that remove or move a waiting entry, the options for discs and the figures of the conversion
+// under way.
 class QueuePane : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots: the main window on a virtual X screen with a window manager,
-# the sample DVD loaded, and the progress dialog during a conversion.
+# the sample DVD loaded, the progress dialog during a conversion and the queue converting.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -31,4 +31,6 @@ mkdir -p docs
 convert "$work/main.png" -trim +repage docs/screenshot.png
 convert "$work/main-progress.png" -trim +repage docs/screenshot-converting.png
 convert "$work/main-titles.png" -trim +repage docs/screenshot-titles.png
-echo "Wrote docs/screenshot.png, docs/screenshot-titles.png and docs/screenshot-converting.png"
+convert "$work/main-queue.png" -trim +repage docs/screenshot-queue.png
+echo "Wrote docs/screenshot.png, docs/screenshot-titles.png, docs/screenshot-converting.png and" \
+  "docs/screenshot-queue.png"

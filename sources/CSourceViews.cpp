@@ -149,7 +149,14 @@ bool CSourceViews::hasTitles() const
 
 bool CSourceViews::titlesShown() const
 {
-    return m_titleList->isVisibleTo(m_titleList->parentWidget());
+    // Without titles the title files show, and without title files the titles.
+    return hasTitles() && (!m_preferTitleFiles || m_fileList->rowCount() == 0);
+}
+
+void CSourceViews::setListsShown(bool shown)
+{
+    m_listsShown = shown;
+    applyView();
 }
 
 void CSourceViews::OnChooseView()
@@ -162,16 +169,17 @@ void CSourceViews::OnChooseView()
 
 void CSourceViews::applyView()
 {
-    // Without titles the title files show, and without title files the titles.
-    const bool titles = hasTitles() && (!m_preferTitleFiles || m_fileList->rowCount() == 0);
-    m_titleList->setVisible(titles);
-    m_fileList->setVisible(!titles);
+    const bool titles = titlesShown();
+    m_titleList->setVisible(m_listsShown && titles);
+    m_fileList->setVisible(m_listsShown && !titles);
     m_titleChoices->setChoicesShown(titles);
     m_checkAllTitles->setEnabled(titles);
     m_btnTitles->setEnabled(hasTitles() || m_fileList->rowCount() == 0);
     m_btnTitleFiles->setEnabled(m_fileList->rowCount() > 0 || !hasTitles());
 
-    m_note->setVisible(!titles && !m_note->text().isEmpty());
+    m_note->setVisible(m_listsShown && !titles && !m_note->text().isEmpty());
+    if (!m_listsShown)
+        m_nameNote->hide();
     fitToList();
 }
 

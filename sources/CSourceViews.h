@@ -43,7 +43,10 @@ public:
     void clear();
 
     bool hasTitles() const;
+    // Whether the titles view is the one picked, shown whenever the lists are.
     bool titlesShown() const;
+    // Hides both lists and the note (the queue takes their place), or shows the picked view.
+    void setListsShown(bool shown);
     // Fits the title list's columns and the note to the file list's present size.
     void fitToList();
     // Ends the look for the selected title's forced subtitles (the disc is needed elsewhere).
@@ -81,4 +84,5 @@ private:
 
     bool m_preferTitleFiles = false;
     QTimer *m_nameNoteTimer = nullptr;
+    bool m_listsShown = true;
 };

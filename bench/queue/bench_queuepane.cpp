@@ -2,17 +2,17 @@
 // at a DVD's full rate (pictures of moving noise) on an ISO image authored here is queued in the
 // main window (several times over) and converted with the slowest preset, and the application's own
 // CPU share (utime and stime of /proc/self/stat over the wall time; the converter is a process of
-// its own and is not counted) is taken over spans of 5 seconds, with the Queue window shown and
-// with it hidden. Usage: bench_queuepane [spans] (default 3; run it through run_bench_queuepane.sh,
-// which gives it a display; the figures are printed, not judged)
+// its own and is not counted) is taken over spans of 5 seconds, with the queue shown in the window
+// and with the source list in its place. Usage: bench_queuepane [spans] (default 3; run it
+// through run_bench_queuepane.sh, which gives it a display; the figures are printed, not judged)
 
 #include "COrvexDVDRipperApp.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CTextToolBar.h"
 #include "DvdFixture.h"
+#include "ListTabs.h"
 #include "ProcessFigures.h"
 #include "QueueController.h"
-#include "QueuePane.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -99,12 +99,12 @@ int main(int argc, char *argv[])
     int shownSpans = 0;
     int hiddenSpans = 0;
     const double shown = cpuShare(window, spans, &shownSpans);
-    window.m_queue->pane()->hide();
+    window.m_listTabs->setQueueShown(false);
     const double hidden = cpuShare(window, spans, &hiddenSpans);
-    std::printf("own CPU while the queue converts, Queue window shown: %.2f %% of one core "
+    std::printf("own CPU while the queue converts, queue shown: %.2f %% of one core "
                 "(median of %d spans of %d s)\n",
                 100 * shown, shownSpans, kSpanMs / 1000);
-    std::printf("own CPU while the queue converts, Queue window hidden: %.2f %% of one core "
+    std::printf("own CPU while the queue converts, source list shown: %.2f %% of one core "
                 "(median of %d spans of %d s)\n",
                 100 * hidden, hiddenSpans, kSpanMs / 1000);
     while (window.m_queue->isRunning())

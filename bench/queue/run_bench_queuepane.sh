@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the queue pane's benchmark on a virtual X screen; the argument is the number of
-# 5-second spans measured with the Queue window shown and hidden (default 3).
+# 5-second spans measured with the queue shown and with the source list in its place (default 3).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build}

@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "DialogUnits.h"
 #include "DvdFixture.h"
+#include "ListTabs.h"
 #include "MessageBoxAnswerer.h"
 #include "OpticalDrives.h"
 #include "Options.h"
@@ -633,11 +634,11 @@ private slots:
         m_dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QList<QWidget *> expected = toolButtons(m_dlg->m_toolBar);
-        expected << m_dlg->m_listSources << m_dlg->m_editCategory << m_dlg->m_comboPreset
-                 << m_dlg->m_editOutputFolder << m_dlg->m_btnBrowseOutput << m_dlg->m_btnOpenOutput
-                 << m_dlg->m_sourceViews->m_btnTitles << m_dlg->m_editSnapshotFolder
-                 << m_dlg->m_btnBrowseSnapshot << m_dlg->m_sourceViews->m_titleChoices->m_btnOptions
-                 << expected.first();
+        expected << m_dlg->m_listTabs->m_tabs << m_dlg->m_listSources << m_dlg->m_editCategory
+                 << m_dlg->m_comboPreset << m_dlg->m_editOutputFolder << m_dlg->m_btnBrowseOutput
+                 << m_dlg->m_btnOpenOutput << m_dlg->m_sourceViews->m_btnTitles
+                 << m_dlg->m_editSnapshotFolder << m_dlg->m_btnBrowseSnapshot
+                 << m_dlg->m_sourceViews->m_titleChoices->m_btnOptions << expected.first();
         QCOMPARE(QApplication::focusWidget(), expected.first());
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

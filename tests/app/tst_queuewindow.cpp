@@ -1,10 +1,13 @@
 #include "COptionsDlg.h"
 #include "COrvexDVDRipperDlg.h"
+#include "CSourceViews.h"
 #include "CTextToolBar.h"
+#include "CTitleList.h"
 #include "DialogDriver.h"
 #include "DiscArrivals.h"
 #include "DiscInsertions.h"
 #include "DvdFixture.h"
+#include "ListTabs.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageBoxes.h"
 #include "QueueController.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,11 +37,14 @@ class QueueWindowTest final : public QObject
 
     QTemporaryDir m_work;
     QString m_folder;
+    // A title that converts for longer than the pane's refresh, so that its state can be seen.
+    QString m_longFolder;
+    static constexpr int kLongSeconds = 20;
 
-    QString image(const QString &label)
+    QString image(const QString &label, const QString &folder = QString())
     {
         const QString path = m_work.filePath(label + QStringLiteral(".iso"));
-        return makeIsoImage(path, m_folder, label) ? path : QString();
+        return makeIsoImage(path, folder.isEmpty() ? m_folder : folder, label) ? path : QString();
     }
 
     static QStringList states(COrvexDVDRipperDlg &dlg)
@@ -81,12 +88,74 @@ private slots:
     {
         m_folder = m_work.filePath(QStringLiteral("dvd"));
         QVERIFY(authorDvdFolder(m_folder, {3}, m_work.filePath(QStringLiteral("work"))));
+        m_longFolder = m_work.filePath(QStringLiteral("long"));
+        QVERIFY(authorDvdFolder(m_longFolder, {kLongSeconds},
+                                m_work.filePath(QStringLiteral("longwork"))));
+    }
+
+    // The queue shows in the window in the list's place; a load shows the source again.
+    void addToQueueShowsTheQueueInTheWindowAndALoadTheSource()
+    {
+        const QString first = image(QStringLiteral("SHOWN"));
+        const QString second = image(QStringLiteral("NEXT"));
+        const QString out = m_work.filePath(QStringLiteral("shown"));
+        QVERIFY(QDir().mkpath(out));
+        MessageBoxAnswerer answerer;
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        dlg.m_editOutputFolder->setText(out);
+        QVERIFY(dlg.loadTitles(first));
+        QueuePane *pane = dlg.m_queue->pane();
+        QVERIFY(!pane->isVisible());
+        QVERIFY(dlg.m_sourceViews->m_titleList->isVisible());
+
+        addToQueue(dlg);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), 10000);
+        QVERIFY(!pane->isWindow());
+        QVERIFY(dlg.rect().contains(pane->geometry()));
+        QVERIFY(!pane->geometry().intersects(dlg.m_toolBar->geometry()));
+        QVERIFY(!dlg.m_sourceViews->m_titleList->isVisible());
+        QVERIFY(!dlg.m_listSources->isVisible());
+        QVERIFY(dlg.m_listTabs->queueShown());
+        QCOMPARE(dlg.m_listTabs->m_tabs->tabText(1), QStringLiteral("Queue (1)"));
+        QCOMPARE(pane->m_list->rowCount(), 1);
+
+        // Ctrl+Shift+B shows the source and the queue in turn; Tab reaches the tabs.
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.m_sourceViews->m_titleList->isVisible(), 10000);
+        QVERIFY(!pane->isVisible());
+        QTest::keyClick(&dlg, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), 10000);
+        dlg.m_listTabs->m_tabs->setFocus();
+        QTest::keyClick(dlg.m_listTabs->m_tabs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pane->m_list);
+
+        // The titles still go to the queue as the source's view picks them.
+        addToQueue(dlg);
+        QCOMPARE(states(dlg), (QStringList{"SHOWN: Waiting", "SHOWN: Waiting"}));
+        QVERIFY(dlg.m_queue->queue().entries().last().run.titlesView);
+
+        QVERIFY(dlg.loadTitles(second));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.m_sourceViews->m_titleList->isVisible(), 10000);
+        QVERIFY(!pane->isVisible());
+        QVERIFY(!dlg.m_listTabs->queueShown());
+        QCOMPARE(dlg.m_listTabs->m_tabs->tabText(1), QStringLiteral("Queue (2)"));
+        // Clicking "Queue" and then "Source" does as much.
+        dlg.m_listTabs->m_tabs->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), 10000);
+        dlg.m_listTabs->m_tabs->setCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.m_sourceViews->m_titleList->isVisible(), 10000);
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(answerer.texts(), QStringList());
+        dlg.close();
     }
 
     void twoImagesQueuedConvertWhileTheWindowTakesAThird()
     {
-        const QString first = image(QStringLiteral("FIRST"));
-        const QString second = image(QStringLiteral("SECOND"));
+        const QString first = image(QStringLiteral("FIRST"), m_longFolder);
+        const QString second = image(QStringLiteral("SECOND"), m_longFolder);
         const QString third = image(QStringLiteral("THIRD"));
         const QString out = m_work.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(out));
@@ -125,7 +194,8 @@ private slots:
             QDir(out).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"FIRST - Title 01.mp4", "SECOND - Title 01.mp4", "THIRD - Title 01.mp4"}));
         for (const QString &name : QDir(out).entryList(QDir::Files))
-            QVERIFY(std::abs(probeMedia(QDir(out).filePath(name)).duration - 3) < 1);
+            QVERIFY(std::abs(probeMedia(QDir(out).filePath(name)).duration -
+                             (name.startsWith(QStringLiteral("THIRD")) ? 3 : kLongSeconds)) < 1);
         QCOMPARE(answerer.texts(), QStringList());
         QTRY_VERIFY(QDir(environment().dataHome() + QStringLiteral("/Orvex DVD To MP4/runs"))
                         .entryList({QStringLiteral("queue-*.json")}, QDir::Files)

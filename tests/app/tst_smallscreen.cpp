@@ -1,13 +1,25 @@
 #include "COrvexDVDRipperDlg.h"
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
+#include "CTitleList.h"
+#include "ListTabs.h"
+#include "QueueController.h"
+#include "QueuePane.h"
+#include "RunJournal.h"
+#include "SourceHeading.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 // The main window on a 1024x600 screen (the test runs on such a screen).
@@ -70,6 +82,66 @@ private slots:
         QVERIFY(choices->m_comboAudio->width() >=
                 choices->m_comboAudio->fontMetrics().horizontalAdvance(
                     choices->m_comboAudio->currentText()));
+        dlg.close();
+    }
+
+    // The queue takes the list's place, whole, beside the controls that stay.
+    void theQueueFitsInTheListsPlace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("fitted to 1024x600") << QSize();
+        QTest::newRow("smallest") << QSize(1, 1);
+        QTest::newRow("on a 1366x768 screen") << QSize(1366 - 16, 768 - 48);
+    }
+
+    void theQueueFitsInTheListsPlace()
+    {
+        QFETCH(QSize, size);
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        if (size.isValid())
+            dlg.resize(size);
+        RunJournal run;
+        run.sourcePath = QStringLiteral("/nowhere/FILM.iso");
+        run.label = QStringLiteral("FILM");
+        dlg.m_queue->add(run, {});
+        dlg.m_queue->add(run, {});
+
+        QueuePane *pane = dlg.m_queue->pane();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), 10000);
+        QVERIFY(!pane->isWindow());
+        QCOMPARE(pane->parentWidget(), &dlg);
+        QCOMPARE(dlg.m_listTabs->m_tabs->tabText(1), QStringLiteral("Queue (2)"));
+        QVERIFY(!dlg.m_listSources->isVisible());
+        QVERIFY(!dlg.m_sourceViews->m_titleList->isVisible());
+        QCOMPARE(pane->geometry(), dlg.m_listSources->geometry());
+        QVERIFY(dlg.rect().contains(pane->geometry()));
+        for (QWidget *child : dlg.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != pane && child->isVisible() && !child->isWindow())
+                QVERIFY2(!child->geometry().intersects(pane->geometry()),
+                         child->metaObject()->className());
+        }
+        // Every control whole inside the pane, and the list tall enough for both entries.
+        for (QWidget *control :
+             {static_cast<QWidget *>(pane->m_list), static_cast<QWidget *>(pane->m_btnRemove),
+              static_cast<QWidget *>(pane->m_btnUp), static_cast<QWidget *>(pane->m_btnDown),
+              static_cast<QWidget *>(pane->m_checkCopyFirst),
+              static_cast<QWidget *>(pane->m_checkEject), static_cast<QWidget *>(pane->m_progress),
+              static_cast<QWidget *>(pane->m_figures), static_cast<QWidget *>(pane->m_message)}) {
+            QVERIFY2(control->isVisible(), control->metaObject()->className());
+            QVERIFY2(pane->rect().contains(control->geometry()),
+                     control->metaObject()->className());
+            QVERIFY(control->width() >= control->minimumSizeHint().width());
+        }
+        QVERIFY(pane->m_list->viewport()->height() >= 2 * pane->m_list->rowHeight(0));
+        // The tabs stand above the list, beside the heading, under the toolbar.
+        const QRect tabs = dlg.m_listTabs->geometry();
+        QVERIFY(dlg.rect().contains(tabs));
+        QVERIFY(tabs.bottom() < pane->y());
+        QVERIFY(tabs.top() > dlg.m_toolBar->geometry().bottom());
+        QVERIFY(!tabs.intersects(dlg.m_heading->geometry()));
+        QVERIFY(dlg.m_listTabs->rect().contains(dlg.m_listTabs->m_tabs->geometry()));
         dlg.close();
     }
 };

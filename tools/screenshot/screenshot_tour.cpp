@@ -3,7 +3,9 @@
 // two titles, previews the second one and saves a picture of the whole screen (window frame
 // included when a window manager runs).
 // Usage: screenshot_tour <DVD folder> <output PNG> [convert]
-// With "convert", it also starts a conversion and saves <output>-progress.png while it runs.
+// With "convert", it also starts a conversion and saves <output>-progress.png while it runs; then
+// queues the title files and the main title into a new folder, converts the queue and saves
+// <output>-queue.png while it converts.
 
 #include "COrvexDVDRipperApp.h"
 #include "COrvexDVDRipperDlg.h"
@@ -16,6 +18,8 @@
 #include <QRadioButton>
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -126,7 +130,21 @@ int main(int argc, char *argv[])
             });
             closer.start(50);
             dialog.OnConvert();
-            dialog.close();
+            closer.stop();
+
+            const QString queued = QDir::home().filePath(QStringLiteral("Documents/Queued"));
+            QDir().mkpath(queued);
+            dialog.m_editOutputFolder->setText(queued);
+            dialog.addToQueue();
+            dialog.m_sourceViews->m_btnTitles->click();
+            dialog.addToQueue();
+            dialog.OnConvert();
+            QTimer::singleShot(800, [&] {
+                QString queue = picture;
+                queue.replace(QStringLiteral(".png"), QStringLiteral("-queue.png"));
+                saveScreen(queue);
+                dialog.close();
+            });
         });
     });
     return app.exec();

@@ -1,0 +1,52 @@
+#include "ListTabs.h"
+
+#include <QHBoxLayout>
+#include <QTabBar>
+
+namespace {
+
+constexpr int kSourceTab = 0;
+constexpr int kQueueTab = 1;
+
+QString queueTabText(int entries)
+{
+    return entries > 0 ? QStringLiteral("Queue (%1)").arg(entries) : QStringLiteral("Queue");
+}
+
+} // namespace
+
+ListTabs::ListTabs(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
+{
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    m_tabs->addTab(QStringLiteral("Source"));
+    m_tabs->setTabToolTip(kSourceTab, QStringLiteral("The loaded source (Ctrl+Shift+B)"));
+    // Wide enough for a long queue, so that the tabs never need scroll buttons.
+    m_tabs->addTab(queueTabText(999));
+    setMinimumWidth(m_tabs->sizeHint().width());
+    m_tabs->setTabText(kQueueTab, queueTabText(0));
+    m_tabs->setTabToolTip(kQueueTab, QStringLiteral("The queue (Ctrl+Shift+B)"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(m_tabs);
+    connect(m_tabs, &QTabBar::currentChanged, this,
+            [this](int tab) { emit queueShownChanged(tab == kQueueTab); });
+}
+
+bool ListTabs::queueShown() const
+{
+    return m_tabs->currentIndex() == kQueueTab;
+}
+
+void ListTabs::setQueueShown(bool shown)
+{
+    m_tabs->setCurrentIndex(shown ? kQueueTab : kSourceTab);
+}
+
+void ListTabs::setQueueSize(int entries)
+{
+    if (m_tabs->tabText(kQueueTab) != queueTabText(entries))
+        m_tabs->setTabText(kQueueTab, queueTabText(entries));
+}
