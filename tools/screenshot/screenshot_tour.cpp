@@ -7,6 +7,7 @@
 // queues the title files and the main title into a new folder, converts the queue and saves
 // <output>-queue.png while it converts.
 
+#include "CConvertDlg.h"
 #include "COrvexDVDRipperApp.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -116,12 +118,25 @@ int main(int argc, char *argv[])
                 dialog.close();
                 return;
             }
-            QTimer::singleShot(2200, [&] {
-                QString progress = picture;
-                progress.replace(QStringLiteral(".png"), QStringLiteral("-progress.png"));
-                saveScreen(progress);
-                closeSummaryWhenShown();
+            // The progress window is taken once the run is a third through, however fast the
+            // machine converts.
+            QTimer progressWatch;
+            QObject::connect(&progressWatch, &QTimer::timeout, [&] {
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    auto *run =
+                        qobject_cast<CConvertDlg *>(widget)
+                            ? widget->findChild<QProgressBar *>(QStringLiteral("runProgress"))
+                            : nullptr;
+                    if (!run || !widget->isVisible() || run->value() < run->maximum() / 3)
+                        continue;
+                    progressWatch.stop();
+                    QString progress = picture;
+                    progress.replace(QStringLiteral(".png"), QStringLiteral("-progress.png"));
+                    saveScreen(progress);
+                    closeSummaryWhenShown();
+                }
             });
+            progressWatch.start(20);
             // The message at the end of the run is closed as soon as it shows.
             QTimer closer;
             QObject::connect(&closer, &QTimer::timeout, [] {
