@@ -29,7 +29,9 @@ ActivityLog::ActivityLog()
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
         QStringLiteral("-%1").arg(::getpid());
     for (int n = 1; n < 100; ++n) {
-        m_file.setFileName(logs.filePath(stem + QStringLiteral("-%1.log").arg(n)));
+        // Two digits, so that the tenth log of one millisecond still sorts after the ninth.
+        m_file.setFileName(
+            logs.filePath(stem + QStringLiteral("-%1.log").arg(n, 2, 10, QLatin1Char('0'))));
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) {
             m_path = m_file.fileName();
             return;
