@@ -75,11 +75,8 @@ QString ConvertEng::numberedPath(const QString &output, int number)
     return stem + QStringLiteral(" (%1)").arg(number) + ext;
 }
 
-QString ConvertEng::makeFreeOutputPath(const QString &source) const
+QString ConvertEng::freeNumberedPath(const QString &output) const
 {
-    const QString output = makeOutputPath(source);
-    if (!m_outputsMade.contains(output))
-        return output;
     for (int number = 2;; ++number) {
         const QString numbered = numberedPath(output, number);
         if (!m_outputsMade.contains(numbered) && !pathTaken(numbered))
@@ -87,9 +84,20 @@ QString ConvertEng::makeFreeOutputPath(const QString &source) const
     }
 }
 
+QString ConvertEng::makeFreeOutputPath(const QString &source) const
+{
+    const QString output = makeOutputPath(source);
+    return m_outputsMade.contains(output) ? freeNumberedPath(output) : output;
+}
+
 void ConvertEng::runJobs()
 {
     m_outputsMade.clear();
+    m_takenAtStart.clear();
+    for (const QString &output : plannedOutputs()) {
+        if (outputExists(output))
+            m_takenAtStart.insert(output);
+    }
     for (int i = 0; m_state == EngineState::Running; ++i) {
         QString source;
         QString output;
@@ -149,17 +157,25 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
 {
     bool run = true;
     m_replaceAgreed = false;
-    if (outputExists(output)) {
-        run = m_ownOutputs.contains(output) || mayReplace(output);
+    QString path = output;
+    if (m_numberTakenLater && outputExists(path) && !m_takenAtStart.contains(path) &&
+        !m_ownOutputs.contains(path)) {
+        path = freeNumberedPath(path);
+        std::lock_guard lock(m_hLock);
+        m_jobs.at(index)->outputPath = path;
+        m_jobs.at(index)->keptFile = output;
+    }
+    if (outputExists(path)) {
+        run = m_ownOutputs.contains(path) || mayReplace(path);
         m_replaceAgreed = run;
         if (!run)
             setCurrentOutcome(JobOutcome::Skipped);
     }
     if (run && title) {
-        setCurrentOutcome(convertTitle(*title, output));
+        setCurrentOutcome(convertTitle(*title, path));
     } else if (run) {
         qCDebug(lcEngine, "runProc : convert");
-        convertFile(source, output);
+        convertFile(source, path);
     }
     // The output may have taken a numbered name when it was moved into place.
     QString placed;

@@ -168,6 +168,7 @@ void QueueEntryRun::answerForExisting(ConvertEng &engine) const
     const QMap<QString, bool> answers = m_entry.existingOutputs;
     engine.setOverwriteQuestion(
         [answers](const QString &output) { return answers.value(output, false); });
+    engine.setNumberOutputsTakenLater(true);
     // The run's own part-converted outputs are replaced without asking.
     const QSet<QString> own = m_entry.run.partialOutputs();
     const QStringList planned = engine.plannedOutputs();

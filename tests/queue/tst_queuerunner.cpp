@@ -115,6 +115,40 @@ private slots:
                                             QStringLiteral("SECOND - Title 01.mp4")}));
     }
 
+    // Nobody is there to ask: a file that takes a later title's name while the entry converts is
+    // kept, and that title is saved beside it under a numbered name.
+    void aFileThatAppearsDuringTheEntryIsKept()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("two-titles"));
+        QVERIFY(authorDvdFolder(folder, {20, 3}, m_dir.filePath(QStringLiteral("two-work"))));
+        const QString source = m_dir.filePath(QStringLiteral("LATE.iso"));
+        QVERIFY(makeIsoImage(source, folder, QStringLiteral("LATE")));
+        const QString out = m_dir.filePath(QStringLiteral("late"));
+        QVERIFY(QDir().mkpath(out));
+        QueueEntry entry = entryFor(source, out, false);
+        JournalEntry second = entry.run.entries.first();
+        second.title = 2;
+        entry.run.entries << second;
+        ConversionQueue queue;
+        const int id = queue.add(entry);
+        QueueRunner runner(queue);
+        runner.start();
+        QVERIFY(waitFor([&] { return runner.figures().id == id; }, 120000));
+        const QString taken = out + QStringLiteral("/LATE - Title 02.mp4");
+        QFile userFile(taken);
+        QVERIFY(userFile.open(QIODevice::WriteOnly));
+        userFile.write("the user's own file");
+        userFile.close();
+        QVERIFY(waitFor([&] { return !runner.isRunning(); }, 240000));
+
+        QCOMPARE(queue.entry(id)->state, QueueState::Done);
+        QCOMPARE(filesIn(out), (QStringList{QStringLiteral("LATE - Title 01.mp4"),
+                                            QStringLiteral("LATE - Title 02 (2).mp4"),
+                                            QStringLiteral("LATE - Title 02.mp4")}));
+        QVERIFY(userFile.open(QIODevice::ReadOnly));
+        QCOMPARE(userFile.readAll(), QByteArray("the user's own file"));
+    }
+
     void aStoppedQueueLeavesItsEntriesWaiting()
     {
         const QString out = m_dir.filePath(QStringLiteral("stopped"));
