@@ -346,9 +346,11 @@ void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
 
 void COrvexDVDRipperDlg::previewSubtitles(const DvdTitle &title)
 {
-    if (title.number == m_previewedTitle)
-        m_pPlayer->setSubtitleStream(
-            burnInStreamId(title, m_sourceViews->m_titleChoices->choicesFor(title)));
+    if (title.number != m_previewedTitle)
+        return;
+    const TitleChoices choices = m_sourceViews->m_titleChoices->choicesFor(title);
+    const int stream = burnInStreamId(title, choices);
+    m_pPlayer->setSubtitleStream(stream, stream > 0 && choices.forcedOnly);
 }
 
 void COrvexDVDRipperDlg::OnBrowseOutputFolder()

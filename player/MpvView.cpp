@@ -24,6 +24,7 @@ enum ObservedProperty : uint64_t
     kPropertyPause,
     kPropertyEofReached,
     kPropertyTrackList,
+    kPropertyForcedSubtitlesOnly,
 };
 
 bool hasNoDisplay()
@@ -175,6 +176,8 @@ void MpvView::observeProperties()
     mpv_observe_property(m_mpv, kPropertyPause, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(m_mpv, kPropertyEofReached, "eof-reached", MPV_FORMAT_FLAG);
     mpv_observe_property(m_mpv, kPropertyTrackList, "track-list", MPV_FORMAT_NODE);
+    // A string: newer players take "auto" beside "yes" and "no".
+    mpv_observe_property(m_mpv, kPropertyForcedSubtitlesOnly, "sub-forced-only", MPV_FORMAT_STRING);
 }
 
 // Called on one of libmpv's threads: only queue the work for the GUI thread.
@@ -296,6 +299,10 @@ void MpvView::handleProperty(const mpv_event &event)
             m_shownSubtitleStream = 0;
         selectSubtitleTrack();
         break;
+    case kPropertyForcedSubtitlesOnly:
+        m_forcedSubtitlesOnly = property.format == MPV_FORMAT_STRING &&
+                                qstrcmp(*static_cast<char **>(property.data), "yes") == 0;
+        break;
     default:
         break;
     }
@@ -338,9 +345,10 @@ void MpvView::loadFileRange(const QString &path, qint64 from, qint64 to)
     load(QFile::encodeName(address));
 }
 
-void MpvView::setSubtitleStream(int streamId)
+void MpvView::setSubtitleStream(int streamId, bool forcedOnly)
 {
     m_wantedSubtitleStream = streamId;
+    command({"set", "sub-forced-only", forcedOnly ? "yes" : "no"});
     selectSubtitleTrack();
 }
 
@@ -364,7 +372,8 @@ void MpvView::load(const QByteArray &file)
     // The player keeps the subtitle choice from file to file.
     m_wantedSubtitleStream = 0;
     m_selectedSubtitleTrack = 0;
-    if (!command({"set", "sid", "no"}) || !command({"set", "pause", "yes"}) ||
+    if (!command({"set", "sid", "no"}) || !command({"set", "sub-forced-only", "no"}) ||
+        !command({"set", "pause", "yes"}) ||
         !command({"loadfile", file.constData(), "replace"}, m_loadReplyId)) {
         unload();
         emit loadFailed();

@@ -53,10 +53,13 @@ public:
     void loadFileRange(const QString &path, qint64 from, qint64 to);
     void unload();
     // Shows the subtitle track of the subpicture stream with that id (0x20 for the first) once
-    // the current file has it; 0 shows none. Each file starts without subtitles.
-    void setSubtitleStream(int streamId);
+    // the current file has it, only its forced subtitles when forcedOnly; 0 shows none. Each file
+    // starts without subtitles.
+    void setSubtitleStream(int streamId, bool forcedOnly = false);
     // The stream id of the subtitle track shown; 0 while none is.
     int subtitleStream() const { return m_shownSubtitleStream; }
+    // Whether the player shows only the forced subtitles of that track.
+    bool forcedSubtitlesOnly() const { return m_forcedSubtitlesOnly; }
     void togglePause();
     void seek(double seconds);
     // Starts writing the current video frame (without overlays) to the path, in the format
@@ -117,6 +120,7 @@ private:
     int m_wantedSubtitleStream = 0;
     int64_t m_selectedSubtitleTrack = 0; // the track last asked for; 0 for none
     int m_shownSubtitleStream = 0;
+    bool m_forcedSubtitlesOnly = false;
     int64_t m_entryId = -1;
     int64_t m_startedEntryId = -1;
     bool m_fileLoaded = false;

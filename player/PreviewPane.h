@@ -31,9 +31,13 @@ public:
     void setFileRange(const QString &path, qint64 from, qint64 to);
     // Shows the subpicture stream with that id (0x20 for the first) over the title last set, as
     // it is burned in; 0 shows no subtitles.
-    void setSubtitleStream(int streamId) { m_view->setSubtitleStream(streamId); }
+    void setSubtitleStream(int streamId, bool forcedOnly = false)
+    {
+        m_view->setSubtitleStream(streamId, forcedOnly);
+    }
     // The stream id of the subtitles shown; 0 while none are.
     int subtitleStream() const { return m_view->subtitleStream(); }
+    bool forcedSubtitlesOnly() const { return m_view->forcedSubtitlesOnly(); }
     // Drops the file and returns to the empty state.
     void reset();
     // The title set last; empty after a reset.

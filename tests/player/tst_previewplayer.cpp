@@ -288,11 +288,15 @@ private slots:
             m_pane->setSubtitleStream(stream);
             QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), stream, kFrameTimeoutMs);
         }
+        m_pane->setSubtitleStream(0x20, true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_pane->forcedSubtitlesOnly(), kFrameTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), 0x20, kFrameTimeoutMs);
 
         QSignalSpy shown(m_pane, &PreviewPane::frameShown);
         load();
         QVERIFY(shown.wait(kFrameTimeoutMs));
         QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), 0, kFrameTimeoutMs);
+        QVERIFY(!m_pane->forcedSubtitlesOnly());
     }
 
     void unavailablePlayerSaysSoAndIgnoresCalls()
