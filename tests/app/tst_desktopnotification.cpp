@@ -1,9 +1,10 @@
 #include "DesktopNotification.h"
 
+#include "PrivateBus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,19 +51,8 @@ class DesktopNotificationTest final : public QObject
 private slots:
     void initTestCase()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address")});
-        QVERIFY(m_daemon.waitForStarted());
-        QTRY_VERIFY(m_daemon.canReadLine());
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        m_address = m_bus.start();
         QVERIFY(!m_address.isEmpty());
-    }
-
-    void cleanupTestCase()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
     }
 
     void showsOnTheServiceAndAClickActivates()
@@ -117,7 +107,7 @@ private slots:
     }
 
 private:
-    QProcess m_daemon;
+    PrivateBus m_bus;
     QString m_address;
 };
 
