@@ -28,7 +28,7 @@ QString outputNameProblem(const QString &name, const QString &extension)
             return QStringLiteral("A file name cannot contain /");
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return QStringLiteral("A file name cannot contain control characters");
-        if (QStringLiteral("\\:*?\"<>|").contains(c))
+        if (!canStandInFileName(c))
             return QStringLiteral("A file name cannot contain %1: USB sticks and memory cards "
                                   "formatted for Windows cannot hold it")
                 .arg(c);
@@ -36,6 +36,12 @@ QString outputNameProblem(const QString &name, const QString &extension)
     if (withExtension(name, extension).toUtf8().size() > kMaxNameBytes)
         return QStringLiteral("A file name can be at most %1 bytes long").arg(kMaxNameBytes);
     return QString();
+}
+
+bool canStandInFileName(QChar c)
+{
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    return c.unicode() >= 0x20 && c.unicode() != 0x7f && !reserved.contains(c);
 }
 
 QString withExtension(const QString &name, const QString &extension)

@@ -10,6 +10,8 @@
 // character), the characters that media formatted for Windows (FAT, exFAT and NTFS on USB sticks
 // and memory cards) cannot hold are refused, so that a file can be copied to them.
 QString outputNameProblem(const QString &name, const QString &extension);
+// Whether the character may stand in an output's file name by those rules.
+bool canStandInFileName(QChar c);
 
 // The name with ".<extension>" added, unless it ends with it already (in any case).
 QString withExtension(const QString &name, const QString &extension);

@@ -1,24 +1,16 @@
 #include "TitleOutput.h"
 
+#include "OutputNames.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool canStandInFileName(QChar c)
-{
-    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
-    return c.unicode() >= 0x20 && c.unicode() != 0x7f && !reserved.contains(c);
-}
-
 qint64 milliseconds(double seconds)
 {
     return qint64(std::llround(seconds * 1000));
 }
-
-} // namespace
-
-namespace {
 
 QString outputName(const QString &label, const QString &part, int number, const QString &extension)
 {
