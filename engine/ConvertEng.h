@@ -63,9 +63,13 @@ public:
     {
         m_overwriteQuestion = std::move(question);
     }
-    // For runs nobody watches: an output that a file took after the run started is kept, and the
-    // new file numbered beside it, instead of being asked about.
-    void setNumberOutputsTakenLater(bool number) { m_numberTakenLater = number; }
+    // For runs nobody watches: an output that something holds is kept, and the new file numbered
+    // beside it, unless it is one of asked, which the overwrite question decides, or the run's own.
+    void setNumberOutputsNotAsked(const QSet<QString> &asked)
+    {
+        m_numberNotAsked = true;
+        m_asked = asked;
+    }
     void setJobEnded(JobEnded jobEnded) { m_jobEnded = std::move(jobEnded); }
     // The log that the run's converter runs and decisions are written to; none by default.
     void setActivityLog(std::shared_ptr<ActivityLog> log) { m_activityLog = std::move(log); }
@@ -136,7 +140,8 @@ public:
     QStringList plannedOutputs() const;
     // The output path, numbered when an earlier job of this run made a file under that name.
     QString makeFreeOutputPath(const QString &source) const;
-    // The first numbered name beside output ("Title 01 (2).mp4") that nothing holds.
+    // The first numbered name beside output ("Title 01 (2).mp4") that nothing but the run's own
+    // part-converted output holds.
     QString freeNumberedPath(const QString &output) const;
     // "name (2).ext" for number 2.
     static QString numberedPath(const QString &output, int number);
@@ -220,8 +225,8 @@ private:
     JobEnded m_jobEnded;
     std::shared_ptr<ActivityLog> m_activityLog;
     QSet<QString> m_ownOutputs;
-    bool m_numberTakenLater = false;
-    QSet<QString> m_takenAtStart; // planned outputs that something held as the run started
+    bool m_numberNotAsked = false;
+    QSet<QString> m_asked;
 
     // What the job under way should give: its source's length in seconds (-1: unknown) and
     // whether the source has audio. Runner thread only.

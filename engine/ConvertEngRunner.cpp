@@ -79,7 +79,8 @@ QString ConvertEng::freeNumberedPath(const QString &output) const
 {
     for (int number = 2;; ++number) {
         const QString numbered = numberedPath(output, number);
-        if (!m_outputsMade.contains(numbered) && !pathTaken(numbered))
+        if (m_ownOutputs.contains(numbered) ||
+            (!m_outputsMade.contains(numbered) && !pathTaken(numbered)))
             return numbered;
     }
 }
@@ -93,11 +94,6 @@ QString ConvertEng::makeFreeOutputPath(const QString &source) const
 void ConvertEng::runJobs()
 {
     m_outputsMade.clear();
-    m_takenAtStart.clear();
-    for (const QString &output : plannedOutputs()) {
-        if (outputExists(output))
-            m_takenAtStart.insert(output);
-    }
     for (int i = 0; m_state == EngineState::Running; ++i) {
         QString source;
         QString output;
@@ -158,7 +154,7 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
     bool run = true;
     m_replaceAgreed = false;
     QString path = output;
-    if (m_numberTakenLater && outputExists(path) && !m_takenAtStart.contains(path) &&
+    if (m_numberNotAsked && outputExists(path) && !m_asked.contains(path) &&
         !m_ownOutputs.contains(path)) {
         path = freeNumberedPath(path);
         std::lock_guard lock(m_hLock);

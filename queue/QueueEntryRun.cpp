@@ -1,7 +1,6 @@
 #include "QueueEntryRun.h"
 
 #include "DvdStructureReader.h"
-#include "FileMoves.h"
 #include "TitleCopy.h"
 
 #include <QDir>
@@ -168,22 +167,7 @@ void QueueEntryRun::answerForExisting(ConvertEng &engine) const
     const QMap<QString, bool> answers = m_entry.existingOutputs;
     engine.setOverwriteQuestion(
         [answers](const QString &output) { return answers.value(output, false); });
-    engine.setNumberOutputsTakenLater(true);
-    // The run's own part-converted outputs are replaced without asking.
-    const QSet<QString> own = m_entry.run.partialOutputs();
-    const QStringList planned = engine.plannedOutputs();
-    for (int job = 0; job < planned.size(); ++job) {
-        const QString &output = planned.at(job);
-        if (answers.contains(output) || own.contains(output) || !pathTaken(output))
-            continue;
-        QString numbered;
-        for (int number = 2; numbered.isEmpty(); ++number) {
-            const QString candidate = ConvertEng::numberedPath(output, number);
-            if (own.contains(candidate) || !pathTaken(candidate))
-                numbered = candidate;
-        }
-        engine.setOutputName(job, ConvertEng::fileNameOf(numbered));
-    }
+    engine.setNumberOutputsNotAsked(QSet<QString>(answers.keyBegin(), answers.keyEnd()));
 }
 
 void QueueEntryRun::followEngine(const ConvertEng &engine)

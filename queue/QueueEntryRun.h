@@ -48,7 +48,8 @@ public:
 private:
     QList<int> pendingEntries() const;
     // Answers for the outputs in the way without asking: as the user answered when the entry was
-    // added (or as its run was told), a file that appeared since kept and the output numbered.
+    // added (or as its run was told); a file in the way of any other output is kept and the
+    // output numbered.
     void answerForExisting(ConvertEng &engine) const;
 
     ConversionQueue &m_queue;
