@@ -1,5 +1,7 @@
 #include "BlackBars.h"
 
+#include "ConverterCommand.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -98,19 +100,14 @@ bool cropSuits(const QStringList &presetWords)
            !presetWords.contains(QLatin1String("-s"));
 }
 
-QStringList withCrop(const QStringList &words, const PictureArea &area)
+void addCrop(ConverterCommand &command, const PictureArea &area)
 {
-    if (!area.crops())
-        return words;
-    const QString crop =
-        QStringLiteral("crop=%1:%2:%3:%4").arg(area.width).arg(area.height).arg(area.x).arg(area.y);
-    QStringList result = words;
-    const qsizetype chain = result.indexOf(QLatin1String("-vf"));
-    if (chain >= 0 && chain + 1 < result.size())
-        result[chain + 1] = crop + QLatin1Char(',') + result.at(chain + 1);
-    else
-        result << QStringLiteral("-vf") << crop;
-    return result;
+    if (area.crops())
+        command.videoFilters.prepend(QStringLiteral("crop=%1:%2:%3:%4")
+                                         .arg(area.width)
+                                         .arg(area.height)
+                                         .arg(area.x)
+                                         .arg(area.y));
 }
 
 QString cropDecisionText(const PictureArea &area)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct ConverterCommand;
+
 // The part of a picture that holds the film: black bars outside it are cropped off.
 struct PictureArea
 {
@@ -57,8 +59,8 @@ PictureArea decideArea(const QList<BarSample> &samples, int frameWidth, int fram
 // scales to a fixed size, would stretch a cropped picture.
 bool cropSuits(const QStringList &presetWords);
 
-// The preset's words with the crop ahead of its own filters; unchanged where area crops nothing.
-QStringList withCrop(const QStringList &words, const PictureArea &area);
+// Puts the crop ahead of the command's video filters; nothing where area crops nothing.
+void addCrop(ConverterCommand &command, const PictureArea &area);
 
 // "cropped 720x576 → 720x432" or "no black bars", for showing the decision.
 QString cropDecisionText(const PictureArea &area);

@@ -3,10 +3,8 @@
 #include "ConvertEng.h"
 
 #include "ActivityLog.h"
-#include "ConverterDialect.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
-#include "SourceAudio.h"
 
 #include <QFile>
 
@@ -52,10 +50,13 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
     if (output.isEmpty()) {
         words = {QStringLiteral("-i"), converterFileArgument(source)};
     } else {
-        words = {QStringLiteral("-y"), QStringLiteral("-i"), converterFileArgument(source)};
-        const QStringList preset = converterArgumentWords(m_converterPath, arguments);
-        words += sourceAudioMaps(preset) + withScanFilter(withCrop(preset, area), scan);
-        words += converterFileArgument(output);
+        ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, arguments);
+        addCrop(preset, area);
+        ConverterCommand command =
+            titleFileConverterCommand(converterFileArgument(source), preset, scan);
+        command.globalOptions << QStringLiteral("-y");
+        command.output = converterFileArgument(output);
+        words = command.arguments();
     }
     return ConverterProcess::writeScript(path, m_converterPath, words) ? path : QString();
 }

@@ -2,7 +2,6 @@
 
 #include "ConvertEng.h"
 
-#include "ConverterDialect.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
@@ -114,9 +113,10 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         return JobOutcome::Failed;
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QStringList words = titleConverterWords(
-        title, job.choices, kTitleInput, chapters,
-        withCrop(converterArgumentWords(m_converterPath, m_converterArgs), area), scan);
+    ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
+    addCrop(preset, area);
+    const QStringList words =
+        titleConverterCommand(title, job.choices, kTitleInput, chapters, preset, scan).arguments();
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
     const std::unique_ptr<SubtitleRecognizer> recognizer =

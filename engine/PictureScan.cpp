@@ -1,15 +1,12 @@
 #include "PictureScan.h"
 
+#include "ConverterCommand.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
-
-const QStringList kDeinterlacers = {QStringLiteral("yadif"),     QStringLiteral("bwdif"),
-                                    QStringLiteral("w3fdif"),    QStringLiteral("estdif"),
-                                    QStringLiteral("kerndeint"), QStringLiteral("nnedi"),
-                                    QStringLiteral("fieldmatch")};
 
 // The numbers of the last match of pattern in log; empty when there is none.
 QList<int> lastNumbers(const QByteArray &log, const QRegularExpression &pattern)
@@ -21,21 +18,6 @@ QList<int> lastNumbers(const QByteArray &log, const QRegularExpression &pattern)
             numbers.append(match.captured(i).toInt());
     }
     return numbers;
-}
-
-bool deinterlacesAlready(const QStringList &words)
-{
-    if (words.contains(QLatin1String("-deinterlace")))
-        return true;
-    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
-        if (words.at(i) != QLatin1String("-vf"))
-            continue;
-        for (const QString &filter : words.at(i + 1).split(QLatin1Char(','))) {
-            if (kDeinterlacers.contains(filter.section(QLatin1Char('='), 0, 0)))
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -136,18 +118,11 @@ QString scanFilter(PictureScan scan)
     return QString::fromUtf16(treatmentOf(scan).filter);
 }
 
-QStringList withScanFilter(const QStringList &words, PictureScan scan)
+void addScanFilter(ConverterCommand &command, PictureScan scan)
 {
     const QString filter = scanFilter(scan);
-    if (filter.isEmpty() || deinterlacesAlready(words))
-        return words;
-    QStringList result = words;
-    const qsizetype chain = result.indexOf(QLatin1String("-vf"));
-    if (chain >= 0 && chain + 1 < result.size())
-        result[chain + 1] = filter + QLatin1Char(',') + result.at(chain + 1);
-    else
-        result << QStringLiteral("-vf") << filter;
-    return result;
+    if (!filter.isEmpty() && !command.deinterlaces())
+        command.videoFilters.prepend(filter);
 }
 
 QString scanName(PictureScan scan)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct ConverterCommand;
+
 // How a title's pictures were made, as FFmpeg's idet filter sees a sample of them: progressive
 // frames, interlaced fields, or film turned into interlaced video by 3:2 pulldown (telecine).
 enum class PictureScan
@@ -47,9 +49,9 @@ PictureScan classifyScan(const FieldCounts &counts);
 // 23.976 fps); empty for progressive pictures.
 QString scanFilter(PictureScan scan);
 
-// The converter's argument words with the scan filter ahead of the preset's own filters. Words
-// that already deinterlace are left as they are.
-QStringList withScanFilter(const QStringList &words, PictureScan scan);
+// Puts the scan filter ahead of the command's video filters, unless the command deinterlaces
+// already.
+void addScanFilter(ConverterCommand &command, PictureScan scan);
 
 // "progressive", "interlaced" or "telecined film", for showing the decision.
 QString scanName(PictureScan scan);

@@ -1,5 +1,7 @@
 #include "SourceAudio.h"
 
+#include "ConverterCommand.h"
+
 bool keepsSourceAudio(const QStringList &presetWords)
 {
     for (qsizetype i = 0; i + 1 < presetWords.size(); ++i) {
@@ -15,11 +17,12 @@ bool copiesIntoMp4(const DvdAudioTrack &track)
     return track.codec == QLatin1String("ac3") || track.codec == QLatin1String("mp2");
 }
 
-QStringList sourceAudioMaps(const QStringList &presetWords)
+void addSourceAudioMaps(ConverterCommand &command)
 {
-    if (!keepsSourceAudio(presetWords))
-        return {};
+    if (!keepsSourceAudio(command.codecWords))
+        return;
     // "?": a title file without sound converts without it.
-    return {QStringLiteral("-map"),   QStringLiteral("0:v:0"), QStringLiteral("-map"),
-            QStringLiteral("0:a:0?"), QStringLiteral("-map"),  QStringLiteral("0:a:0?")};
+    command.maps << ConverterCommand::Map{QStringLiteral("0:v:0"), {}}
+                 << ConverterCommand::Map{QStringLiteral("0:a:0?"), {}}
+                 << ConverterCommand::Map{QStringLiteral("0:a:0?"), {}};
 }

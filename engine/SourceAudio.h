@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+struct ConverterCommand;
+
 // A preset that keeps a title's surround sound sets its second audio stream to "-c:a:1 copy":
 // the first audio track goes into the file twice, converted (to stereo, for devices) and as it is.
 
@@ -13,6 +15,6 @@ bool keepsSourceAudio(const QStringList &presetWords);
 // Whether a DVD track can go into an MP4 file as it is: AC-3 and MPEG audio can, LPCM cannot.
 bool copiesIntoMp4(const DvdAudioTrack &track);
 
-// The converter's maps for a title file converted with the preset: its first video stream and
-// its first audio stream twice where the preset keeps the source's sound; none otherwise.
-QStringList sourceAudioMaps(const QStringList &presetWords);
+// The maps of a title file converted with the command's preset: its first video stream and its
+// first audio stream twice where the preset keeps the source's sound; none otherwise.
+void addSourceAudioMaps(ConverterCommand &command);

@@ -34,17 +34,6 @@ QStringList chapterKeyframes(const QList<double> &chapterStarts)
     return {QStringLiteral("-force_key_frames"), times.join(QLatin1Char(','))};
 }
 
-// The preset's words without its -vf option, and that option's filter chain.
-QStringList takeFilterChain(QStringList words, QString *chain)
-{
-    const qsizetype at = words.indexOf(QLatin1String("-vf"));
-    if (at >= 0 && at + 1 < words.size()) {
-        *chain = words.at(at + 1);
-        words.remove(at, 2);
-    }
-    return words;
-}
-
 } // namespace
 
 QList<int> defaultAudioTracks(const DvdTitle &title, const QString &language)
@@ -74,56 +63,62 @@ int burnInStreamId(const DvdTitle &title, const TitleChoices &choices)
     return burn ? title.subtitles.at(choices.burnTrack).streamId : 0;
 }
 
-QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
-                                const QString &input, const QString &chapterFile,
-                                const QStringList &presetWords, PictureScan scan)
+ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices &choices,
+                                       const QString &input, const QString &chapterFile,
+                                       ConverterCommand command, PictureScan scan)
 {
+    using Map = ConverterCommand::Map;
     const int burnStream = burnInStreamId(title, choices);
-    const bool burn = burnStream != 0;
-    QStringList words;
-    if (burn && choices.forcedOnly)
-        words << QStringLiteral("-forced_subs_only") << QStringLiteral("1");
-    words << QStringLiteral("-f") << QStringLiteral("mpeg") << QStringLiteral("-i") << input
-          << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
-          << chapterFile;
+    QStringList inputOptions;
+    if (burnStream != 0 && choices.forcedOnly)
+        inputOptions << QStringLiteral("-forced_subs_only") << QStringLiteral("1");
+    inputOptions << QStringLiteral("-f") << QStringLiteral("mpeg");
+    command.inputs << ConverterCommand::Input{inputOptions, input}
+                   << ConverterCommand::Input{{QStringLiteral("-f"), QStringLiteral("ffmetadata")},
+                                              chapterFile};
 
-    QStringList preset = withScanFilter(presetWords, scan);
-    if (burn) {
+    addScanFilter(command, scan);
+    if (burnStream != 0) {
         // The subtitle is drawn onto the picture before the preset's filters scale it.
-        QString chain;
-        preset = takeFilterChain(preset, &chain);
-        QString graph = QStringLiteral("[0:v:0][%1]overlay").arg(streamById(burnStream));
-        if (!chain.isEmpty())
-            graph += QLatin1Char(',') + chain;
-        words << QStringLiteral("-filter_complex") << graph + QStringLiteral("[video]")
-              << QStringLiteral("-map") << QStringLiteral("[video]");
+        command.filterGraph = QStringLiteral("[0:v:0][%1]overlay").arg(streamById(burnStream));
+        command.maps << Map{ConverterCommand::kGraphVideo, {}};
     } else {
-        words << QStringLiteral("-map") << QStringLiteral("0:v:0");
+        command.maps << Map{QStringLiteral("0:v:0"), {}};
     }
 
     int audio = 0;
+    const bool keepsSource = keepsSourceAudio(command.codecWords);
     for (int index : choices.audioTracks) {
         if (index < 0 || index >= title.audio.size())
             continue;
         const DvdAudioTrack &track = title.audio.at(index);
         // The first track once more, as it is, where the preset keeps the source's sound.
-        const int copies =
-            audio == 0 && keepsSourceAudio(presetWords) && copiesIntoMp4(track) ? 2 : 1;
+        const int copies = audio == 0 && keepsSource && copiesIntoMp4(track) ? 2 : 1;
         for (int copy = 0; copy < copies; ++copy)
-            words << QStringLiteral("-map") << audioStream(track)
-                  << QStringLiteral("-metadata:s:a:%1").arg(audio++)
-                  << QStringLiteral("language=") + mp4LanguageCode(track.language);
+            command.maps << Map{audioStream(track),
+                                {QStringLiteral("-metadata:s:a:%1").arg(audio++),
+                                 QStringLiteral("language=") + mp4LanguageCode(track.language)}};
     }
     if (choices.subtitles == SubtitleMode::Keep) {
         int subtitle = 0;
         for (const DvdSubtitleTrack &track : title.subtitles) {
-            words << QStringLiteral("-map") << streamById(track.streamId)
-                  << QStringLiteral("-metadata:s:s:%1").arg(subtitle++)
-                  << QStringLiteral("language=") + mp4LanguageCode(track.language);
+            command.maps << Map{streamById(track.streamId),
+                                {QStringLiteral("-metadata:s:s:%1").arg(subtitle++),
+                                 QStringLiteral("language=") + mp4LanguageCode(track.language)}};
         }
         if (subtitle > 0)
-            words << QStringLiteral("-c:s") << QStringLiteral("copy");
+            command.outputOptions << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
-    words << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    return words + preset + chapterKeyframes(title.chapterStarts);
+    command.outputOptions << QStringLiteral("-map_chapters") << QStringLiteral("1");
+    command.finalOptions << chapterKeyframes(title.chapterStarts);
+    return command;
+}
+
+ConverterCommand titleFileConverterCommand(const QString &source, ConverterCommand command,
+                                           PictureScan scan)
+{
+    command.inputs << ConverterCommand::Input{{}, source};
+    addSourceAudioMaps(command);
+    addScanFilter(command, scan);
+    return command;
 }

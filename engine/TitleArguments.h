@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConverterCommand.h"
 #include "DvdDisc.h"
 #include "PictureScan.h"
 
@@ -39,12 +40,17 @@ int subtitleTrackIn(const DvdTitle &title, const QString &language);
 // the picture; 0 when none is burned in.
 int burnInStreamId(const DvdTitle &title, const TitleChoices &choices);
 
-// The converter's words, up to the output path, that convert the title read as one program
-// stream from input: chapter marks from chapterFile (see chapterMetadata), the chosen audio tracks
-// with their languages, the subtitles burned in or kept as tracks, the scan filter, the preset's
-// own words and a keyframe at each chapter. The input is expected to announce its audio (AC-3 and
-// MPEG) and subtitle streams at its head (see TitleStream); a track of another kind that never
-// shows up is left out rather than failing the title.
-QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
-                                const QString &input, const QString &chapterFile,
-                                const QStringList &presetWords, PictureScan scan);
+// The command, up to its output, that converts the title read as one program stream from input
+// with the preset in command: chapter marks from chapterFile (see chapterMetadata), the chosen
+// audio tracks with their languages, the subtitles burned in or kept as tracks, the scan filter,
+// the preset's own words and a keyframe at each chapter. The input is expected to announce its
+// audio (AC-3 and MPEG) and subtitle streams at its head (see TitleStream); a track of another
+// kind that never shows up is left out rather than failing the title.
+ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices &choices,
+                                       const QString &input, const QString &chapterFile,
+                                       ConverterCommand command, PictureScan scan);
+
+// The command, up to its output, that converts the title file at source (a path as the converter
+// reads it) with the preset in command: the maps that keep its sound, the scan filter.
+ConverterCommand titleFileConverterCommand(const QString &source, ConverterCommand command,
+                                           PictureScan scan);

@@ -7,7 +7,6 @@
 // Usage: bench_title [repetitions]   (default 3; the figures are printed, not judged)
 
 #include "ConvertEng.h"
-#include "ConverterDialect.h"
 #include "DirectRun.h"
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
@@ -201,9 +200,11 @@ int main(int argc, char **argv)
     TitleChoices choices;
     choices.audioTracks = allAudioTracks(dvdTitle);
     QStringList direct{QStringLiteral("-y")};
-    direct += titleConverterWords(
-        dvdTitle, choices, folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), chapters,
-        converterArgumentWords(converter, defaultPresetArgs()), PictureScan::Progressive);
+    direct += titleConverterCommand(dvdTitle, choices,
+                                    folder + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), chapters,
+                                    ConverterCommand::fromPreset(converter, defaultPresetArgs()),
+                                    PictureScan::Progressive)
+                  .arguments();
     direct << out + QStringLiteral("/direct.mp4");
 
     std::printf("\n1. Conversion, engine (libdvdread and pipe) against the converter reading the "

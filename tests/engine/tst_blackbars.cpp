@@ -2,6 +2,7 @@
 // show are cropped, by even numbers of pixels, and the crop goes ahead of the preset's filters.
 
 #include "BlackBars.h"
+#include "ConverterCommand.h"
 
 #include <QTest>
 
@@ -107,9 +108,14 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QStringList, expected);
         const PictureArea area{720, 360, 0, 60, 720, 480};
-        QCOMPARE(withCrop(words, area), expected);
-        QCOMPARE(withCrop(words, PictureArea{720, 480, 0, 0, 720, 480}), words);
-        QCOMPARE(withCrop(words, PictureArea()), words);
+        const auto cropped = [&words](const PictureArea &area) {
+            ConverterCommand command = ConverterCommand::fromPresetWords(words);
+            addCrop(command, area);
+            return command.arguments();
+        };
+        QCOMPARE(cropped(area), expected);
+        QCOMPARE(cropped(PictureArea{720, 480, 0, 0, 720, 480}), words);
+        QCOMPARE(cropped(PictureArea()), words);
     }
 
     void decisionText()

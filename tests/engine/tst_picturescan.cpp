@@ -2,6 +2,7 @@
 // and the filter that makes each progressive.
 
 #include "ConvertEng.h"
+#include "ConverterCommand.h"
 #include "DvdFixture.h"
 #include "PictureScan.h"
 
@@ -10,6 +11,14 @@
 #include <QTest>
 
 namespace {
+
+// The preset's words with the scan filter added, as a command without inputs or output.
+ConverterCommand withScanFilter(const QStringList &words, PictureScan scan)
+{
+    ConverterCommand command = ConverterCommand::fromPresetWords(words);
+    addScanFilter(command, scan);
+    return command;
+}
 
 // The converter's log of a run; empty when it did not end well.
 QByteArray runConverter(const QStringList &arguments)
@@ -166,7 +175,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(PictureScan, scan);
         QFETCH(QStringList, result);
-        QCOMPARE(withScanFilter(words, scan), result);
+        QCOMPARE(withScanFilter(words, scan).arguments(), result);
     }
 
     void theConverterSeesHowEachClipWasMade_data()
@@ -232,7 +241,7 @@ private slots:
         const QString output = m_dir.filePath(clip + QStringLiteral(".mp4"));
         const QStringList preset = {"-c:v", "libx264", "-preset", "ultrafast", "-an"};
         QVERIFY(!runConverter(QStringList{"-nostdin", "-y", "-i", m_dir.filePath(clip)} +
-                              withScanFilter(preset, scan) + QStringList{output})
+                              withScanFilter(preset, scan).arguments() + QStringList{output})
                      .isEmpty());
 
         const FieldCounts counts = countFields(output, 0);

@@ -109,8 +109,11 @@ class TitleConversionTest final : public QObject
             return {};
         file.close();
         const QString output = path(name + QStringLiteral(".mp4"));
-        const QStringList words = titleConverterWords(title, choices, stream, chapters,
-                                                      kQuickPreset, PictureScan::Progressive);
+        const QStringList words =
+            titleConverterCommand(title, choices, stream, chapters,
+                                  ConverterCommand::fromPresetWords(kQuickPreset),
+                                  PictureScan::Progressive)
+                .arguments();
         if (!run(ffmpegProgram(),
                  QStringList{"-nostdin", "-v", "error", "-y"} + words + QStringList{output}))
             return {};

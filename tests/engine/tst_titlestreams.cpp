@@ -163,8 +163,10 @@ class TitleStreamsTest final : public QObject
         bool ok = false;
         run(ffmpegProgram(),
             QStringList{"-v", "error", "-y"} +
-                titleConverterWords(title, choices, QStringLiteral("pipe:0"), chapters,
-                                    kQuickPreset, PictureScan::Progressive) +
+                titleConverterCommand(title, choices, QStringLiteral("pipe:0"), chapters,
+                                      ConverterCommand::fromPresetWords(kQuickPreset),
+                                      PictureScan::Progressive)
+                    .arguments() +
                 QStringList{output},
             &ok, input);
         return ok ? output : QString();
