@@ -107,20 +107,11 @@ public:
                                                          QString *error);
     static QString makeConverterPath();
 
-    // Converter scripts: each run of the converter is a small shell script in the data folder.
-    QString makeBatchPath() const;
-    // A probe script when output is empty, otherwise a conversion script; returns its path, or
-    // an empty string when it cannot be written.
-    // With scan, the filter that makes the pictures progressive goes ahead of the arguments' own;
-    // with area, the crop goes ahead of them too.
-    QString writeBatchFile(const QString &source, const QString &arguments = QString(),
-                           const QString &output = QString(),
-                           PictureScan scan = PictureScan::Progressive,
-                           const PictureArea &area = {}) const;
-    // Runs a conversion script to its end, passing a stop request on; temporaryOutput is the
-    // file that the run writes, removed should the application have to end at once.
-    // With feed, the converter reads its input on descriptor 3 from what feed gives.
-    bool runProcess(const QString &commandLine, QByteArray *output = nullptr,
+    // Runs the converter with the arguments to its end, passing a stop request on; false when
+    // it could not start. temporaryOutput is the file that the run writes, removed should the
+    // application have to end at once. With feed, the converter reads its input on descriptor 3
+    // from what feed gives.
+    bool runProcess(const QStringList &arguments, QByteArray *output = nullptr,
                     ProcessEnd *end = nullptr, const QString &temporaryOutput = QString(),
                     const std::function<QByteArray()> &feed = {});
 
@@ -169,14 +160,16 @@ private:
     // Asks the overwrite question about the current job's output; true to replace it.
     bool mayReplace(const QString &output);
     bool placeOutput(const QString &temporary, const QString &output);
-    bool runConverter(const QString &script, bool probe, QByteArray *output, ProcessEnd *end,
+    bool runConverter(const QStringList &arguments, bool probe, QByteArray *output, ProcessEnd *end,
                       const QString &temporaryOutput, const std::function<QByteArray()> &feed);
 
     QString makeUniqueName() const;
+    // A working file of this run in the data folder (a chapter list, a subtitle text).
+    QString workFilePath(const QString &suffix) const;
     void convertFile(const QString &source, const QString &output);
     JobOutcome convertInto(const QString &source, const QString &output, PictureScan scan,
                            const PictureArea &area);
-    JobOutcome finishConversion(const QString &batch, const QString &temporary,
+    JobOutcome finishConversion(const QStringList &arguments, const QString &temporary,
                                 const QString &output, const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
     PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
@@ -193,8 +186,9 @@ private:
     PictureArea checkFileBars(const QString &source);
     PictureArea runBarCheck(const std::function<QByteArray()> &feed);
     void setCropDecision(const PictureArea &area);
-    QString writeTitleBatchFile(const QString &path, const QStringList &words,
-                                const QString &output) const;
+    // The words of a run over a title, with status lines often enough to place damaged
+    // pictures, writing output.
+    static QStringList titleRunArguments(const QStringList &words, const QString &output);
     // The converter's description of a file (the log of "-i FILE" with no output).
     QByteArray probeLog(const QString &source);
     // The log of the converter's check of a converted file (see outputCheckArguments).

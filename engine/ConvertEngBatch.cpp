@@ -1,29 +1,12 @@
-// Converter scripts and the runs of the converter.
+// The runs of the converter, each started directly with its argument vector.
 
 #include "ConvertEng.h"
 
 #include "ActivityLog.h"
+#include "ConverterCommand.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
-
-#include <QFile>
-
-namespace {
-
-// The command that a converter script runs, as its last line says.
-QString scriptCommand(const QString &script)
-{
-    QFile file(script);
-    if (!file.open(QIODevice::ReadOnly))
-        return script;
-    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
-    QString command = QString::fromUtf8(lines.constLast());
-    if (command.startsWith(QLatin1String("exec ")))
-        command.remove(0, 5);
-    return command;
-}
-
-} // namespace
+#include "OutputCheck.h"
 
 void ConvertEng::logActivity(const QString &line) const
 {
@@ -36,29 +19,9 @@ QString ConvertEng::makeUniqueName() const
     return uniqueRunName(this);
 }
 
-QString ConvertEng::makeBatchPath() const
+QString ConvertEng::workFilePath(const QString &suffix) const
 {
-    return ConverterProcess::scriptPath(makeUniqueName());
-}
-
-QString ConvertEng::writeBatchFile(const QString &source, const QString &arguments,
-                                   const QString &output, PictureScan scan,
-                                   const PictureArea &area) const
-{
-    const QString path = makeBatchPath() + QStringLiteral(".sh");
-    QStringList words;
-    if (output.isEmpty()) {
-        words = {QStringLiteral("-i"), converterFileArgument(source)};
-    } else {
-        ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, arguments);
-        addCrop(preset, area);
-        ConverterCommand command =
-            titleFileConverterCommand(converterFileArgument(source), preset, scan);
-        command.globalOptions << QStringLiteral("-y");
-        command.output = converterFileArgument(output);
-        words = command.arguments();
-    }
-    return ConverterProcess::writeScript(path, m_converterPath, words) ? path : QString();
+    return ConverterProcess::scriptFolder() + QStringLiteral("/mconv") + makeUniqueName() + suffix;
 }
 
 // Looks at a sample from the middle of a title file, or from its start when its length is unknown.
@@ -69,35 +32,29 @@ PictureScan ConvertEng::checkFileScan(const QString &source, double seconds)
 
 QByteArray ConvertEng::checkLog(const QString &output)
 {
-    const QString script = makeBatchPath() + QStringLiteral(".sh");
     QByteArray log;
-    if (ConverterProcess::writeScript(script, m_converterPath,
-                                      outputCheckArguments(converterFileArgument(output))))
-        runProcess(script, &log);
-    QFile::remove(script);
+    runProcess(outputCheckArguments(converterFileArgument(output)), &log);
     return log;
 }
 
-QString ConvertEng::writeTitleBatchFile(const QString &path, const QStringList &words,
-                                        const QString &output) const
+QStringList ConvertEng::titleRunArguments(const QStringList &words, const QString &output)
 {
     // Status lines ten times a second: damaged pictures are placed by the status line that
     // follows them, and a title converts many times faster than it plays.
-    const QStringList all =
-        QStringList{QStringLiteral("-y"), QStringLiteral("-stats_period"), QStringLiteral("0.1")} +
-        words + QStringList{converterFileArgument(output)};
-    return ConverterProcess::writeScript(path, m_converterPath, all) ? path : QString();
+    return QStringList{QStringLiteral("-y"), QStringLiteral("-stats_period"),
+                       QStringLiteral("0.1")} +
+           words + QStringList{converterFileArgument(output)};
 }
 
-bool ConvertEng::runProcess(const QString &commandLine, QByteArray *output, ProcessEnd *end,
+bool ConvertEng::runProcess(const QStringList &arguments, QByteArray *output, ProcessEnd *end,
                             const QString &temporaryOutput, const std::function<QByteArray()> &feed)
 {
-    return runConverter(commandLine, false, output, end, temporaryOutput, feed);
+    return runConverter(arguments, false, output, end, temporaryOutput, feed);
 }
 
 // A probe is given little time, and its output counts only when it ran to its end without a stop
 // request, unless a check runs it.
-bool ConvertEng::runConverter(const QString &script, bool probe, QByteArray *output,
+bool ConvertEng::runConverter(const QStringList &arguments, bool probe, QByteArray *output,
                               ProcessEnd *end, const QString &temporaryOutput,
                               const std::function<QByteArray()> &feed)
 {
@@ -114,10 +71,11 @@ bool ConvertEng::runConverter(const QString &script, bool probe, QByteArray *out
                 m_damage.readLine(line);
         };
     run.stopWanted = [this] { return m_state == EngineState::Stopping && !m_checking; };
-    const QString commandLine = m_activityLog ? scriptCommand(script) : QString();
+    const QString commandLine =
+        m_activityLog ? shellCommandLine(m_converterPath, arguments) : QString();
     QByteArray wholeOutput;
     ProcessEnd ended;
-    if (!run.run(script, &wholeOutput, &ended)) {
+    if (!run.run(m_converterPath, arguments, &wholeOutput, &ended)) {
         logActivity(QStringLiteral("The converter could not start: ") + commandLine);
         if (end)
             *end = ended;

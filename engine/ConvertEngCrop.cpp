@@ -4,7 +4,6 @@
 #include "ConvertEng.h"
 
 #include "ConverterDialect.h"
-#include "ConverterProcess.h"
 #include "TitleStream.h"
 
 #include <QFile>
@@ -51,12 +50,8 @@ PictureArea ConvertEng::checkFileBars(const QString &source)
 
 PictureArea ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
 {
-    const QString script = makeBatchPath() + QStringLiteral(".sh");
-    if (!ConverterProcess::writeScript(script, m_converterPath, barCheckArguments(kCheckInput)))
-        return {};
     QByteArray log;
-    runProcess(script, &log, nullptr, QString(), feed);
-    QFile::remove(script);
+    runProcess(barCheckArguments(kCheckInput), &log, nullptr, QString(), feed);
     int width = 0;
     int height = 0;
     const QList<BarSample> samples = parseBarSamples(log, &width, &height);

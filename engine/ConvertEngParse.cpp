@@ -2,8 +2,6 @@
 
 #include "ConvertEng.h"
 
-#include <QFile>
-
 #include <charconv>
 #include <cmath>
 
@@ -107,10 +105,8 @@ QString ConvertEng::utf8ToWide(const QByteArray &bytes)
 
 QByteArray ConvertEng::probeLog(const QString &source)
 {
-    const QString script = writeBatchFile(source);
     QByteArray output;
-    runConverter(script, true, &output, nullptr, QString(), {});
-    QFile::remove(script);
+    runConverter(probeArguments(source), true, &output, nullptr, QString(), {});
     return output;
 }
 

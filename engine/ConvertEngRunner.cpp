@@ -2,6 +2,7 @@
 
 #include "ConvertEng.h"
 
+#include "ConverterCommand.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "FileMoves.h"
@@ -260,21 +261,25 @@ JobOutcome ConvertEng::convertInto(const QString &source, const QString &output,
                                    const PictureArea &area)
 {
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    return finishConversion(writeBatchFile(source, m_converterArgs, temporary, scan, area),
-                            temporary, output, {});
+    ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
+    addCrop(preset, area);
+    ConverterCommand command =
+        titleFileConverterCommand(converterFileArgument(source), preset, scan);
+    command.globalOptions << QStringLiteral("-y");
+    command.output = converterFileArgument(temporary);
+    return finishConversion(command.arguments(), temporary, output, {});
 }
 
-JobOutcome ConvertEng::finishConversion(const QString &batch, const QString &temporary,
+JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QString &temporary,
                                         const QString &output,
                                         const std::function<QByteArray()> &feed)
 {
     m_parseProgress = true;
     m_damage = PictureDamage();
     ProcessEnd end;
-    const bool started = runProcess(batch, nullptr, &end, temporary, feed);
+    const bool started = runProcess(arguments, nullptr, &end, temporary, feed);
     m_parseProgress = false;
     m_damage.finish();
-    QFile::remove(batch);
     {
         std::lock_guard lock(m_hLock);
         if (m_current >= 0) {

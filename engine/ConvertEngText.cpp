@@ -88,7 +88,7 @@ bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         keepNotes();
         return !cutShort;
     }
-    const QString base = makeBatchPath();
+    const QString base = workFilePath(QString());
     QStringList srtFiles;
     for (qsizetype i = 0; i < tracks.size(); ++i) {
         const QByteArray srt = srtText(tracks.at(i).events);
@@ -100,15 +100,11 @@ bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
                 << QStringLiteral("%1 could not be written").arg(sidecarPath(output, tracks.at(i)));
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QString script = writeTitleBatchFile(
-        base + QStringLiteral(".sh"), textTrackMuxWords(output, tracks, srtFiles), temporary);
     ProcessEnd end;
-    if (!script.isEmpty()) {
-        m_checking = true; // a stop must not cut the copy short
-        runProcess(script, nullptr, &end, temporary);
-        m_checking = false;
-    }
-    QFile::remove(script);
+    m_checking = true; // a stop must not cut the copy short
+    runProcess(titleRunArguments(textTrackMuxWords(output, tracks, srtFiles), temporary), nullptr,
+               &end, temporary);
+    m_checking = false;
     for (const QString &file : srtFiles)
         QFile::remove(file);
     if (end.exitCode != 0 || !replaceFile(temporary, output)) {

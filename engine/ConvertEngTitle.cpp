@@ -105,8 +105,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         setCropDecision(area);
     }
 
-    const QString base = makeBatchPath();
-    const QString chapters = base + QStringLiteral(".chapters");
+    const QString chapters = workFilePath(QStringLiteral(".chapters"));
     if (!writeFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
         QFile::remove(chapters);
         setCurrentError(QStringLiteral("The chapter list could not be written"));
@@ -122,14 +121,13 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     const std::unique_ptr<SubtitleRecognizer> recognizer =
         makeRecognizer(job, stream.reader().totalSectors());
     m_recognizer = recognizer.get();
-    JobOutcome outcome =
-        finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
-                         temporary, output, [&stream, &recognizer] {
-                             const QByteArray packs = stream.next();
-                             if (recognizer)
-                                 recognizer->feed(packs);
-                             return packs;
-                         });
+    JobOutcome outcome = finishConversion(titleRunArguments(words, temporary), temporary, output,
+                                          [&stream, &recognizer] {
+                                              const QByteArray packs = stream.next();
+                                              if (recognizer)
+                                                  recognizer->feed(packs);
+                                              return packs;
+                                          });
     m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
     QFile::remove(chapters);
@@ -183,8 +181,7 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
     const double seconds = outputFacts(output).seconds;
     if (seconds <= 0)
         return;
-    const QString base = makeBatchPath();
-    const QString chapters = base + QStringLiteral(".chapters");
+    const QString chapters = workFilePath(QStringLiteral(".chapters"));
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     const QStringList words = {QStringLiteral("-i"),
                                QFileInfo(output).absoluteFilePath(),
@@ -200,14 +197,12 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
                                QStringLiteral("1"),
                                QStringLiteral("-c"),
                                QStringLiteral("copy")};
-    const QString script = writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary);
     ProcessEnd end;
-    if (writeFile(chapters, chapterMetadata(chapterStarts, seconds)) && !script.isEmpty()) {
+    if (writeFile(chapters, chapterMetadata(chapterStarts, seconds))) {
         m_checking = true; // the stop that ended the title must not end this run
-        runProcess(script, nullptr, &end, temporary);
+        runProcess(titleRunArguments(words, temporary), nullptr, &end, temporary);
         m_checking = false;
     }
-    QFile::remove(script);
     QFile::remove(chapters);
     if (end.exitCode != 0 || !replaceFile(temporary, output))
         QFile::remove(temporary);
@@ -228,12 +223,8 @@ PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 
 PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)
 {
-    const QString script = makeBatchPath() + QStringLiteral(".sh");
-    if (!ConverterProcess::writeScript(script, m_converterPath, words))
-        return PictureScan::Progressive;
     QByteArray log;
-    runProcess(script, &log, nullptr, QString(), feed);
-    QFile::remove(script);
+    runProcess(words, &log, nullptr, QString(), feed);
     return classifyScan(parseFieldCounts(log));
 }
 

@@ -44,16 +44,13 @@ QString uniqueRunName(const void *owner)
     return QString::number(uniqueTick()) + QLatin1Char('_') + QString::number(quintptr(owner), 16);
 }
 
-QString writeProbeScript(const QString &converter, const QString &source, const void *owner)
+QStringList probeArguments(const QString &source)
 {
-    const QString path = ConverterProcess::scriptPath(uniqueRunName(owner)) + QStringLiteral(".sh");
-    return ConverterProcess::writeScript(path, converter,
-                                         {QStringLiteral("-i"), converterFileArgument(source)})
-               ? path
-               : QString();
+    return {QStringLiteral("-i"), converterFileArgument(source)};
 }
 
-bool ConverterRun::run(const QString &script, QByteArray *output, ProcessEnd *end) const
+bool ConverterRun::run(const QString &program, const QStringList &arguments, QByteArray *output,
+                       ProcessEnd *end) const
 {
     ConverterProcess converter;
     converter.setStopDelays(probe ? ConverterProcess::kProbeStop
@@ -63,7 +60,7 @@ bool ConverterRun::run(const QString &script, QByteArray *output, ProcessEnd *en
         converter.setDataFeed(feed);
     if (onLine)
         converter.setLineHandler(onLine);
-    if (!converter.start(script)) {
+    if (!converter.start(program, arguments)) {
         qCDebug(lcEngine, "CreateProcess");
         return false;
     }

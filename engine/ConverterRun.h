@@ -18,7 +18,7 @@ struct ProcessEnd
     QString errorLine;       // the last line that says what went wrong
 };
 
-// One run of a converter script to its end, polled on the calling thread.
+// One run of the converter to its end, polled on the calling thread.
 struct ConverterRun
 {
     // A probe is given little time to stop and gives up after timeoutMs.
@@ -32,18 +32,18 @@ struct ConverterRun
     // Asked while the converter runs; true passes a stop request on to it.
     std::function<bool()> stopWanted;
 
-    // Runs the script; false when the converter could not start. output is what the converter
-    // wrote, left empty when a probe timed out.
-    bool run(const QString &script, QByteArray *output, ProcessEnd *end) const;
+    // Runs the converter at program with the arguments; false when it could not start. output
+    // is what the converter wrote, left empty when a probe timed out.
+    bool run(const QString &program, const QStringList &arguments, QByteArray *output,
+             ProcessEnd *end) const;
 };
 
 // A path as the converter reads it: a relative path could look like an option or a protocol
 // ("-x.VOB", "http:x.VOB"), so it goes through the file protocol.
 QString converterFileArgument(const QString &path);
-// A name unique within the process for the scripts and temporary files of owner.
+// A name unique within the process for the working and temporary files of owner.
 QString uniqueRunName(const void *owner);
-// Writes the script that probes source ("-i source" with no output); its path, or "" when it
-// cannot be written.
-QString writeProbeScript(const QString &converter, const QString &source, const void *owner);
+// The arguments that probe source: "-i source" with no output.
+QStringList probeArguments(const QString &source);
 // The cause in the last line of the output that reports an error ("No space left on device").
 QString errorFromOutput(const QByteArray &output);

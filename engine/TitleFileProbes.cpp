@@ -5,8 +5,6 @@
 #include "EngineLog.h"
 #include "TitleFileWalk.h"
 
-#include <QFile>
-
 #include <system_error>
 #include <vector>
 
@@ -132,15 +130,13 @@ void TitleFileProbes::probe(int index)
         std::lock_guard lock(m_lock);
         source = m_files.at(index);
     }
-    const QString script = writeProbeScript(m_converterPath, source, this);
     ConverterRun run;
     run.probe = true;
     run.timeoutMs = m_timeoutMs;
     run.stopWanted = [this] { return m_state != EngineState::Running; };
     QByteArray output;
     ProcessEnd end;
-    run.run(script, &output, &end);
-    QFile::remove(script);
+    run.run(m_converterPath, probeArguments(source), &output, &end);
     if (m_state != EngineState::Running)
         return; // stopped during the probe: the file was not read
 

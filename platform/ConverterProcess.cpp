@@ -18,23 +18,18 @@
 
 namespace {
 
-const QString kShell = QStringLiteral("/bin/sh");
-const QString kScriptPrefix = QStringLiteral("mconv");
-const QString kScriptSuffix = QStringLiteral(".sh");
-// Beside a script, the path of the temporary output its run writes.
+const QString kRecordPrefix = QStringLiteral("mconv");
+// A record holds the path of the temporary output its run writes.
 const QString kRecordSuffix = QStringLiteral(".partial");
+// Versions that ran the converter through a shell script left these behind.
+const QString kOldScriptSuffix = QStringLiteral(".sh");
 
-// The text as one word that the shell takes literally.
-QString shellQuoted(const QString &text)
+// A record path that no other run of this process or another one takes.
+QString newRecordPath()
 {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-QString recordPath(const QString &script)
-{
-    return script + kRecordSuffix;
+    static std::atomic<unsigned> count{0};
+    return ConverterProcess::scriptFolder() + QLatin1Char('/') + kRecordPrefix +
+           QString::number(getpid()) + QLatin1Char('_') + QString::number(++count) + kRecordSuffix;
 }
 
 void removeTemporaryOutput(const QString &path)
@@ -47,7 +42,7 @@ void removeTemporaryOutput(const QString &path)
 struct LiveRun
 {
     pid_t group;
-    QString script;
+    QString record;
     QString temporary;
 };
 
@@ -84,33 +79,6 @@ QString ConverterProcess::scriptFolder()
     return folder;
 }
 
-QString ConverterProcess::scriptPath(const QString &unique)
-{
-    return scriptFolder() + QLatin1Char('/') + kScriptPrefix + unique;
-}
-
-bool ConverterProcess::writeScript(const QString &path, const QString &program,
-                                   const QStringList &words)
-{
-    QString command = QStringLiteral("exec ") + shellQuoted(program);
-    for (const QString &word : words)
-        command += QLatin1Char(' ') + shellQuoted(word);
-    // The shell reads the whole script before it becomes the converter.
-    const QString script = QStringLiteral("#!/bin/sh\nrm -f -- ") + shellQuoted(path) +
-                           QLatin1Char('\n') + command + QLatin1Char('\n');
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = script.toUtf8();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError)
-        return true;
-    file.remove();
-    return false;
-}
-
 QString ConverterProcess::temporaryOutputPath(const QString &output, const QString &unique)
 {
     const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
@@ -132,8 +100,8 @@ bool ConverterProcess::isTemporaryOutputName(const QString &fileName)
 void ConverterProcess::removeLeftovers(const QStringList &folders)
 {
     const QDir scripts(scriptFolder());
-    const QStringList records = scripts.entryList(
-        {kScriptPrefix + QLatin1Char('*') + kScriptSuffix + kRecordSuffix}, QDir::Files);
+    const QStringList records =
+        scripts.entryList({kRecordPrefix + QLatin1Char('*') + kRecordSuffix}, QDir::Files);
     for (const QString &name : records) {
         QFile record(scripts.filePath(name));
         if (record.open(QIODevice::ReadOnly))
@@ -141,7 +109,7 @@ void ConverterProcess::removeLeftovers(const QStringList &folders)
         record.remove();
     }
     for (const QString &name :
-         scripts.entryList({kScriptPrefix + QLatin1Char('*') + kScriptSuffix}, QDir::Files))
+         scripts.entryList({kRecordPrefix + QLatin1Char('*') + kOldScriptSuffix}, QDir::Files))
         QFile::remove(scripts.filePath(name));
 
     for (const QString &folder : folders) {
@@ -159,8 +127,8 @@ void ConverterProcess::endAll()
     std::lock_guard lock(registryLock());
     for (const auto &[process, run] : registry()) {
         kill(-run.group, SIGKILL);
-        QFile::remove(run.script);
-        QFile::remove(recordPath(run.script));
+        if (!run.record.isEmpty())
+            QFile::remove(run.record);
         if (!run.temporary.isEmpty())
             removeTemporaryOutput(run.temporary);
     }
@@ -177,22 +145,21 @@ void ConverterProcess::setTemporaryOutput(const QString &path)
     m_temporary = path;
 }
 
-bool ConverterProcess::start(const QString &script)
+bool ConverterProcess::start(const QString &program, const QStringList &arguments)
 {
-    if (script.isEmpty())
-        return false;
-    m_script = script;
     if (!m_temporary.isEmpty()) {
-        QFile record(recordPath(script));
-        if (record.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        m_record = newRecordPath();
+        QFile record(m_record);
+        if (record.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             record.write(m_temporary.toUtf8());
     }
     std::lock_guard lock(registryLock());
-    if (!m_child.start(kShell, {script}, bool(m_feed))) {
-        QFile::remove(recordPath(script));
+    if (!m_child.start(program, arguments, bool(m_feed))) {
+        if (!m_record.isEmpty())
+            QFile::remove(m_record);
         return false;
     }
-    registry()[this] = LiveRun{m_child.processId(), m_script, m_temporary};
+    registry()[this] = LiveRun{m_child.processId(), m_record, m_temporary};
     m_registered = true;
     if (m_feed) {
         const int fd = m_child.takeDataInput();
@@ -317,5 +284,6 @@ void ConverterProcess::unregister()
     m_registered = false;
     std::lock_guard lock(registryLock());
     registry().erase(this);
-    QFile::remove(recordPath(m_script));
+    if (!m_record.isEmpty())
+        QFile::remove(m_record);
 }

@@ -12,8 +12,8 @@
 #include <functional>
 #include <thread>
 
-// One run of the converter. The converter runs through a small shell script in the data folder,
-// which removes itself and then becomes the converter, so that the converter is the child itself
+// One run of the converter, started directly with its argument vector: no shell, nothing
+// executable written, so that no file can change what runs. The converter is the child itself
 // and ends with this process. Its output is read as lines with a bounded memory of it. A stop
 // request is passed on as "q", then, while the converter has not ended, as SIGTERM and finally
 // SIGKILL to its process group. Every run that lives is listed in a registry that can end all of
@@ -46,23 +46,19 @@ public:
     ConverterProcess(const ConverterProcess &) = delete;
     ConverterProcess &operator=(const ConverterProcess &) = delete;
 
-    // The folder of the scripts, private to the user; made on first use.
+    // The data folder of the runs (records of their temporary outputs, chapter lists, the
+    // instance lock), private to the user; made on first use.
     static QString scriptFolder();
-    // A script path in that folder whose name ends in the unique text.
-    static QString scriptPath(const QString &unique);
-    // Writes a script that removes itself and then runs the program with the words, each passed
-    // as one word; false when it could not be written completely.
-    static bool writeScript(const QString &path, const QString &program, const QStringList &words);
 
     // The hidden file beside output that a conversion writes first; it keeps the output's
     // extension so that the converter picks the same container.
     static QString temporaryOutputPath(const QString &output, const QString &unique);
     static bool isTemporaryOutputName(const QString &fileName);
-    // Removes scripts and temporary outputs left by an instance that ended without cleaning up:
+    // Removes the records and temporary outputs left by an instance that ended without cleaning up:
     // those it recorded, and those in the given folders. Only call it while no other instance runs.
     static void removeLeftovers(const QStringList &folders);
 
-    // Kills every live converter's group and removes its script and temporary output.
+    // Kills every live converter's group and removes its record and temporary output.
     static void endAll();
     static int liveCount();
 
@@ -78,7 +74,8 @@ public:
     // end; a thread of the run's own pumps it. Set before start.
     void setDataFeed(std::function<QByteArray()> next) { m_feed = std::move(next); }
 
-    bool start(const QString &script);
+    // Starts the program (a full path) with the arguments, each reaching it as one word.
+    bool start(const QString &program, const QStringList &arguments);
     // Waits at most timeoutMs for output or the end, reads what came and moves a stop on; true
     // while the converter runs.
     bool poll(int timeoutMs);
@@ -113,6 +110,6 @@ private:
     QElapsedTimer m_sinceStop;
     bool m_quitDelivered = false;
     bool m_registered = false;
-    QString m_script;
+    QString m_record; // names the temporary output while the run lives
     QString m_temporary;
 };

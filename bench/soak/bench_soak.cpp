@@ -1,7 +1,7 @@
 // Usage: bench_soak [cycles]   (run it through bench/soak.sh, which prepares its folders)
 // One main window, offscreen, goes through load -> convert -> Stop or finish (alternating) on a
 // small authored DVD, again and again. Prints its resident memory and open file descriptors
-// after cycles 1, 10 and the last, and what is left at the end: converter processes, scripts
+// after cycles 1, 10 and the last, and what is left at the end: converter processes, working files
 // and hidden files.
 
 #include "CConvertDlg.h"
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
 
     const QString scripts = ConverterProcess::scriptFolder();
     std::printf(
-        "left at the end: %d converter processes, %lld scripts, %lld hidden files\n",
+        "left at the end: %d converter processes, %lld working files, %lld hidden files\n",
         int(processesNaming(output).size()),
         static_cast<long long>(
             QDir(scripts).entryList({QStringLiteral("mconv*")}, QDir::Files).size()),

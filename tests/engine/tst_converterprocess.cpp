@@ -17,8 +17,8 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,18 +26,10 @@ TestEnvironment environment;
 
 constexpr int kEndTimeoutMs = 10000;
 
-// A script that runs a shell command through ConverterProcess's script format. Each has a name
-// of its own: a script removes itself when its shell starts, which may be after the next one has
-// been written.
-QString shellScript(const QString &command)
+// Runs a shell command as the converter.
+bool startShell(ConverterProcess &process, const QString &command)
 {
-    static int count = 0;
-    const QString path = ConverterProcess::scriptPath(QStringLiteral("%1_test").arg(++count)) +
-                         QStringLiteral(".sh");
-    if (!ConverterProcess::writeScript(path, QStringLiteral("/bin/sh"),
-                                       {QStringLiteral("-c"), command}))
-        return QString();
-    return path;
+    return process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
 }
 
 bool runToEnd(ConverterProcess &process)
@@ -85,33 +77,20 @@ private slots:
         QVERIFY(endless.text().size() <= 2 * OutputLines::kKeptBytes + 1);
     }
 
-    void scriptRemovesItselfAndIsTheConvertersOwnProcess()
+    void theConverterIsOurOwnChild()
     {
-        const QString script = shellScript(QStringLiteral("echo $$ ok; exit 3"));
         ConverterProcess process;
-        QVERIFY(process.start(script));
+        QVERIFY(startShell(process, QStringLiteral("echo $PPID ok; exit 3")));
         QVERIFY(runToEnd(process));
         QCOMPARE(process.exitCode(), 3);
-        QVERIFY(process.output().endsWith(" ok\n"));
-        QVERIFY(!QFile::exists(script));
+        QCOMPARE(process.output(), QByteArray::number(getpid()) + " ok\n");
     }
 
-    void scriptThatCannotBeFlushedIsNotKept()
+    void aProgramThatCannotBeStartedIsReported()
     {
-        // Writes past the size limit fail; the failure shows only when the buffer is flushed.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit tiny = previous;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        const QString path =
-            ConverterProcess::scriptPath(QStringLiteral("2_test")) + QStringLiteral(".sh");
-        const bool written = ConverterProcess::writeScript(
-            path, QStringLiteral("/bin/true"), {QStringLiteral("a long enough argument")});
-        setrlimit(RLIMIT_FSIZE, &previous);
-        QVERIFY(!written);
-        QVERIFY(!QFile::exists(path));
+        ConverterProcess process;
+        QVERIFY(!process.start(QStringLiteral("/nonexistent/converter"), {}));
+        QCOMPARE(ConverterProcess::liveCount(), 0);
     }
 
     void endAllKillsEveryLiveRunAndRemovesItsFiles()
@@ -121,9 +100,9 @@ private slots:
         writeFile(temporary, "partial");
         ConverterProcess first;
         first.setTemporaryOutput(temporary);
-        QVERIFY(first.start(shellScript(QStringLiteral("exec sleep 60"))));
+        QVERIFY(startShell(first, QStringLiteral("exec sleep 60")));
         ConverterProcess second;
-        QVERIFY(second.start(shellScript(QStringLiteral("trap '' TERM; sleep 60 & wait"))));
+        QVERIFY(startShell(second, QStringLiteral("trap '' TERM; sleep 60 & wait")));
         QCOMPARE(ConverterProcess::liveCount(), 2);
 
         ConverterProcess::endAll();
@@ -139,8 +118,7 @@ private slots:
     {
         ConverterProcess process;
         process.setStopDelays({200, 200});
-        QVERIFY(
-            process.start(shellScript(QStringLiteral("trap '' TERM; while :; do sleep 1; done"))));
+        QVERIFY(startShell(process, QStringLiteral("trap '' TERM; while :; do sleep 1; done")));
         QVERIFY(process.poll(50));
         process.requestStop();
         QCOMPARE(process.stopStage(), ConverterProcess::StopStage::Quit);

@@ -1,8 +1,9 @@
-// Reading the converter's output, the converter scripts and the output paths, without running a
-// converter.
+// Reading the converter's output, the converter's arguments and the output paths, without running
+// a converter.
 
 #include "ConvertEng.h"
 #include "ConvertEngTestAccess.h"
+#include "ConverterProcess.h"
 #include "OutputLines.h"
 #include "PictureDamage.h"
 #include "RunSummary.h"
@@ -13,8 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -286,16 +285,10 @@ private slots:
         QCOMPARE(tickFromMilliseconds(2147483648ULL), -2147483647 - 1);
     }
 
-    void scriptsLieInAPrivateDataFolder()
+    void theDataFolderIsPrivate()
     {
-        ConvertEng engine;
-        const QString path = engine.makeBatchPath();
-        const QString folder = environment.dataHome() + QStringLiteral("/Zudoz Evoridode");
-        QCOMPARE(QFileInfo(path).absolutePath(), folder);
-        const QRegularExpression name(QStringLiteral("^mconv-?[0-9]+_([0-9a-f]+)$"));
-        const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
-        QVERIFY2(match.hasMatch(), qPrintable(path));
-        QCOMPARE(match.captured(1), QString::number(quintptr(&engine), 16));
+        const QString folder = ConverterProcess::scriptFolder();
+        QCOMPARE(folder, environment.dataHome() + QStringLiteral("/Zudoz Evoridode"));
         struct stat status
         {
         };
@@ -303,43 +296,13 @@ private slots:
         QCOMPARE(status.st_mode & 0777, 0700u);
     }
 
-    void conversionScriptQuotesEveryText()
-    {
-        ConvertEng engine;
-        engine.setConverterPath(QStringLiteral("/opt/orvex/core/vevevevuv"));
-        const QString script = engine.writeBatchFile(QStringLiteral("/dvd/it's 100%/VTS_01_1.VOB"),
-                                                     QStringLiteral(" -f  mp4 -ac 2"),
-                                                     QStringLiteral("/out/$(x) `y`;.mp4"));
-        QVERIFY(!script.isEmpty());
-        QVERIFY(script.endsWith(QStringLiteral(".sh")));
-        QCOMPARE(QString::fromUtf8(readFile(script)),
-                 QStringLiteral("#!/bin/sh\nrm -f -- '") + script +
-                     QStringLiteral("'\nexec '/opt/orvex/core/vevevevuv' '-y' '-i'"
-                                    " '/dvd/it'\\''s 100%/VTS_01_1.VOB'"
-                                    " '-f' 'mp4' '-ac' '2' '/out/$(x) `y`;.mp4'\n"));
-        QFile::remove(script);
-    }
-
-    void probeScriptNamesOnlyTheSource()
-    {
-        ConvertEng engine;
-        engine.setConverterPath(QStringLiteral("/opt/orvex/core/vevevevuv"));
-        const QString script = engine.writeBatchFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
-        const QString text = QString::fromUtf8(readFile(script));
-        QCOMPARE(text.section(QLatin1Char('\n'), 2, 2),
-                 QStringLiteral("exec '/opt/orvex/core/vevevevuv' '-i' '/dvd/VTS_01_1.VOB'"));
-        QFile::remove(script);
-    }
-
     void relativePathsReachTheConverterAsFiles()
     {
-        ConvertEng engine;
-        engine.setConverterPath(QStringLiteral("/c"));
-        const QString script = engine.writeBatchFile(
-            QStringLiteral("-x.VOB"), QStringLiteral("-f mp4"), QStringLiteral("http:y.mp4"));
-        QCOMPARE(QString::fromUtf8(readFile(script)).section(QLatin1Char('\n'), 2, 2),
-                 QStringLiteral("exec '/c' '-y' '-i' 'file:-x.VOB' '-f' 'mp4' 'file:http:y.mp4'"));
-        QFile::remove(script);
+        QCOMPARE(probeArguments(QStringLiteral("-x.VOB")), (QStringList{"-i", "file:-x.VOB"}));
+        QCOMPARE(converterFileArgument(QStringLiteral("http:y.mp4")),
+                 QStringLiteral("file:http:y.mp4"));
+        QCOMPARE(converterFileArgument(QStringLiteral("/dvd/a b.VOB")),
+                 QStringLiteral("/dvd/a b.VOB"));
     }
 
     // Damaged pictures are the video frames that the decoder reports, and the frames repeated
@@ -425,21 +388,12 @@ private slots:
         QCOMPARE(describeOutcome(job), text);
     }
 
-    void scriptThatCannotBeWrittenGivesNoPath()
+    void converterThatCannotStartLeavesTheOutputAsItWas()
     {
-        // A file in place of the data folder.
-        const QString folder = environment.dataHome() + QStringLiteral("/Zudoz Evoridode");
-        QDir(folder).removeRecursively();
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-
         ConvertEng engine;
-        const QString script = engine.writeBatchFile(QStringLiteral("/dvd/VTS_01_1.VOB"));
-        QVERIFY(blocker.remove());
-        QCOMPARE(script, QString());
+        engine.setConverterPath(QStringLiteral("/nonexistent/vevevevuv"));
         QByteArray output("untouched");
-        QVERIFY(!engine.runProcess(script, &output));
+        QVERIFY(!engine.runProcess(probeArguments(QStringLiteral("/dvd/VTS_01_1.VOB")), &output));
         QCOMPARE(output, QByteArray("untouched"));
     }
 };

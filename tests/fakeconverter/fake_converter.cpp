@@ -18,7 +18,8 @@
 //   noaudio=1       convert without the audio stream
 //   audio=0         the probe names no audio stream
 //
-// The output file lists the arguments received, one "arg: <word>" line each, then "audio=0" with
+// The output file lists the arguments received, one "arg: <word>" line each, then "parent: <pid>"
+// with the process that started the converter, then "audio=0" with
 // noaudio=1, then one "time <seconds>" line per status line, then "complete" or "stopped". Probed
 // in turn, a converted file describes itself: its length is the last time line's. "-encoders" lists
 // encoders; libvo_aacenc only when the program is called by a name that contains "old". A run
@@ -129,6 +130,7 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
     }
     for (const std::string &argument : arguments)
         file << "arg: " << argument << '\n';
+    file << "parent: " << getppid() << '\n';
     if (setting(settings, "noaudio", 0))
         file << "audio=0\n";
     file.flush();
