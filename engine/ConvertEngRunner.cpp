@@ -287,7 +287,12 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QStr
             job->reachedPercent = job->percent;
             job->damagedSeconds = m_damage.seconds();
             job->damageStart = m_damage.startSeconds();
-            job->error = started ? end.errorLine : QStringLiteral("The converter could not start");
+            if (!started)
+                job->error = QStringLiteral("The converter could not start");
+            else if (end.failure.diskFull)
+                job->error = folderFullText(QFileInfo(output).absolutePath());
+            else
+                job->error = end.failure.cause;
         }
     }
 
@@ -298,8 +303,10 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QStr
     // A converter ended by SIGTERM after a stop request wrote its file to the end as for "q"; one
     // that could not be waited for is judged by its file.
     const bool hasFile = QFileInfo(temporary).size() > 0;
+    // A file the converter could not write to its end fails, whatever its exit status says.
     const bool endedWell =
-        end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile);
+        !end.failure.writeFailed &&
+        (end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile));
     if (started && endedWell && placeOutput(temporary, output))
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
     QFile::remove(temporary);

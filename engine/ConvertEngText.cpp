@@ -107,11 +107,11 @@ bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
     m_checking = false;
     for (const QString &file : srtFiles)
         QFile::remove(file);
-    if (end.exitCode != 0 || !replaceFile(temporary, output)) {
+    if (end.exitCode != 0 || end.failure.writeFailed || !replaceFile(temporary, output)) {
         QFile::remove(temporary);
         notes << QStringLiteral("The text subtitles could not be added: %1")
-                     .arg(end.errorLine.isEmpty() ? QStringLiteral("the converter failed")
-                                                  : end.errorLine);
+                     .arg(end.failure.cause.isEmpty() ? QStringLiteral("the converter failed")
+                                                      : end.failure.cause);
     }
     keepNotes();
     return !cutShort;

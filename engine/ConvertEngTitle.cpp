@@ -204,7 +204,7 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
         m_checking = false;
     }
     QFile::remove(chapters);
-    if (end.exitCode != 0 || !replaceFile(temporary, output))
+    if (end.exitCode != 0 || end.failure.writeFailed || !replaceFile(temporary, output))
         QFile::remove(temporary);
 }
 

@@ -13,8 +13,6 @@ namespace {
 // How often a run looks for a stop request.
 constexpr int kPollMs = 100;
 
-const QByteArray kTimeTag = QByteArrayLiteral("time=");
-
 // The tick count, made unique within the process: runs that start within one millisecond (probes
 // side by side) take the numbers that follow.
 qint32 uniqueTick()
@@ -86,26 +84,7 @@ bool ConverterRun::run(const QString &program, const QStringList &arguments, QBy
         end->terminated = converter.stopStage() >= Stage::Terminate;
         end->killed = converter.stopStage() == Stage::Kill;
         end->timedOut = timedOut;
-        end->errorLine = errorFromOutput(converter.output());
+        end->failure = failureFromOutput(converter.output());
     }
     return true;
-}
-
-QString errorFromOutput(const QByteArray &output)
-{
-    // The status lines and the converter's closing summary say nothing about the cause.
-    const QList<QByteArray> lines = output.split('\n');
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        QByteArray text = line->trimmed();
-        const qsizetype lastReturn = text.lastIndexOf('\r');
-        if (lastReturn >= 0)
-            text = text.mid(lastReturn + 1).trimmed();
-        if (text.isEmpty() || text.contains(kTimeTag) || text.startsWith("video:") ||
-            text == "Conversion failed!" || text.startsWith("Exiting normally") ||
-            text.contains("command received"))
-            continue;
-        const qsizetype separator = text.lastIndexOf(": ");
-        return QString::fromUtf8(separator < 0 ? text : text.mid(separator + 2));
-    }
-    return QString();
 }

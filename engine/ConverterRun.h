@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConverterFailure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,13 +11,13 @@
 // How a run of the converter ended.
 struct ProcessEnd
 {
-    int exitCode = -1;       // the converter's exit status; -1 after a signal or when unknown
-    bool statusKnown = true; // false when the converter could not be waited for
-    bool stopSent = false;   // a stop request reached the converter as "q"
-    bool terminated = false; // the stop had to send SIGTERM
-    bool killed = false;     // the stop had to send SIGKILL
-    bool timedOut = false;   // a probe that did not answer in time
-    QString errorLine;       // the last line that says what went wrong
+    int exitCode = -1;        // the converter's exit status; -1 after a signal or when unknown
+    bool statusKnown = true;  // false when the converter could not be waited for
+    bool stopSent = false;    // a stop request reached the converter as "q"
+    bool terminated = false;  // the stop had to send SIGTERM
+    bool killed = false;      // the stop had to send SIGKILL
+    bool timedOut = false;    // a probe that did not answer in time
+    ConverterFailure failure; // what the converter said went wrong
 };
 
 // One run of the converter to its end, polled on the calling thread.
@@ -45,5 +47,3 @@ QString converterFileArgument(const QString &path);
 QString uniqueRunName(const void *owner);
 // The arguments that probe source: "-i source" with no output.
 QStringList probeArguments(const QString &source);
-// The cause in the last line of the output that reports an error ("No space left on device").
-QString errorFromOutput(const QByteArray &output);

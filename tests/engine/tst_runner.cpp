@@ -613,8 +613,8 @@ private slots:
         QTest::newRow("cause after the file name")
             << QByteArray("fail=1 lasterror=/out/a.mp4:_Permission_denied") << "Permission denied";
         QTest::newRow("cause after the function")
-            << QByteArray("fail=1 lasterror=av_interleaved_write_frame():_No_space_left_on_device")
-            << "No space left on device";
+            << QByteArray("fail=1 lasterror=avio_write():_Disk_quota_exceeded")
+            << "Disk quota exceeded";
     }
 
     void failedJobKeepsTheConvertersLastErrorLine()

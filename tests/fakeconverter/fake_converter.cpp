@@ -14,6 +14,8 @@
 //   quitafter=N     end only at the Nth "q" (default 1)
 //   ignoreterm=1    ignore SIGTERM while converting
 //   lasterror=TEXT  on fail=1, the error line printed last (underscores stand for blanks)
+//   errors=LINES    halfway, print these lines ("|" between lines, "~" for a blank) and exit
+//   status=N        the exit status after errors= (default 1; "Conversion failed!" unless 0)
 //   short=1         end well (status 0) halfway, as a converter that stops early
 //   noaudio=1       convert without the audio stream
 //   audio=0         the probe names no audio stream
@@ -164,6 +166,14 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
                 c = c == '_' ? ' ' : c;
             std::fprintf(stderr, "\n%s\nConversion failed!\n", error.c_str());
             return 1;
+        }
+        if (position * 2 > duration && settings.count("errors")) {
+            std::string lines = settings.at("errors");
+            for (char &c : lines)
+                c = c == '|' ? '\n' : c == '~' ? ' ' : c;
+            const long status = setting(settings, "status", 1);
+            std::fprintf(stderr, "\n%s\n%s", lines.c_str(), status ? "Conversion failed!\n" : "");
+            return int(status);
         }
         if (position * 2 > duration && setting(settings, "crash", 0))
             std::abort();

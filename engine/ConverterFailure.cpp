@@ -1,0 +1,111 @@
+#include "ConverterFailure.h"
+
+#include <QList>
+#include <QStorageInfo>
+
+namespace {
+
+const QByteArray kNoSpace = QByteArrayLiteral("No space left on device");
+
+// The system's texts for the errors of a file operation: the cause is the text itself, whatever
+// the converter put ahead of it (a path, a function).
+const QList<QByteArray> kSystemErrors = {
+    kNoSpace,
+    QByteArrayLiteral("Disk quota exceeded"),
+    QByteArrayLiteral("File too large"),
+    QByteArrayLiteral("Read-only file system"),
+    QByteArrayLiteral("Permission denied"),
+    QByteArrayLiteral("No such file or directory"),
+    QByteArrayLiteral("Input/output error"),
+};
+
+// The converter's own errors: the cause runs from the text to the line's end.
+const QList<QByteArray> kConverterErrors = {
+    QByteArrayLiteral("Could not find tag for codec"),
+    QByteArrayLiteral("Unknown encoder"),
+    QByteArrayLiteral("Encoder not found"),
+    QByteArrayLiteral("Error while opening encoder"),
+    QByteArrayLiteral("Error initializing output stream"),
+    QByteArrayLiteral("Error writing trailer"),
+};
+
+// Errors of writing after which the output is incomplete even where the converter ends well. A
+// trailer that fails for another reason ("Invalid argument" from the DV muxer) leaves a file that
+// plays, which the output check judges.
+const QList<QByteArray> kSpaceErrors = {
+    kNoSpace,
+    QByteArrayLiteral("Disk quota exceeded"),
+    QByteArrayLiteral("File too large"),
+};
+
+bool reportsWriteFailure(const QByteArray &line)
+{
+    for (const QByteArray &error : kSpaceErrors) {
+        if (line.contains(error))
+            return true;
+    }
+    return (line.contains("Error writing trailer") || line.contains("Error closing file")) &&
+           line.contains("Input/output error");
+}
+
+// The last of the carriage-return-separated updates of a terminal line, trimmed.
+QByteArray lastUpdate(const QByteArray &line)
+{
+    const QByteArray text = line.trimmed();
+    return text.mid(text.lastIndexOf('\r') + 1).trimmed();
+}
+
+// A line that reads as an error where no known text is found: a converter that is not FFmpeg,
+// or a message this list lacks.
+bool soundsLikeError(const QByteArray &line)
+{
+    if (line.contains("time=") || line == "Conversion failed!" ||
+        line.startsWith("Error while decoding"))
+        return false; // status, the summary, a damaged picture that the conversion passed over
+    for (const char *word : {"rror", "failed", "Invalid", "Unknown", "denied", "annot "}) {
+        if (line.contains(word))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ConverterFailure failureFromOutput(const QByteArray &output)
+{
+    ConverterFailure failure;
+    QByteArray fallback;
+    // The first error is the cause; what follows it is mostly its consequences.
+    for (const QByteArray &raw : output.split('\n')) {
+        const QByteArray line = lastUpdate(raw);
+        failure.writeFailed = failure.writeFailed || reportsWriteFailure(line);
+        failure.diskFull = failure.diskFull || line.contains(kNoSpace);
+        if (!failure.cause.isEmpty())
+            continue;
+        for (const QByteArray &error : kSystemErrors) {
+            if (line.contains(error)) {
+                failure.cause = QString::fromUtf8(error);
+                break;
+            }
+        }
+        for (const QByteArray &error : kConverterErrors) {
+            if (failure.cause.isEmpty() && line.contains(error))
+                failure.cause = QString::fromUtf8(line.mid(line.indexOf(error)));
+        }
+        if (soundsLikeError(line)) {
+            const qsizetype separator = line.lastIndexOf(": ");
+            fallback = separator < 0 ? line : line.mid(separator + 2);
+        }
+    }
+    if (failure.cause.isEmpty())
+        failure.cause = QString::fromUtf8(fallback);
+    return failure;
+}
+
+QString folderFullText(const QString &folder)
+{
+    const qint64 free = QStorageInfo(folder).bytesAvailable();
+    return QStringLiteral("The output folder %1 is full (%2 MB free)")
+        .arg(folder)
+        .arg(qMax<qint64>(0, free) / (1024 * 1024));
+}
