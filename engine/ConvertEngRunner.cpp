@@ -309,6 +309,9 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QStr
         (end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile));
     if (started && endedWell && placeOutput(temporary, output))
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
+    const QString folder = QFileInfo(output).absolutePath();
+    if (started && !QFileInfo(folder).isDir())
+        setCurrentError(QStringLiteral("The output folder %1 no longer exists").arg(folder));
     QFile::remove(temporary);
     return JobOutcome::Failed;
 }

@@ -106,6 +106,33 @@ private slots:
         }
         QCOMPARE(QDir(outputs).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+
+    void aVanishedOutputFolderIsTheCause()
+    {
+        const QString outputs = m_dir.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(outputs));
+        const QString source = m_dir.filePath(QStringLiteral("b.VOB"));
+        writeFile(source, "duration=40 pace=25");
+        ConvertEng engine;
+        engine.setOutputFolder(outputs);
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(QStringLiteral("-f mp4"));
+        engine.setAutoDeinterlace(false);
+        engine.addFile(source);
+        engine.start();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ConvertJob job;
+        while (!(engine.getCurrentJob(job) && job.percent > 0) && elapsed.elapsed() < kRunTimeoutMs)
+            QThread::msleep(5);
+        QVERIFY(QDir(outputs).removeRecursively());
+        while (!engine.hasEnded() && elapsed.elapsed() < kRunTimeoutMs)
+            QThread::msleep(5);
+
+        QCOMPARE(engine.jobs().first().outcome, JobOutcome::Failed);
+        QCOMPARE(engine.jobs().first().error,
+                 QStringLiteral("The output folder %1 no longer exists").arg(outputs));
+    }
 };
 
 QTEST_GUILESS_MAIN(FailureCauseTest)
