@@ -22,10 +22,11 @@ namespace {
 // a file: FFmpeg stops reading its keyboard when any input is a "pipe:".
 const QString kTitleInput = QStringLiteral("/dev/fd/3");
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+// A working file is always made new: nothing planted under its name is written through.
+bool writeNewFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
            file.write(bytes) == bytes.size() && file.flush();
 }
 
@@ -106,7 +107,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     }
 
     const QString chapters = workFilePath(QStringLiteral(".chapters"));
-    if (!writeFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
+    if (!writeNewFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
         QFile::remove(chapters);
         setCurrentError(QStringLiteral("The chapter list could not be written"));
         return JobOutcome::Failed;
@@ -198,7 +199,7 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
                                QStringLiteral("-c"),
                                QStringLiteral("copy")};
     ProcessEnd end;
-    if (writeFile(chapters, chapterMetadata(chapterStarts, seconds))) {
+    if (writeNewFile(chapters, chapterMetadata(chapterStarts, seconds))) {
         m_checking = true; // the stop that ended the title must not end this run
         runProcess(titleRunArguments(words, temporary), nullptr, &end, temporary);
         m_checking = false;
