@@ -1,0 +1,430 @@
+#include "SubtitleTrackColours.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <optional>
+
+namespace {
+
+constexpr quint8 kDvdSubtitleObjectType = 0xe0; // MPEG-4 systems' user-private type, as FFmpeg's
+constexpr quint8 kEsDescriptorTag = 0x03;
+constexpr quint8 kDecoderConfigTag = 0x04;
+constexpr quint8 kDecoderSpecificInfoTag = 0x05;
+constexpr int kDecoderConfigFixedSize = 13; // object type, stream type, buffer size, bit rates
+constexpr qint64 kMaxMovieBox = 256 * 1024 * 1024;
+constexpr qint64 kCopyChunk = 4 * 1024 * 1024;
+
+quint32 be32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+quint64 be64(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint64>(bytes.constData() + at);
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+struct Span
+{
+    QByteArray type;
+    qsizetype begin = 0; // the header's first byte
+    qsizetype body = 0;
+    qsizetype end = 0;
+};
+
+// The boxes from begin to end; none when one of them runs past end.
+std::optional<QList<Span>> boxesIn(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    QList<Span> boxes;
+    for (qsizetype at = begin; at < end;) {
+        if (end - at < 8)
+            return std::nullopt;
+        quint64 size = be32(bytes, at);
+        qsizetype header = 8;
+        if (size == 1) {
+            if (end - at < 16)
+                return std::nullopt;
+            size = be64(bytes, at + 8);
+            header = 16;
+        } else if (size == 0) {
+            size = quint64(end - at);
+        }
+        if (size < quint64(header) || size > quint64(end - at))
+            return std::nullopt;
+        boxes.append({bytes.mid(at + 4, 4), at, at + header, at + qsizetype(size)});
+        at += qsizetype(size);
+    }
+    return boxes;
+}
+
+QByteArray box(const char *type, const QByteArray &body)
+{
+    return bigEndian32(quint32(8 + body.size())) + QByteArray(type, 4) + body;
+}
+
+// An MPEG-4 descriptor, its length in the four-byte form FFmpeg writes.
+QByteArray descriptor(quint8 tag, const QByteArray &body)
+{
+    const auto size = quint32(body.size());
+    QByteArray bytes(5, 0);
+    bytes[0] = char(tag);
+    bytes[1] = char(0x80 | (size >> 21 & 0x7f));
+    bytes[2] = char(0x80 | (size >> 14 & 0x7f));
+    bytes[3] = char(0x80 | (size >> 7 & 0x7f));
+    bytes[4] = char(size & 0x7f);
+    return bytes + body;
+}
+
+struct Descriptor
+{
+    quint8 tag = 0;
+    QByteArray body;
+};
+
+std::optional<QList<Descriptor>> descriptorsIn(const QByteArray &bytes)
+{
+    QList<Descriptor> found;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto tag = quint8(bytes.at(at++));
+        qsizetype size = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (at >= bytes.size())
+                return std::nullopt;
+            const auto part = quint8(bytes.at(at++));
+            size = size << 7 | (part & 0x7f);
+            if (!(part & 0x80))
+                break;
+        }
+        if (size > bytes.size() - at)
+            return std::nullopt;
+        found.append({tag, bytes.mid(at, size)});
+        at += size;
+    }
+    return found;
+}
+
+// An elementary stream descriptor: its own fields, its decoder's configuration (the fixed fields
+// and the descriptors in it) and the descriptors after that.
+struct StreamDescription
+{
+    QByteArray fields;
+    QByteArray decoderFields;
+    QList<Descriptor> decoderParts;
+    QList<Descriptor> others;
+};
+
+std::optional<StreamDescription> streamDescription(const QByteArray &esdsBody)
+{
+    const std::optional<QList<Descriptor>> top = descriptorsIn(esdsBody.mid(4));
+    if (!top || top->size() != 1 || top->first().tag != kEsDescriptorTag)
+        return std::nullopt;
+    const QByteArray &es = top->first().body;
+    if (es.size() < 3)
+        return std::nullopt;
+    const auto flags = quint8(es.at(2));
+    // The stream id and flags, then what the flags call for: a stream it depends on, a URL, a
+    // clock stream.
+    qsizetype fieldsSize = 3 + (flags & 0x80 ? 2 : 0);
+    if (flags & 0x40)
+        fieldsSize += 1 + (es.size() > fieldsSize ? quint8(es.at(fieldsSize)) : 0);
+    fieldsSize += flags & 0x20 ? 2 : 0;
+    if (fieldsSize > es.size())
+        return std::nullopt;
+    const std::optional<QList<Descriptor>> parts = descriptorsIn(es.mid(fieldsSize));
+    if (!parts)
+        return std::nullopt;
+    StreamDescription description;
+    description.fields = es.left(fieldsSize);
+    for (const Descriptor &part : *parts) {
+        if (part.tag == kDecoderConfigTag && description.decoderFields.isEmpty() &&
+            part.body.size() >= kDecoderConfigFixedSize) {
+            const std::optional<QList<Descriptor>> decoderParts =
+                descriptorsIn(part.body.mid(kDecoderConfigFixedSize));
+            if (!decoderParts)
+                return std::nullopt;
+            description.decoderFields = part.body.left(kDecoderConfigFixedSize);
+            description.decoderParts = *decoderParts;
+        } else {
+            description.others.append(part);
+        }
+    }
+    if (description.decoderFields.isEmpty())
+        return std::nullopt;
+    return description;
+}
+
+bool describesDvdSubtitles(const QByteArray &bytes, const Span &esds)
+{
+    const std::optional<StreamDescription> description =
+        streamDescription(bytes.mid(esds.body, esds.end - esds.body));
+    return description && quint8(description->decoderFields.at(0)) == kDvdSubtitleObjectType;
+}
+
+// The esds box's body with the palette as its decoder's specific information, in place of any.
+QByteArray esdsWithPalette(const StreamDescription &description, const QByteArray &esdsBody,
+                           const QList<uint32_t> &palette)
+{
+    QByteArray entries;
+    for (uint32_t entry : palette)
+        entries += bigEndian32(entry & 0xffffff);
+    QByteArray decoder = description.decoderFields;
+    decoder += descriptor(kDecoderSpecificInfoTag, entries);
+    for (const Descriptor &part : description.decoderParts) {
+        if (part.tag != kDecoderSpecificInfoTag)
+            decoder += descriptor(part.tag, part.body);
+    }
+    QByteArray es = description.fields + descriptor(kDecoderConfigTag, decoder);
+    for (const Descriptor &part : description.others)
+        es += descriptor(part.tag, part.body);
+    return esdsBody.left(4) + descriptor(kEsDescriptorTag, es);
+}
+
+// Rebuilds a movie box: the subtitle tracks' descriptions and sizes set, every chunk offset at or
+// after m_movesFrom moved by m_shift.
+class MovieRewrite
+{
+public:
+    MovieRewrite(const QByteArray &bytes, const SubtitleTrackColours &colours, qint64 movesFrom,
+                 qint64 shift)
+        : m_bytes(bytes), m_colours(colours), m_movesFrom(movesFrom), m_shift(shift)
+    {
+    }
+
+    std::optional<QByteArray> movie()
+    {
+        const std::optional<QList<Span>> top = boxesIn(m_bytes, 0, m_bytes.size());
+        if (!top || top->size() != 1 || top->first().type != "moov")
+            return std::nullopt;
+        const QByteArray rebuilt = rewritten(top->first(), false);
+        return m_failed ? std::nullopt : std::optional<QByteArray>(rebuilt);
+    }
+
+private:
+    QByteArray rewritten(const Span &span, bool subtitleTrack)
+    {
+        const QByteArray &type = span.type;
+        if (type == "trak")
+            return container(span, 0, holdsDvdSubtitles(span));
+        if (type == "moov" || type == "mdia" || type == "minf" || type == "stbl")
+            return container(span, 0, subtitleTrack);
+        if (type == "stsd") // version, flags and the entry count
+            return container(span, 8, subtitleTrack);
+        if (type == "mp4s" && subtitleTrack) // reserved bytes and the data reference
+            return container(span, 8, subtitleTrack);
+        if (type == "esds" && subtitleTrack)
+            return withPalette(span);
+        if (type == "tkhd" && subtitleTrack)
+            return withSize(span);
+        if (type == "stco" || type == "co64")
+            return withChunksMoved(span, type == "co64");
+        return m_bytes.mid(span.begin, span.end - span.begin);
+    }
+
+    QByteArray container(const Span &span, qsizetype fields, bool subtitleTrack)
+    {
+        const std::optional<QList<Span>> children = boxesIn(m_bytes, span.body + fields, span.end);
+        if (!children || span.end - span.body < fields) {
+            m_failed = true;
+            return {};
+        }
+        QByteArray body = m_bytes.mid(span.body, fields);
+        for (const Span &child : *children)
+            body += rewritten(child, subtitleTrack);
+        return box(span.type.constData(), body);
+    }
+
+    // Whether the track's sample descriptions name DVD subtitles.
+    bool holdsDvdSubtitles(const Span &track) const
+    {
+        QList<Span> level = {track};
+        for (const char *type : {"mdia", "minf", "stbl", "stsd", "mp4s", "esds"}) {
+            QList<Span> next;
+            for (const Span &parent : level) {
+                const qsizetype fields = parent.type == "stsd" || parent.type == "mp4s" ? 8 : 0;
+                const std::optional<QList<Span>> children =
+                    boxesIn(m_bytes, parent.body + fields, parent.end);
+                for (const Span &child : children.value_or(QList<Span>())) {
+                    if (child.type == type)
+                        next.append(child);
+                }
+            }
+            level = next;
+        }
+        for (const Span &esds : level) {
+            if (describesDvdSubtitles(m_bytes, esds))
+                return true;
+        }
+        return false;
+    }
+
+    QByteArray withPalette(const Span &span)
+    {
+        const QByteArray body = m_bytes.mid(span.body, span.end - span.body);
+        const std::optional<StreamDescription> description = streamDescription(body);
+        if (!description) {
+            m_failed = true;
+            return {};
+        }
+        return box("esds", esdsWithPalette(*description, body, m_colours.palette));
+    }
+
+    // The track's width and height, 16.16 fixed point, end its header in either version.
+    QByteArray withSize(const Span &span)
+    {
+        QByteArray whole = m_bytes.mid(span.begin, span.end - span.begin);
+        if (span.end - span.body < 84) {
+            m_failed = true;
+            return whole;
+        }
+        qToBigEndian(quint32(m_colours.size.width()) << 16, whole.data() + whole.size() - 8);
+        qToBigEndian(quint32(m_colours.size.height()) << 16, whole.data() + whole.size() - 4);
+        return whole;
+    }
+
+    QByteArray withChunksMoved(const Span &span, bool wide)
+    {
+        QByteArray whole = m_bytes.mid(span.begin, span.end - span.begin);
+        const qsizetype entries = span.body - span.begin + 8;
+        const qsizetype width = wide ? 8 : 4;
+        if (whole.size() < entries || (whole.size() - entries) / width < be32(whole, entries - 4)) {
+            m_failed = true;
+            return whole;
+        }
+        for (qsizetype at = entries; at + width <= whole.size(); at += width) {
+            const quint64 offset = wide ? be64(whole, at) : be32(whole, at);
+            if (m_shift == 0 || offset < quint64(m_movesFrom))
+                continue;
+            const quint64 moved = offset + m_shift;
+            if (wide) {
+                qToBigEndian(moved, whole.data() + at);
+            } else if (moved > 0xffffffffu) {
+                m_failed = true;
+            } else {
+                qToBigEndian(quint32(moved), whole.data() + at);
+            }
+        }
+        return whole;
+    }
+
+    const QByteArray &m_bytes;
+    const SubtitleTrackColours &m_colours;
+    const qint64 m_movesFrom;
+    const qint64 m_shift;
+    bool m_failed = false;
+};
+
+struct TopBox
+{
+    QByteArray type;
+    qint64 begin = 0;
+    qint64 end = 0;
+};
+
+std::optional<QList<TopBox>> topBoxes(QFile &file)
+{
+    QList<TopBox> boxes;
+    const qint64 size = file.size();
+    for (qint64 at = 0; at < size;) {
+        if (!file.seek(at))
+            return std::nullopt;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            return std::nullopt;
+        quint64 length = be32(header, 0);
+        if (length == 1 && header.size() == 16)
+            length = be64(header, 8);
+        else if (length == 0)
+            length = quint64(size - at);
+        if (length < 8 || length > quint64(size - at))
+            return std::nullopt;
+        boxes.append({header.mid(4, 4), at, at + qint64(length)});
+        at += qint64(length);
+    }
+    return boxes;
+}
+
+bool copyRange(QFile &from, qint64 begin, qint64 end, QIODevice &to)
+{
+    if (!from.seek(begin))
+        return false;
+    for (qint64 at = begin; at < end;) {
+        const QByteArray chunk = from.read(std::min(kCopyChunk, end - at));
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+        at += chunk.size();
+    }
+    return true;
+}
+
+} // namespace
+
+SubtitleTrackColours subtitleColours(const DvdTitle &title)
+{
+    return {title.palette, QSize(720, title.standard == QLatin1String("PAL") ? 576 : 480)};
+}
+
+QByteArray withSubtitleColours(const QByteArray &movie, const SubtitleTrackColours &colours,
+                               qint64 mediaMovesFrom)
+{
+    if (colours.palette.size() != 16 || colours.size.isEmpty())
+        return {};
+    const std::optional<QByteArray> sized = MovieRewrite(movie, colours, 0, 0).movie();
+    if (!sized)
+        return {};
+    const qint64 shift = sized->size() - movie.size();
+    return MovieRewrite(movie, colours, mediaMovesFrom, shift).movie().value_or(QByteArray());
+}
+
+QString writeSubtitleColours(const QString &path, const SubtitleTrackColours &colours)
+{
+    if (colours.palette.size() != 16)
+        return QStringLiteral("the title gives no palette");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const std::optional<QList<TopBox>> top = topBoxes(file);
+    if (!top)
+        return QStringLiteral("its boxes do not read as an MP4");
+    const TopBox *movie = nullptr;
+    for (const TopBox &each : *top) {
+        if (each.type == "moof")
+            return QStringLiteral("it is a fragmented movie");
+        if (each.type == "moov")
+            movie = &each;
+    }
+    if (!movie || movie->end - movie->begin > kMaxMovieBox)
+        return QStringLiteral("it has no movie box to read");
+    if (!file.seek(movie->begin))
+        return file.errorString();
+    const QByteArray old = file.read(movie->end - movie->begin);
+    const QByteArray rebuilt = withSubtitleColours(old, colours, movie->end);
+    if (rebuilt.isEmpty())
+        return QStringLiteral("its movie box could not be rewritten");
+    if (rebuilt == old)
+        return {};
+    file.close();
+
+    // Where the movie box comes last, it is overwritten in place; else the media behind it moves.
+    if (movie->end == file.size()) {
+        if (!file.open(QIODevice::ReadWrite) || !file.seek(movie->begin) ||
+            file.write(rebuilt) != rebuilt.size() || !file.resize(movie->begin + rebuilt.size()))
+            return file.errorString();
+        return {};
+    }
+    QSaveFile out(path);
+    if (!file.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    if (!copyRange(file, 0, movie->begin, out) || out.write(rebuilt) != rebuilt.size() ||
+        !copyRange(file, movie->end, file.size(), out) || !out.commit())
+        return out.errorString().isEmpty() ? file.errorString() : out.errorString();
+    return {};
+}
