@@ -8,7 +8,7 @@
 #include "LibDvdSectorSource.h"
 #include "ScrambleCheck.h"
 #include "SubtitleRecognizer.h"
-#include "SubtitleTrackColours.h"
+#include "SubtitleTrackLook.h"
 #include "TitleOutput.h"
 #include "TitleStream.h"
 
@@ -138,7 +138,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         clipChapters(output, title.chapterStarts);
     if (job.choices.subtitles == SubtitleMode::Keep && !title.subtitles.isEmpty() &&
         (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped)) {
-        const QString cause = writeSubtitleColours(output, subtitleColours(title));
+        const QString cause = writeSubtitleLook(output, subtitleTrackLook(title, area));
         if (!cause.isEmpty())
             logActivity(QStringLiteral("The subtitle tracks of title %1 keep no colours: %2")
                             .arg(title.number)

@@ -1,6 +1,7 @@
 // Subtitles kept as pictures keep the disc's colours: each subtitle track of the MP4 carries its
 // title's palette (and the picture size) where players look for it, so that it shows in the
 // colours authored, whether the preset puts the movie's index ahead of the media or behind it.
+// Where black bars are cropped, the subtitles move with the picture and stay on it.
 
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -152,14 +154,17 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         m_dvd = m_work.filePath(QStringLiteral("dvd"));
+        AuthoredTitle letterboxed = titleIn(QStringLiteral("NTSC"), {kNtscColours.first()});
+        letterboxed.letterboxed = true;
         QVERIFY(authorDvd(m_dvd,
                           {{titleIn(QStringLiteral("NTSC"), kNtscColours)},
-                           {titleIn(QStringLiteral("PAL"), kPalColours)}},
+                           {titleIn(QStringLiteral("PAL"), kPalColours)},
+                           {letterboxed}},
                           m_work.path()));
         const DvdReadResult read = LibDvdStructureReader().read(m_dvd);
         QVERIFY2(read.ok(), qPrintable(read.error));
         m_disc = read.disc;
-        QCOMPARE(m_disc.titles.size(), 2);
+        QCOMPARE(m_disc.titles.size(), 3);
     }
 
     void keptTracksCarryTheTitlesPalette_data()
@@ -210,6 +215,34 @@ private slots:
                                     .arg(fill)
                                     .arg(outline)));
         }
+    }
+
+    // The letterboxed title's subtitle lies low in the lower bar, as many films place them: with
+    // the bars cropped, its track is the size of the picture left and the subtitle is moved onto
+    // it, whole and unsquashed, where a player draws it on the picture pixel for pixel.
+    void keptSubtitlesMoveWithTheCrop()
+    {
+        QMap<QString, int> shownPixels;
+        for (const QString crop : {"off", "auto"}) {
+            const QString out = m_work.filePath(QStringLiteral("crop-") + crop);
+            const ToolRun run = runTool({"convert", m_dvd, "--title", "3", "--crop", crop,
+                                         "--subtitles", "keep", "-o", out});
+            QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+            const QString mp4 = out + QStringLiteral("/dvd - Title 03.mp4");
+            const QJsonArray streams = subtitleStreams(mp4);
+            QCOMPARE(streams.size(), 1);
+            const QSize size(streams.at(0).toObject().value("width").toInt(),
+                             streams.at(0).toObject().value("height").toInt());
+            QCOMPARE(size, crop == QLatin1String("off") ? QSize(720, 480) : QSize(720, 360));
+            const QImage shown = drawnSubtitle(mp4, 0, size, out + QStringLiteral("/shown.png"));
+            QVERIFY(!shown.isNull());
+            shownPixels[crop] = pixelsNear(shown, kNtscColours.first().first);
+        }
+        QVERIFY2(shownPixels.value("off") > 300 &&
+                     shownPixels.value("auto") >= shownPixels.value("off") * 95 / 100,
+                 qPrintable(QStringLiteral("%1 pixels of the fill shown uncropped, %2 cropped")
+                                .arg(shownPixels.value("off"))
+                                .arg(shownPixels.value("auto"))));
     }
 
 private:

@@ -1,9 +1,13 @@
-#include "SubtitleTrackColours.h"
+#include "SubtitleTrackLook.h"
+
+#include "Mp4Boxes.h"
+#include "SubpictureArea.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -15,56 +19,8 @@ constexpr quint8 kDecoderSpecificInfoTag = 0x05;
 constexpr int kDecoderConfigFixedSize = 13; // object type, stream type, buffer size, bit rates
 constexpr qint64 kMaxMovieBox = 256 * 1024 * 1024;
 constexpr qint64 kCopyChunk = 4 * 1024 * 1024;
-
-quint32 be32(const QByteArray &bytes, qsizetype at)
-{
-    return qFromBigEndian<quint32>(bytes.constData() + at);
-}
-
-quint64 be64(const QByteArray &bytes, qsizetype at)
-{
-    return qFromBigEndian<quint64>(bytes.constData() + at);
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes(4, 0);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-struct Span
-{
-    QByteArray type;
-    qsizetype begin = 0; // the header's first byte
-    qsizetype body = 0;
-    qsizetype end = 0;
-};
-
-// The boxes from begin to end; none when one of them runs past end.
-std::optional<QList<Span>> boxesIn(const QByteArray &bytes, qsizetype begin, qsizetype end)
-{
-    QList<Span> boxes;
-    for (qsizetype at = begin; at < end;) {
-        if (end - at < 8)
-            return std::nullopt;
-        quint64 size = be32(bytes, at);
-        qsizetype header = 8;
-        if (size == 1) {
-            if (end - at < 16)
-                return std::nullopt;
-            size = be64(bytes, at + 8);
-            header = 16;
-        } else if (size == 0) {
-            size = quint64(end - at);
-        }
-        if (size < quint64(header) || size > quint64(end - at))
-            return std::nullopt;
-        boxes.append({bytes.mid(at + 4, 4), at, at + header, at + qsizetype(size)});
-        at += qsizetype(size);
-    }
-    return boxes;
-}
+constexpr int kRasterWidth = 720;
+constexpr quint32 kMaxUnit = 0xffff; // a subpicture unit gives its size in 16 bits
 
 QByteArray box(const char *type, const QByteArray &body)
 {
@@ -162,7 +118,7 @@ std::optional<StreamDescription> streamDescription(const QByteArray &esdsBody)
     return description;
 }
 
-bool describesDvdSubtitles(const QByteArray &bytes, const Span &esds)
+bool describesDvdSubtitles(const QByteArray &bytes, const BoxSpan &esds)
 {
     const std::optional<StreamDescription> description =
         streamDescription(bytes.mid(esds.body, esds.end - esds.body));
@@ -188,20 +144,42 @@ QByteArray esdsWithPalette(const StreamDescription &description, const QByteArra
     return esdsBody.left(4) + descriptor(kEsDescriptorTag, es);
 }
 
+// Whether the track's sample descriptions name DVD subtitles.
+bool holdsDvdSubtitles(const QByteArray &bytes, const BoxSpan &track)
+{
+    QList<BoxSpan> level = {track};
+    for (const char *type : {"mdia", "minf", "stbl", "stsd", "mp4s", "esds"}) {
+        QList<BoxSpan> next;
+        for (const BoxSpan &parent : level) {
+            const qsizetype fields = parent.type == "stsd" || parent.type == "mp4s" ? 8 : 0;
+            const std::optional<QList<BoxSpan>> children =
+                boxesIn(bytes, parent.body + fields, parent.end);
+            for (const BoxSpan &child : children.value_or(QList<BoxSpan>())) {
+                if (child.type == type)
+                    next.append(child);
+            }
+        }
+        level = next;
+    }
+    return std::any_of(level.begin(), level.end(), [&bytes](const BoxSpan &esds) {
+        return describesDvdSubtitles(bytes, esds);
+    });
+}
+
 // Rebuilds a movie box: the subtitle tracks' descriptions and sizes set, every chunk offset at or
 // after m_movesFrom moved by m_shift.
 class MovieRewrite
 {
 public:
-    MovieRewrite(const QByteArray &bytes, const SubtitleTrackColours &colours, qint64 movesFrom,
+    MovieRewrite(const QByteArray &bytes, const SubtitleTrackLook &look, qint64 movesFrom,
                  qint64 shift)
-        : m_bytes(bytes), m_colours(colours), m_movesFrom(movesFrom), m_shift(shift)
+        : m_bytes(bytes), m_look(look), m_movesFrom(movesFrom), m_shift(shift)
     {
     }
 
     std::optional<QByteArray> movie()
     {
-        const std::optional<QList<Span>> top = boxesIn(m_bytes, 0, m_bytes.size());
+        const std::optional<QList<BoxSpan>> top = boxesIn(m_bytes, 0, m_bytes.size());
         if (!top || top->size() != 1 || top->first().type != "moov")
             return std::nullopt;
         const QByteArray rebuilt = rewritten(top->first(), false);
@@ -209,11 +187,11 @@ public:
     }
 
 private:
-    QByteArray rewritten(const Span &span, bool subtitleTrack)
+    QByteArray rewritten(const BoxSpan &span, bool subtitleTrack)
     {
         const QByteArray &type = span.type;
         if (type == "trak")
-            return container(span, 0, holdsDvdSubtitles(span));
+            return container(span, 0, holdsDvdSubtitles(m_bytes, span));
         if (type == "moov" || type == "mdia" || type == "minf" || type == "stbl")
             return container(span, 0, subtitleTrack);
         if (type == "stsd") // version, flags and the entry count
@@ -229,44 +207,21 @@ private:
         return m_bytes.mid(span.begin, span.end - span.begin);
     }
 
-    QByteArray container(const Span &span, qsizetype fields, bool subtitleTrack)
+    QByteArray container(const BoxSpan &span, qsizetype fields, bool subtitleTrack)
     {
-        const std::optional<QList<Span>> children = boxesIn(m_bytes, span.body + fields, span.end);
+        const std::optional<QList<BoxSpan>> children =
+            boxesIn(m_bytes, span.body + fields, span.end);
         if (!children || span.end - span.body < fields) {
             m_failed = true;
             return {};
         }
         QByteArray body = m_bytes.mid(span.body, fields);
-        for (const Span &child : *children)
+        for (const BoxSpan &child : *children)
             body += rewritten(child, subtitleTrack);
         return box(span.type.constData(), body);
     }
 
-    // Whether the track's sample descriptions name DVD subtitles.
-    bool holdsDvdSubtitles(const Span &track) const
-    {
-        QList<Span> level = {track};
-        for (const char *type : {"mdia", "minf", "stbl", "stsd", "mp4s", "esds"}) {
-            QList<Span> next;
-            for (const Span &parent : level) {
-                const qsizetype fields = parent.type == "stsd" || parent.type == "mp4s" ? 8 : 0;
-                const std::optional<QList<Span>> children =
-                    boxesIn(m_bytes, parent.body + fields, parent.end);
-                for (const Span &child : children.value_or(QList<Span>())) {
-                    if (child.type == type)
-                        next.append(child);
-                }
-            }
-            level = next;
-        }
-        for (const Span &esds : level) {
-            if (describesDvdSubtitles(m_bytes, esds))
-                return true;
-        }
-        return false;
-    }
-
-    QByteArray withPalette(const Span &span)
+    QByteArray withPalette(const BoxSpan &span)
     {
         const QByteArray body = m_bytes.mid(span.body, span.end - span.body);
         const std::optional<StreamDescription> description = streamDescription(body);
@@ -274,23 +229,23 @@ private:
             m_failed = true;
             return {};
         }
-        return box("esds", esdsWithPalette(*description, body, m_colours.palette));
+        return box("esds", esdsWithPalette(*description, body, m_look.palette));
     }
 
     // The track's width and height, 16.16 fixed point, end its header in either version.
-    QByteArray withSize(const Span &span)
+    QByteArray withSize(const BoxSpan &span)
     {
         QByteArray whole = m_bytes.mid(span.begin, span.end - span.begin);
         if (span.end - span.body < 84) {
             m_failed = true;
             return whole;
         }
-        qToBigEndian(quint32(m_colours.size.width()) << 16, whole.data() + whole.size() - 8);
-        qToBigEndian(quint32(m_colours.size.height()) << 16, whole.data() + whole.size() - 4);
+        qToBigEndian(quint32(m_look.picture.width()) << 16, whole.data() + whole.size() - 8);
+        qToBigEndian(quint32(m_look.picture.height()) << 16, whole.data() + whole.size() - 4);
         return whole;
     }
 
-    QByteArray withChunksMoved(const Span &span, bool wide)
+    QByteArray withChunksMoved(const BoxSpan &span, bool wide)
     {
         QByteArray whole = m_bytes.mid(span.begin, span.end - span.begin);
         const qsizetype entries = span.body - span.begin + 8;
@@ -316,7 +271,7 @@ private:
     }
 
     const QByteArray &m_bytes;
-    const SubtitleTrackColours &m_colours;
+    const SubtitleTrackLook &m_look;
     const qint64 m_movesFrom;
     const qint64 m_shift;
     bool m_failed = false;
@@ -365,28 +320,69 @@ bool copyRange(QFile &from, qint64 begin, qint64 end, QIODevice &to)
     return true;
 }
 
-} // namespace
-
-SubtitleTrackColours subtitleColours(const DvdTitle &title)
+// Moves the subpictures of the movie's DVD subtitle tracks into the picture, in place: the units
+// keep their sizes.
+bool moveSubpictures(const QString &path, const QByteArray &movie, const QRect &picture)
 {
-    return {title.palette, QSize(720, title.standard == QLatin1String("PAL") ? 576 : 480)};
+    const std::optional<QList<BoxSpan>> top = boxesIn(movie, 0, movie.size());
+    const std::optional<QList<BoxSpan>> tracks =
+        top && top->size() == 1 ? boxesIn(movie, top->first().body, top->first().end)
+                                : std::nullopt;
+    if (!tracks)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    for (const BoxSpan &track : *tracks) {
+        if (track.type != "trak" || !holdsDvdSubtitles(movie, track))
+            continue;
+        const std::optional<BoxSpan> table = boxAt(movie, track, {"mdia", "minf", "stbl"});
+        const std::optional<QList<SampleSpan>> samples =
+            table ? samplesOf(movie, *table) : std::nullopt;
+        if (!samples)
+            return false;
+        for (const SampleSpan &sample : *samples) {
+            if (sample.size > kMaxUnit || !file.seek(qint64(sample.offset)))
+                return false;
+            const QByteArray unit = file.read(sample.size);
+            const QByteArray moved = movedIntoPart(unit, picture);
+            if (moved != unit &&
+                (!file.seek(qint64(sample.offset)) || file.write(moved) != moved.size()))
+                return false;
+        }
+    }
+    return true;
 }
 
-QByteArray withSubtitleColours(const QByteArray &movie, const SubtitleTrackColours &colours,
-                               qint64 mediaMovesFrom)
+} // namespace
+
+SubtitleTrackLook subtitleTrackLook(const DvdTitle &title, const PictureArea &area)
 {
-    if (colours.palette.size() != 16 || colours.size.isEmpty())
+    const QRect raster(0, 0, kRasterWidth, title.standard == QLatin1String("PAL") ? 576 : 480);
+    if (!area.crops() || area.frameWidth <= 0 || area.frameHeight <= 0)
+        return {title.palette, raster};
+    // The crop counts the decoded picture's pixels, which a half-width title has fewer of.
+    const double across = double(raster.width()) / area.frameWidth;
+    const double down = double(raster.height()) / area.frameHeight;
+    return {title.palette, QRect(qRound(area.x * across), qRound(area.y * down),
+                                 qRound(area.width * across), qRound(area.height * down))};
+}
+
+QByteArray withSubtitleLook(const QByteArray &movie, const SubtitleTrackLook &look,
+                            qint64 mediaMovesFrom)
+{
+    if (look.palette.size() != 16 || look.picture.isEmpty())
         return {};
-    const std::optional<QByteArray> sized = MovieRewrite(movie, colours, 0, 0).movie();
+    const std::optional<QByteArray> sized = MovieRewrite(movie, look, 0, 0).movie();
     if (!sized)
         return {};
     const qint64 shift = sized->size() - movie.size();
-    return MovieRewrite(movie, colours, mediaMovesFrom, shift).movie().value_or(QByteArray());
+    return MovieRewrite(movie, look, mediaMovesFrom, shift).movie().value_or(QByteArray());
 }
 
-QString writeSubtitleColours(const QString &path, const SubtitleTrackColours &colours)
+QString writeSubtitleLook(const QString &path, const SubtitleTrackLook &look)
 {
-    if (colours.palette.size() != 16)
+    if (look.palette.size() != 16)
         return QStringLiteral("the title gives no palette");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -406,12 +402,14 @@ QString writeSubtitleColours(const QString &path, const SubtitleTrackColours &co
     if (!file.seek(movie->begin))
         return file.errorString();
     const QByteArray old = file.read(movie->end - movie->begin);
-    const QByteArray rebuilt = withSubtitleColours(old, colours, movie->end);
+    const QByteArray rebuilt = withSubtitleLook(old, look, movie->end);
     if (rebuilt.isEmpty())
         return QStringLiteral("its movie box could not be rewritten");
+    file.close();
+    if (!moveSubpictures(path, old, look.picture))
+        return QStringLiteral("its subpictures could not be moved into the picture");
     if (rebuilt == old)
         return {};
-    file.close();
 
     // Where the movie box comes last, it is overwritten in place; else the media behind it moves.
     if (movie->end == file.size()) {
