@@ -1,5 +1,6 @@
 #include "SubtitleTrackLook.h"
 
+#include "EsdsPalette.h"
 #include "Mp4Boxes.h"
 #include "SubpictureArea.h"
 
@@ -12,11 +13,6 @@
 
 namespace {
 
-constexpr quint8 kDvdSubtitleObjectType = 0xe0; // MPEG-4 systems' user-private type, as FFmpeg's
-constexpr quint8 kEsDescriptorTag = 0x03;
-constexpr quint8 kDecoderConfigTag = 0x04;
-constexpr quint8 kDecoderSpecificInfoTag = 0x05;
-constexpr int kDecoderConfigFixedSize = 13; // object type, stream type, buffer size, bit rates
 constexpr qint64 kMaxMovieBox = 256 * 1024 * 1024;
 constexpr qint64 kCopyChunk = 4 * 1024 * 1024;
 constexpr int kRasterWidth = 720;
@@ -25,123 +21,6 @@ constexpr quint32 kMaxUnit = 0xffff; // a subpicture unit gives its size in 16 b
 QByteArray box(const char *type, const QByteArray &body)
 {
     return bigEndian32(quint32(8 + body.size())) + QByteArray(type, 4) + body;
-}
-
-// An MPEG-4 descriptor, its length in the four-byte form FFmpeg writes.
-QByteArray descriptor(quint8 tag, const QByteArray &body)
-{
-    const auto size = quint32(body.size());
-    QByteArray bytes(5, 0);
-    bytes[0] = char(tag);
-    bytes[1] = char(0x80 | (size >> 21 & 0x7f));
-    bytes[2] = char(0x80 | (size >> 14 & 0x7f));
-    bytes[3] = char(0x80 | (size >> 7 & 0x7f));
-    bytes[4] = char(size & 0x7f);
-    return bytes + body;
-}
-
-struct Descriptor
-{
-    quint8 tag = 0;
-    QByteArray body;
-};
-
-std::optional<QList<Descriptor>> descriptorsIn(const QByteArray &bytes)
-{
-    QList<Descriptor> found;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const auto tag = quint8(bytes.at(at++));
-        qsizetype size = 0;
-        for (int i = 0; i < 4; ++i) {
-            if (at >= bytes.size())
-                return std::nullopt;
-            const auto part = quint8(bytes.at(at++));
-            size = size << 7 | (part & 0x7f);
-            if (!(part & 0x80))
-                break;
-        }
-        if (size > bytes.size() - at)
-            return std::nullopt;
-        found.append({tag, bytes.mid(at, size)});
-        at += size;
-    }
-    return found;
-}
-
-// An elementary stream descriptor: its own fields, its decoder's configuration (the fixed fields
-// and the descriptors in it) and the descriptors after that.
-struct StreamDescription
-{
-    QByteArray fields;
-    QByteArray decoderFields;
-    QList<Descriptor> decoderParts;
-    QList<Descriptor> others;
-};
-
-std::optional<StreamDescription> streamDescription(const QByteArray &esdsBody)
-{
-    const std::optional<QList<Descriptor>> top = descriptorsIn(esdsBody.mid(4));
-    if (!top || top->size() != 1 || top->first().tag != kEsDescriptorTag)
-        return std::nullopt;
-    const QByteArray &es = top->first().body;
-    if (es.size() < 3)
-        return std::nullopt;
-    const auto flags = quint8(es.at(2));
-    // The stream id and flags, then what the flags call for: a stream it depends on, a URL, a
-    // clock stream.
-    qsizetype fieldsSize = 3 + (flags & 0x80 ? 2 : 0);
-    if (flags & 0x40)
-        fieldsSize += 1 + (es.size() > fieldsSize ? quint8(es.at(fieldsSize)) : 0);
-    fieldsSize += flags & 0x20 ? 2 : 0;
-    if (fieldsSize > es.size())
-        return std::nullopt;
-    const std::optional<QList<Descriptor>> parts = descriptorsIn(es.mid(fieldsSize));
-    if (!parts)
-        return std::nullopt;
-    StreamDescription description;
-    description.fields = es.left(fieldsSize);
-    for (const Descriptor &part : *parts) {
-        if (part.tag == kDecoderConfigTag && description.decoderFields.isEmpty() &&
-            part.body.size() >= kDecoderConfigFixedSize) {
-            const std::optional<QList<Descriptor>> decoderParts =
-                descriptorsIn(part.body.mid(kDecoderConfigFixedSize));
-            if (!decoderParts)
-                return std::nullopt;
-            description.decoderFields = part.body.left(kDecoderConfigFixedSize);
-            description.decoderParts = *decoderParts;
-        } else {
-            description.others.append(part);
-        }
-    }
-    if (description.decoderFields.isEmpty())
-        return std::nullopt;
-    return description;
-}
-
-bool describesDvdSubtitles(const QByteArray &bytes, const BoxSpan &esds)
-{
-    const std::optional<StreamDescription> description =
-        streamDescription(bytes.mid(esds.body, esds.end - esds.body));
-    return description && quint8(description->decoderFields.at(0)) == kDvdSubtitleObjectType;
-}
-
-// The esds box's body with the palette as its decoder's specific information, in place of any.
-QByteArray esdsWithPalette(const StreamDescription &description, const QByteArray &esdsBody,
-                           const QList<uint32_t> &palette)
-{
-    QByteArray entries;
-    for (uint32_t entry : palette)
-        entries += bigEndian32(entry & 0xffffff);
-    QByteArray decoder = description.decoderFields;
-    decoder += descriptor(kDecoderSpecificInfoTag, entries);
-    for (const Descriptor &part : description.decoderParts) {
-        if (part.tag != kDecoderSpecificInfoTag)
-            decoder += descriptor(part.tag, part.body);
-    }
-    QByteArray es = description.fields + descriptor(kDecoderConfigTag, decoder);
-    for (const Descriptor &part : description.others)
-        es += descriptor(part.tag, part.body);
-    return esdsBody.left(4) + descriptor(kEsDescriptorTag, es);
 }
 
 // Whether the track's sample descriptions name DVD subtitles.
@@ -162,7 +41,7 @@ bool holdsDvdSubtitles(const QByteArray &bytes, const BoxSpan &track)
         level = next;
     }
     return std::any_of(level.begin(), level.end(), [&bytes](const BoxSpan &esds) {
-        return describesDvdSubtitles(bytes, esds);
+        return describesDvdSubtitles(bytes.mid(esds.body, esds.end - esds.body));
     });
 }
 
@@ -194,7 +73,7 @@ private:
             return container(span, 0, holdsDvdSubtitles(m_bytes, span));
         if (type == "moov" || type == "mdia" || type == "minf" || type == "stbl")
             return container(span, 0, subtitleTrack);
-        if (type == "stsd") // version, flags and the entry count
+        if (type == "stsd" && subtitleTrack) // version, flags and the entry count
             return container(span, 8, subtitleTrack);
         if (type == "mp4s" && subtitleTrack) // reserved bytes and the data reference
             return container(span, 8, subtitleTrack);
@@ -223,13 +102,13 @@ private:
 
     QByteArray withPalette(const BoxSpan &span)
     {
-        const QByteArray body = m_bytes.mid(span.body, span.end - span.body);
-        const std::optional<StreamDescription> description = streamDescription(body);
-        if (!description) {
+        const std::optional<QByteArray> body =
+            esdsWithPalette(m_bytes.mid(span.body, span.end - span.body), m_look.palette);
+        if (!body) {
             m_failed = true;
             return {};
         }
-        return box("esds", esdsWithPalette(*description, body, m_look.palette));
+        return box("esds", *body);
     }
 
     // The track's width and height, 16.16 fixed point, end its header in either version.
