@@ -1,32 +1,33 @@
 #include "InkColours.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 // A colour lies inside the others when at most this share of the most exposed colour's contact
-// with the transparent background (or the picture's edge) is its own: an outline two pixels wide
-// has about half its pixels on the background, the letters in it none.
+// with what lies around them (at first the transparent background and the picture's edge) is its
+// own: an outline two pixels wide has about half its pixels on the outside, the letters in it none.
 constexpr double kInsideShare = 0.25;
 
-// The share of each shown colour's pixels that touch a transparent one or the edge.
-std::array<double, 4> exposure(const SubpictureColours &colours, const QByteArray &pixels,
+// The share of each colour's pixels that touch an outer colour or the edge; -1 for the outer
+// colours and those no pixel has.
+std::array<double, 4> exposure(const std::array<bool, 4> &outer, const QByteArray &pixels,
                                int width, int height)
 {
     std::array<qint64, 4> count{};
     std::array<qint64, 4> touching{};
-    const auto transparentAt = [&](int x, int y) {
+    const auto outerAt = [&](int x, int y) {
         return x < 0 || y < 0 || x >= width || y >= height ||
-               colours.alpha[pixels.at(qsizetype(y) * width + x)] == 0;
+               outer[pixels.at(qsizetype(y) * width + x)];
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int colour = pixels.at(qsizetype(y) * width + x);
-            if (colours.alpha[colour] == 0)
+            if (outer[colour])
                 continue;
             ++count[colour];
-            if (transparentAt(x - 1, y) || transparentAt(x + 1, y) || transparentAt(x, y - 1) ||
-                transparentAt(x, y + 1))
+            if (outerAt(x - 1, y) || outerAt(x + 1, y) || outerAt(x, y - 1) || outerAt(x, y + 1))
                 ++touching[colour];
         }
     }
@@ -34,6 +35,30 @@ std::array<double, 4> exposure(const SubpictureColours &colours, const QByteArra
     for (int c = 0; c < 4; ++c)
         share[c] = count[c] > 0 ? double(touching[c]) / count[c] : -1;
     return share;
+}
+
+// The colours inside all others, peeled layer by layer from the outside (a box, an outline, the
+// letters); none when no colour lies inside another.
+std::optional<std::array<bool, 4>> innermostColours(const SubpictureColours &colours,
+                                                    const QByteArray &pixels, int width, int height)
+{
+    std::array<bool, 4> outer{};
+    for (int c = 0; c < 4; ++c)
+        outer[c] = colours.alpha[c] == 0;
+    std::optional<std::array<bool, 4>> innermost;
+    for (int layer = 0; layer < 3; ++layer) {
+        const std::array<double, 4> share = exposure(outer, pixels, width, height);
+        const double most = *std::max_element(share.begin(), share.end());
+        std::array<bool, 4> inside{};
+        for (int c = 0; c < 4; ++c)
+            inside[c] = share[c] >= 0 && share[c] <= most * kInsideShare;
+        if (most <= 0 || std::find(inside.begin(), inside.end(), true) == inside.end())
+            break;
+        for (int c = 0; c < 4; ++c)
+            outer[c] = outer[c] || (share[c] >= 0 && !inside[c]);
+        innermost = inside;
+    }
+    return innermost;
 }
 
 std::array<bool, 4> brighterColours(const SubpictureColours &colours,
@@ -62,12 +87,6 @@ std::array<bool, 4> brighterColours(const SubpictureColours &colours,
 std::array<bool, 4> inkColours(const SubpictureColours &colours, const QList<uint32_t> &palette,
                                const QByteArray &pixels, int width, int height)
 {
-    const std::array<double, 4> share = exposure(colours, pixels, width, height);
-    const double most = *std::max_element(share.begin(), share.end());
-    std::array<bool, 4> inside{};
-    for (int c = 0; c < 4; ++c)
-        inside[c] = share[c] >= 0 && share[c] <= most * kInsideShare;
-    if (most > 0 && std::find(inside.begin(), inside.end(), true) != inside.end())
-        return inside;
-    return brighterColours(colours, palette);
+    return innermostColours(colours, pixels, width, height)
+        .value_or(brighterColours(colours, palette));
 }

@@ -14,10 +14,10 @@ struct SubpictureColours
 };
 
 // Which of the four colours are the text's fill, from the colour numbers (0..3) of its pixels,
-// row after row. Where some shown colours lie inside the others (letters in an outline, a box
-// around them), those are the text, whatever their brightness: dark letters in a light outline
-// as much as light ones in a dark outline. Otherwise the shown colours, less the darker ones
-// where they differ (a shadow under bright letters); the palette (16 entries of 0x00YYCrCb, or
-// none: the entry numbers taken as grey) gives their brightness.
+// row after row. Where some shown colours lie inside the others (letters in an outline, on a box,
+// or both), the innermost of them are the text, whatever their brightness: dark letters in a
+// light outline as much as light ones in a dark outline. Otherwise the shown colours, less the
+// darker ones where they differ (a shadow under bright letters); the palette (16 entries of
+// 0x00YYCrCb, or none: the entry numbers taken as grey) gives their brightness.
 std::array<bool, 4> inkColours(const SubpictureColours &colours, const QList<uint32_t> &palette,
                                const QByteArray &pixels, int width, int height);

@@ -36,6 +36,7 @@ struct Style
     const char *fill;
     const char *outline;
     bool twoLines;
+    const char *box = "";
 };
 
 // One track each, in this order.
@@ -49,6 +50,9 @@ const Style kStyles[] = {
     {"monospaced", "DejaVuSansMono.ttf", 26, "white", "", false},
     {"light with dark outline", "DejaVuSans.ttf", 28, "white", "black", false},
     {"dark with light outline", "DejaVuSans.ttf", 28, "black", "white", false},
+    {"dark on a light box", "DejaVuSans.ttf", 28, "black", "", false, "white"},
+    {"light with dark outline on a grey box", "DejaVuSans.ttf", 28, "white", "black", false,
+     "gray"},
 };
 
 // The style's authored lines: each line of kLines, the two-line style joining two at a time.
@@ -75,6 +79,7 @@ QList<AuthoredSubtitle> subtitlesOf(const Style &style)
                                   false};
         subtitle.fill = QLatin1String(style.fill);
         subtitle.outline = QLatin1String(style.outline);
+        subtitle.box = QLatin1String(style.box);
         subtitles << subtitle;
     }
     return subtitles;

@@ -135,6 +135,8 @@ QString textEvents(const QList<AuthoredSubtitle> &subtitles, int track, const QS
                 "(",      "+clone",      "-alpha",         "extract",   "-morphology", "Dilate",
                 "Disk:2", "-background", subtitle.outline, "-alpha",    "shape",       ")",
                 "+swap",  "-compose",    "over",           "-composite"};
+        if (!subtitle.box.isEmpty())
+            drawing += QStringList{"-background", subtitle.box, "-flatten"};
         if (!runTool(QStringLiteral("convert"),
                      drawing + QStringList{"-define", "png:color-type=6", picture}, 60000))
             return {};

@@ -22,6 +22,7 @@ struct AuthoredSubtitle
     bool forced = false;
     QString fill = QStringLiteral("white"); // an ImageMagick colour
     QString outline = {};                   // a colour drawn 2 pixels around the letters, or none
+    QString box = {};                       // a colour filling the picture behind them, or none
 };
 
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
