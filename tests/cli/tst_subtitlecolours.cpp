@@ -128,6 +128,17 @@ QImage drawnSubtitle(const QString &mp4, int track, QSize size, const QString &p
     return QImage(picture);
 }
 
+// Whether the file's pictures and sound decode without a complaint: their chunks are where the
+// movie box says.
+bool decodesCleanly(const QString &mp4)
+{
+    QProcess process;
+    process.start(ffmpegProgram(), {"-nostdin", "-v", "error", "-i", mp4, "-map", "0:v", "-map",
+                                    "0:a", "-f", "null", "-"});
+    return process.waitForFinished(60000) && process.exitCode() == 0 &&
+           process.readAllStandardError().trimmed().isEmpty();
+}
+
 int pixelsNear(const QImage &image, QRgb colour)
 {
     int count = 0;
@@ -194,6 +205,8 @@ private slots:
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         const QString mp4 =
             out + QStringLiteral("/dvd - Title %1.mp4").arg(title, 2, 10, QLatin1Char('0'));
+        QVERIFY(decodesCleanly(mp4));
+        QCOMPARE(videoFrameCount(probeJson(mp4)), title == 1 ? 90 : 75);
         const QJsonArray streams = subtitleStreams(mp4);
         QCOMPARE(streams.size(), colours.size());
         const QStringList palette = expectedPalette(m_disc.titles.at(title - 1).palette);
