@@ -7,6 +7,7 @@
 #include "LibDvdSectorSource.h"
 #include "ScrambleCheck.h"
 #include "SubtitleRecognizer.h"
+#include "SubtitleTrackLook.h"
 #include "TitleOutput.h"
 #include "TitleStream.h"
 
@@ -134,6 +135,14 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
+    if (job.choices.subtitles == SubtitleMode::Keep && !title.subtitles.isEmpty() &&
+        (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped)) {
+        const QString cause = writeSubtitleLook(output, subtitleTrackLook(title, area));
+        if (!cause.isEmpty())
+            logActivity(QStringLiteral("The subtitle tracks of title %1 keep no colours: %2")
+                            .arg(title.number)
+                            .arg(cause));
+    }
     if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped) &&
         !addTextTracks(*recognizer, output, job.choices) && outcome == JobOutcome::Succeeded) {
         // Stopped while the OCR caught up with the converted pictures: it reached as far as that.

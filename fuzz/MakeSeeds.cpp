@@ -172,6 +172,26 @@ bool makeMp4Seeds(const QString &title, const QString &work)
     return true;
 }
 
+// MP4 files with the title's subtitle track kept, the movie box ahead of the media and behind it.
+bool makeSubtitleLookSeeds(const QString &title, const QString &work)
+{
+    for (const QString &name : {QStringLiteral("kept.mp4"), QStringLiteral("kept-faststart.mp4")}) {
+        const QString path = work + QLatin1Char('/') + name;
+        QStringList arguments = {"-nostdin", "-v",    "error", "-y",  "-i", title,
+                                 "-map",     "0:v",   "-map",  "0:s", "-s", "64x48",
+                                 "-c:v",     "mpeg4", "-c:s",  "copy"};
+        if (name.contains(QLatin1String("faststart")))
+            arguments << "-movflags"
+                      << "+faststart";
+        QProcess converter;
+        converter.start(ffmpegProgram(), arguments << path);
+        if (!converter.waitForFinished(60000) || converter.exitCode() != 0 ||
+            !writeSeed(QStringLiteral("subtitle_look"), name, readFile(path)))
+            return fail("making an MP4 file with subtitles");
+    }
+    return true;
+}
+
 bool makeJournalSeeds()
 {
     RunJournal journal;
@@ -273,6 +293,7 @@ int main(int argc, char *argv[])
         writeDiscSeeds(QStringLiteral("decoys"), decoyDisc, templateDisc) &&
         writeDiscSeeds(QStringLiteral("tracks"), tracksDisc, templateDisc) &&
         makeMp4Seeds(tracksDisc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), work.path()) &&
+        makeSubtitleLookSeeds(tracksDisc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), work.path()) &&
         makeJournalSeeds() && makeCommandLineSeeds();
     return made ? 0 : 1;
 }

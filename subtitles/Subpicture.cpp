@@ -1,5 +1,7 @@
 #include "Subpicture.h"
 
+#include "InkColours.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,13 +14,6 @@ int bigEndian16(const unsigned char *at)
 {
     return at[0] << 8 | at[1];
 }
-
-// The four colours' palette entries and opacities, set by the display control commands.
-struct Colours
-{
-    std::array<int, 4> entry = {0, 1, 2, 3};
-    std::array<int, 4> alpha = {0, 15, 15, 15};
-};
 
 struct Area
 {
@@ -81,28 +76,6 @@ QByteArray decodeFields(const unsigned char *bytes, int size, const Area &area)
     return colours;
 }
 
-// Which of the four colours are the text's fill: the visible ones, less the darker of them
-// where they differ (an outline or shadow around bright letters).
-std::array<bool, 4> inkColours(const Colours &colours, const QList<uint32_t> &palette)
-{
-    std::array<int, 4> luma{};
-    int darkest = 256;
-    int brightest = -1;
-    for (int c = 0; c < 4; ++c) {
-        const int entry = colours.entry[c];
-        luma[c] = palette.size() == 16 ? int(palette.at(entry) >> 16 & 0xff) : entry * 16;
-        if (colours.alpha[c] == 0)
-            continue;
-        darkest = std::min(darkest, luma[c]);
-        brightest = std::max(brightest, luma[c]);
-    }
-    const int threshold = (darkest + brightest + 1) / 2;
-    std::array<bool, 4> ink{};
-    for (int c = 0; c < 4; ++c)
-        ink[c] = colours.alpha[c] > 0 && (brightest - darkest < 32 || luma[c] >= threshold);
-    return ink;
-}
-
 // Black text on white, cut to the text and a margin; empty when no pixel is ink.
 GreyImage blackOnWhite(const QByteArray &colours, int width, int height,
                        const std::array<bool, 4> &ink)
@@ -142,7 +115,7 @@ Subpicture decodeSubpicture(const QByteArray &unit, const QList<uint32_t> &palet
     if (unit.size() < 4)
         return picture;
     const int size = std::min(bigEndian16(bytes), int(unit.size()));
-    Colours colours;
+    SubpictureColours colours;
     Area area;
     int sequence = bigEndian16(bytes + 2);
     for (int count = 0; count < 64 && sequence + 4 <= size; ++count) {
@@ -185,8 +158,9 @@ Subpicture decodeSubpicture(const QByteArray &unit, const QList<uint32_t> &palet
     const int height = area.y2 - area.y1 + 1;
     if (!picture.shown || width <= 0 || height <= 0 || width > 1920 || height > 1088)
         return picture;
+    const QByteArray pixels = decodeFields(bytes, size, area);
     picture.image =
-        blackOnWhite(decodeFields(bytes, size, area), width, height, inkColours(colours, palette));
+        blackOnWhite(pixels, width, height, inkColours(colours, palette, pixels, width, height));
     return picture;
 }
 

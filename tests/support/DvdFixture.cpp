@@ -124,12 +124,21 @@ QString textEvents(const QList<AuthoredSubtitle> &subtitles, int track, const QS
     for (qsizetype i = 0; i < subtitles.size(); ++i) {
         const AuthoredSubtitle &subtitle = subtitles.at(i);
         const QString picture = work + QStringLiteral("/text%1-%2.png").arg(track).arg(i);
+        QStringList drawing = {
+            "-background", "none",        "-fill",      subtitle.fill,
+            "-font",       subtitle.font, "-pointsize", QString::number(subtitle.pointSize),
+            "+antialias",  "-gravity",    "center",     "label:" + subtitle.text,
+            "-gravity",    "south",       "-extent",    "680x140"};
+        // The outline: the letters' shape grown by a disc of 2 pixels, put under them.
+        if (!subtitle.outline.isEmpty())
+            drawing += QStringList{
+                "(",      "+clone",      "-alpha",         "extract",   "-morphology", "Dilate",
+                "Disk:2", "-background", subtitle.outline, "-alpha",    "shape",       ")",
+                "+swap",  "-compose",    "over",           "-composite"};
+        if (!subtitle.box.isEmpty())
+            drawing += QStringList{"-background", subtitle.box, "-flatten"};
         if (!runTool(QStringLiteral("convert"),
-                     {"-background", "none", "-fill", "white", "-font", subtitle.font, "-pointsize",
-                      QString::number(subtitle.pointSize), "+antialias", "-gravity", "center",
-                      "label:" + subtitle.text, "-gravity", "south", "-extent", "680x140",
-                      "-define", "png:color-type=6", picture},
-                     60000))
+                     drawing + QStringList{"-define", "png:color-type=6", picture}, 60000))
             return {};
         events += QStringLiteral("<spu start=\"%1\" end=\"%2\" image=\"%3\" xoffset=\"20\" "
                                  "yoffset=\"320\" force=\"%4\"/>")

@@ -9,8 +9,9 @@
 // The system's FFmpeg, for making test titles.
 QString ffmpegProgram();
 
-// A subtitle to author: its lines drawn in white with a font (a file) at a size, shown from start
-// to end seconds into the title's last chapter; forced ones show even with subtitles off.
+// A subtitle to author: its lines drawn in a colour (white unless named) with a font (a file) at a
+// size, shown from start to end seconds into the title's last chapter; forced ones show even with
+// subtitles off.
 struct AuthoredSubtitle
 {
     double start = 0;
@@ -19,6 +20,9 @@ struct AuthoredSubtitle
     QString font;
     int pointSize = 28;
     bool forced = false;
+    QString fill = QStringLiteral("white"); // an ImageMagick colour
+    QString outline = {};                   // a colour drawn 2 pixels around the letters, or none
+    QString box = {};                       // a colour filling the picture behind them, or none
 };
 
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
