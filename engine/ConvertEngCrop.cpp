@@ -25,7 +25,7 @@ bool ConvertEng::looksForBars(const TitleChoices *choices) const
     return m_cropBars && cropSuits(splitArgumentWords(m_converterArgs));
 }
 
-PictureArea ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &job)
+std::optional<PictureArea> ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &job)
 {
     TitleStream stream(sectors, job.title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -35,11 +35,11 @@ PictureArea ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &jo
         [&stream] { return stream.next(); }));
 }
 
-PictureArea ConvertEng::checkFileBars(const QString &source)
+std::optional<PictureArea> ConvertEng::checkFileBars(const QString &source)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     // A title file is a run of whole sectors, each starting with a pack.
     const qint64 sectors = file.size() / kSectorBytes;
     return runBarCheck(sampledFeed(
@@ -49,17 +49,19 @@ PictureArea ConvertEng::checkFileBars(const QString &source)
         [&file] { return file.read(DvdTitleReader::kChunkSectors * kSectorBytes); }));
 }
 
-PictureArea ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
+std::optional<PictureArea> ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
 {
     const QString script = makeBatchPath() + QStringLiteral(".sh");
     if (!ConverterProcess::writeScript(script, m_converterPath, barCheckArguments(kCheckInput)))
-        return {};
+        return std::nullopt;
     QByteArray log;
     runProcess(script, &log, nullptr, QString(), feed);
     QFile::remove(script);
     int width = 0;
     int height = 0;
     const QList<BarSample> samples = parseBarSamples(log, &width, &height);
+    if (samples.isEmpty())
+        return std::nullopt;
     return decideArea(samples, width, height);
 }
 

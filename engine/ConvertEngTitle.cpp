@@ -3,6 +3,7 @@
 #include "ConvertEng.h"
 
 #include "ConverterDialect.h"
+#include "ConverterInputFile.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
@@ -22,13 +23,6 @@ namespace {
 // The converter reads the title on descriptor 3; its standard input stays free for "q". Named as
 // a file: FFmpeg stops reading its keyboard when any input is a "pipe:".
 const QString kTitleInput = QStringLiteral("/dev/fd/3");
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
 
 QString encryptedDiscCause()
 {
@@ -93,29 +87,32 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 
     PictureScan scan = PictureScan::Progressive;
     if (m_autoDeinterlace) {
-        scan = checkScan(*sectors, job);
+        const std::optional<PictureScan> found = checkScan(*sectors, job);
         if (m_state != EngineState::Running)
             return JobOutcome::StoppedWithoutOutput;
-        setScanDecision(scan);
+        if (found)
+            setScanDecision(scan = *found);
     }
     PictureArea area;
     if (looksForBars(&job.choices)) {
-        area = checkTitleBars(*sectors, job);
+        const std::optional<PictureArea> found = checkTitleBars(*sectors, job);
         if (m_state != EngineState::Running)
             return JobOutcome::StoppedWithoutOutput;
-        setCropDecision(area);
+        if (found)
+            setCropDecision(area = *found);
     }
 
     const QString base = makeBatchPath();
-    const QString chapters = base + QStringLiteral(".chapters");
-    if (!writeFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
-        QFile::remove(chapters);
-        setCurrentError(QStringLiteral("The chapter list could not be written"));
+    QString chaptersError;
+    const std::unique_ptr<QTemporaryFile> chapters =
+        converterInputFile(chapterMetadata(title.chapterStarts, title.seconds), &chaptersError);
+    if (!chapters) {
+        setCurrentError(QStringLiteral("The chapter list could not be written: ") + chaptersError);
         return JobOutcome::Failed;
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     const QStringList words = titleConverterWords(
-        title, job.choices, kTitleInput, chapters,
+        title, job.choices, kTitleInput, chapters->fileName(),
         withCrop(converterArgumentWords(m_converterPath, m_converterArgs), area), scan);
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -132,7 +129,6 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                          });
     m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
-    QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
     if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped) &&
@@ -184,14 +180,18 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
     if (seconds <= 0)
         return;
     const QString base = makeBatchPath();
-    const QString chapters = base + QStringLiteral(".chapters");
+    QString chaptersError;
+    const std::unique_ptr<QTemporaryFile> chapters =
+        converterInputFile(chapterMetadata(chapterStarts, seconds), &chaptersError);
+    if (!chapters)
+        return;
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     const QStringList words = {QStringLiteral("-i"),
                                QFileInfo(output).absoluteFilePath(),
                                QStringLiteral("-f"),
                                QStringLiteral("ffmetadata"),
                                QStringLiteral("-i"),
-                               chapters,
+                               chapters->fileName(),
                                QStringLiteral("-map"),
                                QStringLiteral("0"),
                                QStringLiteral("-map"),
@@ -202,19 +202,18 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
                                QStringLiteral("copy")};
     const QString script = writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary);
     ProcessEnd end;
-    if (writeFile(chapters, chapterMetadata(chapterStarts, seconds)) && !script.isEmpty()) {
+    if (!script.isEmpty()) {
         m_checking = true; // the stop that ended the title must not end this run
         runProcess(script, nullptr, &end, temporary);
         m_checking = false;
     }
     QFile::remove(script);
-    QFile::remove(chapters);
     if (end.exitCode != 0 || !replaceFile(temporary, output))
         QFile::remove(temporary);
 }
 
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.
-PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
+std::optional<PictureScan> ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 {
     TitleStream stream(sectors, job.title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -226,15 +225,21 @@ PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
     return runScan(words, [&stream] { return stream.next(); });
 }
 
-PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)
+std::optional<PictureScan> ConvertEng::runScan(const QStringList &words,
+                                               const std::function<QByteArray()> &feed)
 {
     const QString script = makeBatchPath() + QStringLiteral(".sh");
     if (!ConverterProcess::writeScript(script, m_converterPath, words))
-        return PictureScan::Progressive;
+        return std::nullopt;
     QByteArray log;
     runProcess(script, &log, nullptr, QString(), feed);
     QFile::remove(script);
-    return classifyScan(parseFieldCounts(log));
+    const FieldCounts counts = parseFieldCounts(log);
+    if (counts.topFieldFirst + counts.bottomFieldFirst + counts.progressive +
+            counts.undetermined ==
+        0)
+        return std::nullopt;
+    return classifyScan(counts);
 }
 
 void ConvertEng::setScanDecision(PictureScan scan)
