@@ -219,6 +219,8 @@ std::optional<PictureScan> ConvertEng::checkScan(SectorSource &sectors, const Ti
     stream.setStopFlag(&m_stopRequested);
     stream.startAt(stream.reader().totalSectors() / 2);
     QStringList words = scanCheckArguments(kTitleInput, 0);
+    // The feed starts at the middle itself; a seek in it fails, and then no picture is checked.
+    words.remove(words.indexOf(QLatin1String("-ss")), 2);
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
