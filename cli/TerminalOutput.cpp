@@ -9,7 +9,7 @@ constexpr char kC1Lead = char(0xc2); // UTF-8 writes U+0080 to U+009F as 0xc2 0x
 
 bool isControl(uchar byte)
 {
-    return (byte < 0x20 && byte != '\n') || byte == 0x7f;
+    return byte < 0x20 && byte != '\n';
 }
 
 QByteArray hex(uint value, int digits)
@@ -17,8 +17,7 @@ QByteArray hex(uint value, int digits)
     return QByteArray::number(value, 16).rightJustified(digits, '0');
 }
 
-} // namespace
-
+// The bytes as they are shown; heldLead carries a trailing 0xc2 to the next call.
 QByteArray escapedControls(QByteArrayView bytes, bool &heldLead)
 {
     QByteArray shown;
@@ -35,6 +34,8 @@ QByteArray escapedControls(QByteArrayView bytes, bool &heldLead)
         }
         if (c == kC1Lead)
             heldLead = true;
+        else if (byte == 0x7f) // as JSON writes it, since JSON leaves it raw in its strings
+            shown += "\\u007f";
         else if (isControl(byte))
             shown += "\\x" + hex(byte, 2);
         else
@@ -42,6 +43,8 @@ QByteArray escapedControls(QByteArrayView bytes, bool &heldLead)
     }
     return shown;
 }
+
+} // namespace
 
 TerminalOutput::TerminalOutput(int fd) : m_fd(fd)
 {

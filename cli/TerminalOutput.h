@@ -6,7 +6,8 @@
 // Standard output or error as the tool writes to them: the control characters that outside text
 // may carry (an escape sequence in a disc label, a line end in a file name) are written escaped,
 // as "\x1b", so that a label cannot change the terminal; line ends pass. JSON goes through
-// unchanged, its strings hold control characters escaped already.
+// unchanged: its strings hold C0 control characters escaped already, and DEL and the C1 ones are
+// written in JSON's own escapes ("\u009b").
 class TerminalOutput final : public QIODevice
 {
 public:
@@ -26,6 +27,3 @@ private:
     int m_fd;
     bool m_heldLead = false; // the last byte was 0xc2, which may start a C1 control character
 };
-
-// The bytes as TerminalOutput shows them; heldLead carries a trailing 0xc2 to the next call.
-QByteArray escapedControls(QByteArrayView bytes, bool &heldLead);

@@ -15,10 +15,10 @@ namespace {
 
 TestEnvironment environment;
 
-// A name that sets the terminal's title, rings its bell, turns its text red and, in UTF-8, sends
-// the one-character control sequence introducer.
-const QString kHostile = QStringLiteral("Evil\x1b]0;owned\x07 \x1b[31mDisc\u009b2J");
-const QString kShown = QStringLiteral("Evil\\x1b]0;owned\\x07 \\x1b[31mDisc\\u009b2J");
+// A name that sets the terminal's title, rings its bell, turns its text red, deletes and, in
+// UTF-8, sends the one-character control sequence introducer.
+const QString kHostile = QStringLiteral("Evil\x1b]0;owned\x07 \x1b[31mDisc\x7f\u009b2J");
+const QString kShown = QStringLiteral("Evil\\x1b]0;owned\\x07 \\x1b[31mDisc\\u007f\\u009b2J");
 
 bool holdsControls(const QString &text)
 {
