@@ -237,9 +237,8 @@ std::optional<PictureScan> ConvertEng::runScan(const QStringList &words,
     runProcess(script, &log, nullptr, QString(), feed);
     QFile::remove(script);
     const FieldCounts counts = parseFieldCounts(log);
-    if (counts.topFieldFirst + counts.bottomFieldFirst + counts.progressive +
-            counts.undetermined ==
-        0)
+    if (counts.topFieldFirst == 0 && counts.bottomFieldFirst == 0 && counts.progressive == 0 &&
+        counts.undetermined == 0)
         return std::nullopt;
     return classifyScan(counts);
 }
