@@ -29,8 +29,8 @@ void checkImage(const QString &image, DvdSourceKind &kind)
 {
     QFile file(image);
     if (!file.open(QIODevice::ReadOnly)) {
-        kind.error = QStringLiteral("%1 cannot be read: %2.").arg(quotedSource(image),
-                                                                 file.errorString());
+        kind.error =
+            QStringLiteral("%1 cannot be read: %2.").arg(quotedSource(image), file.errorString());
         return;
     }
     const QString notDvd = QStringLiteral("%1 is not a DVD image.").arg(quotedSource(image));
@@ -75,10 +75,9 @@ QString titleSetFile(int titleSet, int part, const char *extension)
 bool liesInside(dvd_reader_t *dvd, const DvdTitle &title, qint64 imageSectors)
 {
     uint32_t size = 0;
-    const uint32_t start =
-        UDFFindFile(dvd, qPrintable(QStringLiteral("/VIDEO_TS/") +
-                                    titleSetFile(title.titleSet, 1, "VOB")),
-                    &size);
+    const uint32_t start = UDFFindFile(
+        dvd, qPrintable(QStringLiteral("/VIDEO_TS/") + titleSetFile(title.titleSet, 1, "VOB")),
+        &size);
     if (start == 0)
         return false;
     uint32_t last = 0;
@@ -125,8 +124,7 @@ DvdSourceKind classifySource(const QString &source)
     return kind;
 }
 
-void setAsideTitlesPastTheEnd(dvd_reader_s *dvd, const DvdSourceKind &kind,
-                              DvdReadResult &result)
+void setAsideTitlesPastTheEnd(dvd_reader_s *dvd, const DvdSourceKind &kind, DvdReadResult &result)
 {
     if (!kind.isCutImage())
         return;

@@ -26,5 +26,4 @@ QString quotedSource(const QString &source);
 // For an image cut short: the titles that reach past its end, and those whose title set's
 // information file does, are set aside as unreadable ("cannot be read: the image ends at N MB");
 // the others stay, as they read and convert. An image with no title left cannot be read.
-void setAsideTitlesPastTheEnd(dvd_reader_s *dvd, const DvdSourceKind &kind,
-                              DvdReadResult &result);
+void setAsideTitlesPastTheEnd(dvd_reader_s *dvd, const DvdSourceKind &kind, DvdReadResult &result);

@@ -2,15 +2,15 @@
 // authored as the tests author them, their information files, windows of their packs, their
 // navigation, MP4 files converted from a title, journals and command lines.
 
+#include "BlackBars.h"
 #include "DvdFixture.h"
 #include "DvdReadLog.h"
 #include "DvdStructureReader.h"
 #include "FuzzInputs.h"
 #include "LibDvdNavigation.h"
 #include "LibDvdSectorSource.h"
-#include "PlayerDiscs.h"
-#include "BlackBars.h"
 #include "PictureScan.h"
+#include "PlayerDiscs.h"
 #include "RunJournal.h"
 #include "SubpictureGatherer.h"
 #include "TitleCopy.h"
@@ -18,8 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <dvdread/ifo_read.h>
@@ -298,8 +298,9 @@ bool makeConverterOutputSeeds(const QString &title)
         {"probe", {"-hide_banner", "-nostdin", "-i", title}},
         {"picture-check", scanCheckArguments(title, 0.5)},
         {"bar-check", barCheckArguments(title)},
-        {"conversion", {"-nostdin", "-y", "-stats_period", "0.1", "-i", title, "-c:v", "mpeg4",
-                        "-f", "null", "-"}},
+        {"conversion",
+         {"-nostdin", "-y", "-stats_period", "0.1", "-i", title, "-c:v", "mpeg4", "-f", "null",
+          "-"}},
     };
     for (const auto &[name, words] : runs) {
         QProcess converter;

@@ -81,13 +81,12 @@ private slots:
         QCOMPARE(json.status, 0);
         const QJsonArray titles =
             QJsonDocument::fromJson(json.out.toUtf8()).object().value("titles").toArray();
-        QCOMPARE(titles.last().toObject(), (QJsonObject{{"number", 3},
-                                                        {"titleSet", 2},
-                                                        {"unreadable", true},
-                                                        {"cause", cause}}));
+        QCOMPARE(
+            titles.last().toObject(),
+            (QJsonObject{{"number", 3}, {"titleSet", 2}, {"unreadable", true}, {"cause", cause}}));
 
-        const ToolRun refused = runTool({QStringLiteral("convert"), cut, QStringLiteral("--title"),
-                                         QStringLiteral("3")});
+        const ToolRun refused = runTool(
+            {QStringLiteral("convert"), cut, QStringLiteral("--title"), QStringLiteral("3")});
         QCOMPARE(refused.status, 2);
         QVERIFY2(refused.err.contains(QStringLiteral("title 3 cannot be converted: ") + cause),
                  qPrintable(refused.err));
@@ -96,7 +95,8 @@ private slots:
     // The title inside converts whole.
     void convertsATitleInsideTheImage()
     {
-        const QString cut = cutImage(QStringLiteral("convert"), QStringLiteral("VTS_02_1.VOB"), true);
+        const QString cut =
+            cutImage(QStringLiteral("convert"), QStringLiteral("VTS_02_1.VOB"), true);
         QVERIFY(!cut.isEmpty());
         const QString output = m_work.path() + QStringLiteral("/out");
         const ToolRun run = runTool({QStringLiteral("convert"), cut, QStringLiteral("--title"),
@@ -124,8 +124,7 @@ private:
     {
         const QByteArray image = readFile(m_image);
         const QByteArray content = readFile(m_dvd + QStringLiteral("/VIDEO_TS/") + file);
-        const qint64 at =
-            offsetInImage(image, content, middle ? content.size() / kSector / 2 : 0);
+        const qint64 at = offsetInImage(image, content, middle ? content.size() / kSector / 2 : 0);
         if (at <= 0)
             return {};
         const QString cut = m_work.path() + QLatin1Char('/') + name + QStringLiteral(".iso");

@@ -54,8 +54,7 @@ private slots:
 
     void jsonKeepsTheLabel()
     {
-        const ToolRun run =
-            runTool({QStringLiteral("list"), m_dvd, QStringLiteral("--json")});
+        const ToolRun run = runTool({QStringLiteral("list"), m_dvd, QStringLiteral("--json")});
         QCOMPARE(run.status, 0);
         const QJsonObject disc = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QCOMPARE(disc.value(QStringLiteral("label")).toString(), kHostile);
@@ -75,16 +74,15 @@ private slots:
     void convertShowsPathsEscaped()
     {
         const QString output = m_work.path() + QStringLiteral("/out ") + kHostile;
-        const ToolRun run = runTool({QStringLiteral("convert"), m_dvd, QStringLiteral("-o"),
-                                     output, QStringLiteral("--crop"), QStringLiteral("off")},
+        const ToolRun run = runTool({QStringLiteral("convert"), m_dvd, QStringLiteral("-o"), output,
+                                     QStringLiteral("--crop"), QStringLiteral("off")},
                                     240000);
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains(QStringLiteral("/out ") + kShown + QLatin1Char('/')),
                  qPrintable(run.out));
         QVERIFY2(run.err.contains(QStringLiteral("/out ") + kShown + QLatin1Char('/')),
                  qPrintable(run.err));
-        QVERIFY2(!holdsControls(run.out) && !holdsControls(run.err),
-                 qPrintable(run.out + run.err));
+        QVERIFY2(!holdsControls(run.out) && !holdsControls(run.err), qPrintable(run.out + run.err));
         QCOMPARE(QDir(output).entryList({QStringLiteral("*.mp4")}, QDir::Files).size(), 1);
     }
 
