@@ -180,7 +180,7 @@ void RunController::convertEntries(const RunJournal &run, const QList<int> &entr
     // cut short.
     QString error;
     if (!session.begin(&error))
-        qWarning("%s", qPrintable(error));
+        showMessage(&m_window, error);
     QElapsedTimer runTime;
     runTime.start();
     m_lifetime.runBusy([&progress] { return progress.DoModal(); },

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "OrvexVersion.h"
+#include "TerminalOutput.h"
 
 #include <iterator>
 
@@ -101,6 +102,15 @@ int Console::fail(int status, const QString &reason)
     err << "orvex-dvd2mp4: " << reason << "\n";
     err.flush();
     return status;
+}
+
+void Console::writeControl(QTextStream &stream, QByteArrayView sequence)
+{
+    stream.flush();
+    if (auto *terminal = dynamic_cast<TerminalOutput *>(stream.device()))
+        terminal->writeControl(sequence);
+    else
+        stream << sequence.toByteArray();
 }
 
 int runCommandLine(const QStringList &arguments, Console &console)

@@ -18,6 +18,9 @@ struct Console
 
     // Writes "orvex-dvd2mp4: <reason>" on err and gives status back.
     int fail(int status, const QString &reason);
+    // Writes a control sequence of the tool's own (the progress bar's redraw) on stream, past the
+    // escaping of control characters in what the tool shows.
+    static void writeControl(QTextStream &stream, QByteArrayView sequence);
 };
 
 // One subcommand: its name, a usage line, the help text below it and the code that runs it on

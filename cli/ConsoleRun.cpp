@@ -174,8 +174,11 @@ void ConsoleRun::showProgress(const ConvertJob &job)
         const QString line = QStringLiteral("  [") + bar(job.percent) + QStringLiteral("] ") +
                              QString::number(job.percent).rightJustified(3) +
                              QStringLiteral("%  ") + figures;
-        if (!m_barOpen || line != m_barLine)
-            m_console.err << "\r" << line << "\x1b[K";
+        if (!m_barOpen || line != m_barLine) {
+            Console::writeControl(m_console.err, "\r");
+            m_console.err << line;
+            Console::writeControl(m_console.err, "\x1b[K");
+        }
         m_barLine = line;
         m_barOpen = true;
     } else if (job.percent / 10 > m_shownTenth) {

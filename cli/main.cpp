@@ -1,14 +1,19 @@
 #include "CommandLine.h"
 #include "SignalWatcher.h"
+#include "TerminalOutput.h"
 
 #include <QCoreApplication>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     resetInheritedSignals();
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    TerminalOutput outDevice(STDOUT_FILENO);
+    TerminalOutput errDevice(STDERR_FILENO);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
     Console console{out, err};
     const int status = runCommandLine(app.arguments(), console);
     out.flush();

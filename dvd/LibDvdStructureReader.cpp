@@ -1,26 +1,18 @@
 #include "DvdStructureReader.h"
 
-#include "DvdFolderFiles.h"
 #include "DvdReadLog.h"
+#include "DvdSourceKind.h"
 #include "IfoTableCheck.h"
 #include "LibDvdNavigation.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
-
-#include <sys/stat.h>
 
 #include <iterator>
 #include <map>
 #include <memory>
 
 namespace {
-
-constexpr qint64 kSectorSize = 2048;
 
 struct DvdCloser
 {
@@ -32,11 +24,6 @@ struct IfoCloser
 };
 using DvdHandle = std::unique_ptr<dvd_reader_t, DvdCloser>;
 using IfoHandle = std::unique_ptr<ifo_handle_t, IfoCloser>;
-
-QString quoted(const QString &source)
-{
-    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(source));
-}
 
 int fromBcd(uint8_t value)
 {
@@ -257,99 +244,25 @@ QString fingerprintOf(dvd_reader_t *dvd)
         QByteArray(reinterpret_cast<const char *>(digest), sizeof digest).toHex());
 }
 
-bool isBlockDevice(const QString &path)
-{
-    struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISBLK(info.st_mode);
-}
-
-// An ISO image's fault that libdvdread would report only as "cannot open": too short for a volume
-// descriptor, or shorter than the volume it describes. "" when none is seen.
-QString imageFault(const QString &image)
-{
-    QFile file(image);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1 cannot be read: %2.").arg(quoted(image), file.errorString());
-    const QString notDvd = QStringLiteral("%1 is not a DVD image.").arg(quoted(image));
-    if (!file.seek(16 * kSectorSize))
-        return notDvd;
-    const QByteArray descriptor = file.read(kSectorSize);
-    if (descriptor.size() < kSectorSize)
-        return notDvd;
-    if (descriptor.mid(1, 5) != "CD001")
-        return QString();
-    const auto *bytes = reinterpret_cast<const uchar *>(descriptor.constData());
-    const qint64 blocks = qint64(bytes[80]) | qint64(bytes[81]) << 8 | qint64(bytes[82]) << 16 |
-                          qint64(bytes[83]) << 24;
-    if (file.size() < blocks * kSectorSize)
-        return QStringLiteral("%1 is a truncated DVD image (%2 of %3 KB).")
-            .arg(quoted(image))
-            .arg(file.size() / 1024)
-            .arg(blocks * kSectorSize / 1024);
-    return QString();
-}
-
-// What the source is and the path libdvdread opens, or the reason it cannot be one.
-struct SourceKind
-{
-    QString openPath;
-    QString fallbackLabel;
-    bool device = false;
-    QString error;
-};
-
-SourceKind classify(const QString &source)
-{
-    SourceKind kind;
-    const QFileInfo info(source);
-    if (source.isEmpty() || !info.exists()) {
-        kind.error = QStringLiteral("%1 does not exist.").arg(quoted(source));
-        return kind;
-    }
-    kind.openPath = info.absoluteFilePath();
-    if (info.isDir()) {
-        const QString videoTs = videoTsFolder(source);
-        if (videoTs.isEmpty()) {
-            kind.error = QStringLiteral("%1 holds no VIDEO_TS folder.").arg(quoted(source));
-            return kind;
-        }
-        // libdvdread opens the folder that holds VIDEO_TS.
-        const QDir folder = QFileInfo(videoTs).dir();
-        kind.openPath = folder.absolutePath();
-        kind.fallbackLabel = folder.dirName();
-    } else if (isBlockDevice(source)) {
-        kind.device = true;
-    } else if (info.isFile()) {
-        kind.error = imageFault(source);
-        kind.fallbackLabel = info.completeBaseName();
-    } else {
-        kind.error =
-            QStringLiteral("%1 is neither a DVD folder, an image nor a drive.").arg(quoted(source));
-    }
-    return kind;
-}
-
 } // namespace
 
 DvdReadResult LibDvdStructureReader::read(const QString &source) const
 {
+    const DvdSourceKind kind = classifySource(source);
+    DvdHandle dvd(kind.error.isEmpty() ? openDvd(kind.openPath) : nullptr);
     DvdReadResult result;
-    result.disc.source = source;
-    const SourceKind kind = classify(source);
-    if (!kind.error.isEmpty()) {
-        result.error = kind.error;
-        return result;
-    }
-
-    DvdHandle dvd(openDvd(kind.openPath));
-    if (!dvd) {
+    if (dvd) {
+        result = readOpenDvd(dvd.get(), source, kind.fallbackLabel);
+    } else {
+        result.disc.source = source;
         result.error =
-            kind.device
-                ? QStringLiteral("%1: the drive holds no readable disc.").arg(quoted(source))
-                : QStringLiteral("%1 cannot be opened as a DVD.").arg(quoted(source));
-        return result;
+            !kind.error.isEmpty() ? kind.error
+            : kind.device
+                ? QStringLiteral("%1: the drive holds no readable disc.").arg(quotedSource(source))
+                : QStringLiteral("%1 cannot be opened as a DVD.").arg(quotedSource(source));
     }
-    return readOpenDvd(dvd.get(), source, kind.fallbackLabel);
+    setAsideTitlesPastTheEnd(dvd.get(), kind, result);
+    return result;
 }
 
 DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QString &fallbackLabel)
@@ -363,8 +276,8 @@ DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QStrin
             DVDCloseFile(file);
         result.error =
             file ? QStringLiteral("%1: the DVD's title table (VIDEO_TS.IFO) is damaged.")
-                       .arg(quoted(source))
-                 : QStringLiteral("%1 is not a DVD: it holds no VIDEO_TS.IFO.").arg(quoted(source));
+                       .arg(quotedSource(source))
+                 : QStringLiteral("%1 is not a DVD: it holds no VIDEO_TS.IFO.").arg(quotedSource(source));
         return result;
     }
 
@@ -396,7 +309,7 @@ DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QStrin
     if (result.disc.titles.isEmpty() && !result.disc.unreadableTitles.isEmpty()) {
         const DvdUnreadableTitle &first = result.disc.unreadableTitles.first();
         result.error = QStringLiteral("%1: the DVD's title set file VTS_%2_0.IFO is damaged (%3).")
-                           .arg(quoted(source))
+                           .arg(quotedSource(source))
                            .arg(first.titleSet, 2, 10, QLatin1Char('0'))
                            .arg(first.cause);
         result.disc.unreadableTitles.clear();

@@ -1,8 +1,10 @@
 #include "ConversionSession.h"
 
 #include "FileMoves.h"
+#include "FolderAccess.h"
 #include "TitleFileWalk.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -155,7 +157,18 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
 
 bool ConversionSession::begin(QString *error)
 {
-    return !m_recorder || m_recorder->begin(error);
+    if (!m_recorder)
+        return true;
+    // Said once, before the run, rather than by each journal write or title.
+    const QString dataFolder = QFileInfo(RunJournalFile::folder()).absolutePath();
+    const QString problem = folderWriteProblem(dataFolder);
+    if (!problem.isEmpty()) {
+        *error = QStringLiteral("The data folder \"%1\" cannot be written (%2): the run keeps no "
+                                "journal to resume it from and no activity log.")
+                     .arg(QDir::toNativeSeparators(dataFolder), problem);
+        return false;
+    }
+    return m_recorder->begin(error);
 }
 
 void ConversionSession::finish(bool stoppedBySignal)

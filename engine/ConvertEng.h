@@ -172,19 +172,22 @@ private:
     JobOutcome finishConversion(const QStringList &arguments, const QString &temporary,
                                 const QString &output, const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
-    PictureScan checkScan(SectorSource &sectors, const TitleJob &job);
+    // The checks give nothing where they could not run or saw no pictures: the title's line
+    // then names no finding of theirs.
+    std::optional<PictureScan> checkScan(SectorSource &sectors, const TitleJob &job);
     std::unique_ptr<SubtitleRecognizer> makeRecognizer(const TitleJob &job, qint64 titleSectors);
     bool addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                        const TitleChoices &choices);
     void clipChapters(const QString &output, const QList<double> &chapterStarts);
-    PictureScan checkFileScan(const QString &source, double seconds);
-    PictureScan runScan(const QStringList &words, const std::function<QByteArray()> &feed);
+    std::optional<PictureScan> checkFileScan(const QString &source, double seconds);
+    std::optional<PictureScan> runScan(const QStringList &words,
+                                       const std::function<QByteArray()> &feed);
     void setScanDecision(PictureScan scan);
     // Whether the black bar check runs (see ConvertEngCrop.cpp); choices are a DVD title's.
     bool looksForBars(const TitleChoices *choices) const;
-    PictureArea checkTitleBars(SectorSource &sectors, const TitleJob &job);
-    PictureArea checkFileBars(const QString &source);
-    PictureArea runBarCheck(const std::function<QByteArray()> &feed);
+    std::optional<PictureArea> checkTitleBars(SectorSource &sectors, const TitleJob &job);
+    std::optional<PictureArea> checkFileBars(const QString &source);
+    std::optional<PictureArea> runBarCheck(const std::function<QByteArray()> &feed);
     void setCropDecision(const PictureArea &area);
     // The words of a run over a title, with status lines often enough to place damaged
     // pictures, writing output.

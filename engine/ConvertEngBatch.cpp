@@ -25,7 +25,7 @@ QString ConvertEng::workFilePath(const QString &suffix) const
 }
 
 // Looks at a sample from the middle of a title file, or from its start when its length is unknown.
-PictureScan ConvertEng::checkFileScan(const QString &source, double seconds)
+std::optional<PictureScan> ConvertEng::checkFileScan(const QString &source, double seconds)
 {
     return runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {});
 }

@@ -24,7 +24,7 @@ bool ConvertEng::looksForBars(const TitleChoices *choices) const
     return m_cropBars && cropSuits(splitArgumentWords(m_converterArgs));
 }
 
-PictureArea ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &job)
+std::optional<PictureArea> ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &job)
 {
     TitleStream stream(sectors, job.title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -34,11 +34,11 @@ PictureArea ConvertEng::checkTitleBars(SectorSource &sectors, const TitleJob &jo
         [&stream] { return stream.next(); }));
 }
 
-PictureArea ConvertEng::checkFileBars(const QString &source)
+std::optional<PictureArea> ConvertEng::checkFileBars(const QString &source)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     // A title file is a run of whole sectors, each starting with a pack.
     const qint64 sectors = file.size() / kSectorBytes;
     return runBarCheck(sampledFeed(
@@ -48,13 +48,15 @@ PictureArea ConvertEng::checkFileBars(const QString &source)
         [&file] { return file.read(DvdTitleReader::kChunkSectors * kSectorBytes); }));
 }
 
-PictureArea ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
+std::optional<PictureArea> ConvertEng::runBarCheck(const std::function<QByteArray()> &feed)
 {
     QByteArray log;
     runProcess(barCheckArguments(kCheckInput), &log, nullptr, QString(), feed);
     int width = 0;
     int height = 0;
     const QList<BarSample> samples = parseBarSamples(log, &width, &height);
+    if (samples.isEmpty())
+        return std::nullopt;
     return decideArea(samples, width, height);
 }
 

@@ -244,13 +244,13 @@ void ConvertEng::convertFile(const QString &source, const QString &output)
     PictureScan scan = PictureScan::Progressive;
     if (m_autoDeinterlace) {
         // A stop during the check still reaches the conversion, as one during the probe does.
-        scan = checkFileScan(source, m_expected.seconds);
-        setScanDecision(scan);
+        if (const std::optional<PictureScan> found = checkFileScan(source, m_expected.seconds))
+            setScanDecision(scan = *found);
     }
     PictureArea area;
     if (looksForBars(nullptr)) {
-        area = checkFileBars(source);
-        setCropDecision(area);
+        if (const std::optional<PictureArea> found = checkFileBars(source))
+            setCropDecision(area = *found);
     }
     setCurrentOutcome(convertInto(source, output, scan, area));
 }

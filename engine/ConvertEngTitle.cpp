@@ -2,6 +2,7 @@
 
 #include "ConvertEng.h"
 
+#include "ConverterInputFile.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
@@ -22,14 +23,6 @@ namespace {
 // The converter reads the title on descriptor 3; its standard input stays free for "q". Named as
 // a file: FFmpeg stops reading its keyboard when any input is a "pipe:".
 const QString kTitleInput = QStringLiteral("/dev/fd/3");
-
-// A working file is always made new: nothing planted under its name is written through.
-bool writeNewFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
 
 QString encryptedDiscCause()
 {
@@ -94,30 +87,34 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 
     PictureScan scan = PictureScan::Progressive;
     if (m_autoDeinterlace) {
-        scan = checkScan(*sectors, job);
+        const std::optional<PictureScan> found = checkScan(*sectors, job);
         if (m_state != EngineState::Running)
             return JobOutcome::StoppedWithoutOutput;
-        setScanDecision(scan);
+        if (found)
+            setScanDecision(scan = *found);
     }
     PictureArea area;
     if (looksForBars(&job.choices)) {
-        area = checkTitleBars(*sectors, job);
+        const std::optional<PictureArea> found = checkTitleBars(*sectors, job);
         if (m_state != EngineState::Running)
             return JobOutcome::StoppedWithoutOutput;
-        setCropDecision(area);
+        if (found)
+            setCropDecision(area = *found);
     }
 
-    const QString chapters = workFilePath(QStringLiteral(".chapters"));
-    if (!writeNewFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
-        QFile::remove(chapters);
-        setCurrentError(QStringLiteral("The chapter list could not be written"));
+    QString chaptersError;
+    const std::unique_ptr<QTemporaryFile> chapters =
+        converterInputFile(chapterMetadata(title.chapterStarts, title.seconds), &chaptersError);
+    if (!chapters) {
+        setCurrentError(QStringLiteral("The chapter list could not be written: ") + chaptersError);
         return JobOutcome::Failed;
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
     addCrop(preset, area);
-    const QStringList words =
-        titleConverterCommand(title, job.choices, kTitleInput, chapters, preset, scan).arguments();
+    const QStringList words = titleConverterCommand(title, job.choices, kTitleInput,
+                                                    chapters->fileName(), preset, scan)
+                                  .arguments();
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
     const std::unique_ptr<SubtitleRecognizer> recognizer =
@@ -132,7 +129,6 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                                           });
     m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
-    QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
     if (job.choices.subtitles == SubtitleMode::Keep && !title.subtitles.isEmpty() &&
@@ -191,14 +187,18 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
     const double seconds = outputFacts(output).seconds;
     if (seconds <= 0)
         return;
-    const QString chapters = workFilePath(QStringLiteral(".chapters"));
+    QString chaptersError;
+    const std::unique_ptr<QTemporaryFile> chapters =
+        converterInputFile(chapterMetadata(chapterStarts, seconds), &chaptersError);
+    if (!chapters)
+        return;
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     const QStringList words = {QStringLiteral("-i"),
                                QFileInfo(output).absoluteFilePath(),
                                QStringLiteral("-f"),
                                QStringLiteral("ffmetadata"),
                                QStringLiteral("-i"),
-                               chapters,
+                               chapters->fileName(),
                                QStringLiteral("-map"),
                                QStringLiteral("0"),
                                QStringLiteral("-map"),
@@ -208,34 +208,38 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
                                QStringLiteral("-c"),
                                QStringLiteral("copy")};
     ProcessEnd end;
-    if (writeNewFile(chapters, chapterMetadata(chapterStarts, seconds))) {
-        m_checking = true; // the stop that ended the title must not end this run
-        runProcess(titleRunArguments(words, temporary), nullptr, &end, temporary);
-        m_checking = false;
-    }
-    QFile::remove(chapters);
+    m_checking = true; // the stop that ended the title must not end this run
+    runProcess(titleRunArguments(words, temporary), nullptr, &end, temporary);
+    m_checking = false;
     if (end.exitCode != 0 || end.failure.writeFailed || !replaceFile(temporary, output))
         QFile::remove(temporary);
 }
 
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.
-PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
+std::optional<PictureScan> ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
 {
     TitleStream stream(sectors, job.title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
     stream.startAt(stream.reader().totalSectors() / 2);
     QStringList words = scanCheckArguments(kTitleInput, 0);
+    // The feed starts at the middle itself; a seek in it fails, and then no picture is checked.
+    words.remove(words.indexOf(QLatin1String("-ss")), 2);
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
     return runScan(words, [&stream] { return stream.next(); });
 }
 
-PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)
+std::optional<PictureScan> ConvertEng::runScan(const QStringList &words,
+                                               const std::function<QByteArray()> &feed)
 {
     QByteArray log;
     runProcess(words, &log, nullptr, QString(), feed);
-    return classifyScan(parseFieldCounts(log));
+    const FieldCounts counts = parseFieldCounts(log);
+    if (counts.topFieldFirst == 0 && counts.bottomFieldFirst == 0 && counts.progressive == 0 &&
+        counts.undetermined == 0)
+        return std::nullopt;
+    return classifyScan(counts);
 }
 
 void ConvertEng::setScanDecision(PictureScan scan)

@@ -67,15 +67,16 @@ FieldCounts parseFieldCounts(const QByteArray &log)
 
 PictureScan classifyScan(const FieldCounts &counts)
 {
-    const int repeated = counts.repeatedTop + counts.repeatedBottom;
-    const int frames = counts.repeatedNeither + repeated;
+    // Counted in 64 bits: the counts are the converter's, up to the largest int each.
+    const qint64 repeated = qint64(counts.repeatedTop) + counts.repeatedBottom;
+    const qint64 frames = counts.repeatedNeither + repeated;
     // 3:2 pulldown repeats a field in 40% of the frames; half of that still tells it apart from
     // the odd repeated field of video.
     if (frames > 0 && repeated * 5 >= frames)
         return PictureScan::Telecined;
     // Fine moving detail looks combed to idet in either field order; interlaced video has one.
-    const int dominant = std::max(counts.topFieldFirst, counts.bottomFieldFirst);
-    const int other = std::min(counts.topFieldFirst, counts.bottomFieldFirst);
+    const qint64 dominant = std::max(counts.topFieldFirst, counts.bottomFieldFirst);
+    const qint64 other = std::min(counts.topFieldFirst, counts.bottomFieldFirst);
     if (dominant >= 3 * other && dominant > counts.progressive)
         return PictureScan::Interlaced;
     return PictureScan::Progressive;

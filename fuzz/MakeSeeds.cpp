@@ -2,18 +2,23 @@
 // authored as the tests author them, their information files, windows of their packs, their
 // navigation, MP4 files converted from a title, journals and command lines.
 
+#include "BlackBars.h"
 #include "DvdFixture.h"
 #include "DvdReadLog.h"
 #include "DvdStructureReader.h"
 #include "FuzzInputs.h"
 #include "LibDvdNavigation.h"
 #include "LibDvdSectorSource.h"
+#include "PictureScan.h"
 #include "PlayerDiscs.h"
 #include "RunJournal.h"
+#include "SubpictureGatherer.h"
+#include "TitleCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -249,6 +254,88 @@ bool makeCommandLineSeeds()
     return true;
 }
 
+// The subpicture units of the disc's first title with subtitles, with its palette (and scaled by
+// 2), and the windows of its packs that hold them, handed over in two parts.
+bool makeSubpictureSeeds(const QString &disc)
+{
+    const DvdReadResult read = LibDvdStructureReader().read(disc);
+    int units = 0;
+    for (const DvdTitle &title : read.disc.titles) {
+        if (title.subtitles.isEmpty())
+            continue;
+        int window = 0;
+        for (const TitleInput &input : titleWindows(disc, title)) {
+            ByteWriter split;
+            split.put(3 * kDvdSectorSize, 2);
+            if (!writeSeed(QStringLiteral("subpicture_gatherer"),
+                           QStringLiteral("window-%1").arg(++window),
+                           split.bytes() + input.sectors))
+                return fail("writing a window of packs");
+            SubpictureGatherer gatherer;
+            for (const SubpictureUnit &unit : gatherer.gather(input.sectors)) {
+                ByteWriter seed;
+                seed.put(1, 1);
+                for (int i = 0; i < 16; ++i)
+                    seed.put(title.palette.value(i), 4);
+                seed.put(1, 1);
+                seed.append(unit.bytes);
+                if (!writeSeed(QStringLiteral("subpicture"), QStringLiteral("unit-%1").arg(++units),
+                               seed.bytes()))
+                    return fail("writing a subpicture unit");
+            }
+        }
+    }
+    return units > 0 || fail("finding a subpicture unit");
+}
+
+// A copy of a few sectors of a title in two runs: its index, a zero byte, the copied sectors.
+bool makeTitleCopySeeds(const QString &disc, const QString &work)
+{
+    const DvdReadResult read = LibDvdStructureReader().read(disc);
+    if (!read.ok() || read.disc.titles.isEmpty())
+        return fail("reading the disc to copy");
+    DvdTitle title = read.disc.titles.first();
+    const DvdCell cell = title.cells.first();
+    DvdCell second = cell;
+    title.cells.first().lastSector = cell.firstSector + 3;
+    second.firstSector = cell.firstSector + 10;
+    second.lastSector = cell.firstSector + 11;
+    title.cells << second;
+    LibDvdSectorSource source(disc, title.titleSet);
+    const QString path = work + QStringLiteral("/copy");
+    if (!copyTitle(source, title, 1, path).ok)
+        return fail("copying a title");
+    return writeSeed(QStringLiteral("title_copy"), QStringLiteral("two-runs"),
+                     readFile(path + QStringLiteral(".index")) + QByteArray(1, '\0') +
+                         readFile(path));
+}
+
+// What the converter prints: describing a title file, its picture and black bar checks, and a
+// conversion's status lines.
+bool makeConverterOutputSeeds(const QString &title)
+{
+    const QList<std::pair<QString, QStringList>> runs = {
+        {"probe", {"-hide_banner", "-nostdin", "-i", title}},
+        {"picture-check", scanCheckArguments(title, 0.5)},
+        {"bar-check", barCheckArguments(title)},
+        {"conversion",
+         {"-nostdin", "-y", "-stats_period", "0.1", "-i", title, "-c:v", "mpeg4", "-f", "null",
+          "-"}},
+    };
+    for (const auto &[name, words] : runs) {
+        QProcess converter;
+        converter.setProcessChannelMode(QProcess::MergedChannels);
+        converter.start(ffmpegProgram(), words);
+        if (!converter.waitForFinished(60000))
+            return fail("running the converter");
+        QByteArray log = converter.readAll();
+        log.replace('\r', '\n');
+        if (!writeSeed(QStringLiteral("converter_output"), name, log.right(16384)))
+            return fail("writing the converter's output");
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -294,6 +381,8 @@ int main(int argc, char *argv[])
         writeDiscSeeds(QStringLiteral("tracks"), tracksDisc, templateDisc) &&
         makeMp4Seeds(tracksDisc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), work.path()) &&
         makeSubtitleLookSeeds(tracksDisc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), work.path()) &&
-        makeJournalSeeds() && makeCommandLineSeeds();
+        makeJournalSeeds() && makeCommandLineSeeds() && makeSubpictureSeeds(tracksDisc) &&
+        makeTitleCopySeeds(tracksDisc, work.path()) &&
+        makeConverterOutputSeeds(tracksDisc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
     return made ? 0 : 1;
 }

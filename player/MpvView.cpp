@@ -1,21 +1,18 @@
 #include "MpvView.h"
 
+#include "MpvEventData.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <mpv/client.h>
 #include <mpv/render.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-// The software renderer works fastest on rows and buffers aligned to 64 bytes.
-constexpr size_t kPixelAlignment = 64;
 
 enum ObservedProperty : uint64_t
 {
@@ -27,92 +24,7 @@ enum ObservedProperty : uint64_t
     kPropertyForcedSubtitlesOnly,
 };
 
-bool hasNoDisplay()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
-double doubleOf(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(property.data) : 0.0;
-}
-
-bool flagOf(const mpv_event_property &property)
-{
-    return property.format == MPV_FORMAT_FLAG && *static_cast<int *>(property.data) != 0;
-}
-
-// The value under key in a map node; null when the node is no map or has no such value.
-const mpv_node *valueOf(const mpv_node &map, const char *key)
-{
-    if (map.format != MPV_FORMAT_NODE_MAP)
-        return nullptr;
-    for (int i = 0; i < map.u.list->num; ++i) {
-        if (qstrcmp(map.u.list->keys[i], key) == 0)
-            return &map.u.list->values[i];
-    }
-    return nullptr;
-}
-
-int64_t int64Of(const mpv_node &map, const char *key, int64_t otherwise)
-{
-    const mpv_node *value = valueOf(map, key);
-    return value && value->format == MPV_FORMAT_INT64 ? value->u.int64 : otherwise;
-}
-
-int64_t playlistEntryIdOf(const mpv_node &result)
-{
-    return int64Of(result, "playlist_entry_id", -1);
-}
-
-// The subtitle tracks of a track list: each one's stream id as the demuxer numbers it (its
-// "src-id", 0x20 for a DVD's first subpicture stream), with its track id; and the stream id of
-// the track shown, 0 for none.
-QHash<int, int64_t> subtitleTracksOf(const mpv_node &list, int *shownStream)
-{
-    QHash<int, int64_t> tracks;
-    *shownStream = 0;
-    if (list.format != MPV_FORMAT_NODE_ARRAY)
-        return tracks;
-    for (int i = 0; i < list.u.list->num; ++i) {
-        const mpv_node &track = list.u.list->values[i];
-        const mpv_node *type = valueOf(track, "type");
-        if (!type || type->format != MPV_FORMAT_STRING || qstrcmp(type->u.string, "sub") != 0)
-            continue;
-        const int stream = int(int64Of(track, "src-id", -1));
-        tracks.insert(stream, int64Of(track, "id", 0));
-        const mpv_node *selected = valueOf(track, "selected");
-        if (selected && selected->format == MPV_FORMAT_FLAG && selected->u.flag)
-            *shownStream = stream;
-    }
-    return tracks;
-}
-
 } // namespace
-
-MpvOptions previewMpvOptions()
-{
-    MpvOptions options = {
-        {"vo", "libmpv"},
-        {"idle", "yes"},
-        {"keep-open", "yes"},
-        {"pause", "yes"},
-        {"osd-level", "0"},
-        {"input-default-bindings", "no"},
-        {"input-vo-keyboard", "no"},
-        {"load-scripts", "no"},
-        {"ytdl", "no"},
-    };
-    options +=
-        hasNoDisplay() ? MpvOptions{{"ao", "null"}} : MpvOptions{{"audio-fallback-to-null", "yes"}};
-    return options;
-}
-
-void MpvView::FreeDeleter::operator()(void *memory) const
-{
-    std::free(memory);
-}
 
 MpvView::MpvView(const MpvOptions &options, QWidget *parent) : QWidget(parent)
 {
@@ -383,7 +295,7 @@ void MpvView::load(const QByteArray &file)
 void MpvView::unload()
 {
     forgetFile();
-    m_frame = QImage();
+    m_frame.clear();
     update();
     if (m_render)
         command({"stop"});
@@ -451,41 +363,13 @@ void MpvView::renderFrame()
     const QSize size = (QSizeF(this->size()) * ratio).toSize();
     if (size.isEmpty())
         return;
-    size_t stride =
-        (size_t(size.width()) * 4 + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment;
-    const size_t bytes = stride * size_t(size.height());
-    if (bytes != m_pixelBytes) {
-        m_frame = QImage();
-        m_pixels.reset(static_cast<uchar *>(std::aligned_alloc(kPixelAlignment, bytes)));
-        m_pixelBytes = m_pixels ? bytes : 0;
-        if (!m_pixels)
-            return;
-    }
-
-    mpv_render_frame_info info{};
-    mpv_render_context_get_info(m_render, {MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info});
-    int surfaceSize[2] = {size.width(), size.height()};
-    char format[] = "bgr0";
-    int blockForTargetTime = 0;
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_SW_SIZE, surfaceSize},
-        {MPV_RENDER_PARAM_SW_FORMAT, format},
-        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-        {MPV_RENDER_PARAM_SW_POINTER, m_pixels.get()},
-        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
     // Without a file the pane stays black, though a last frame may still come to be drawn:
     // it is rendered all the same, so that libmpv does not wait for it.
-    if (mpv_render_context_render(m_render, params) < 0 || m_path.isEmpty())
+    if (!m_frame.render(m_render, size) || m_path.isEmpty())
         return;
-    m_frame = QImage(m_pixels.get(), size.width(), size.height(), qsizetype(stride),
-                     QImage::Format_RGB32);
-    m_frame.setDevicePixelRatio(ratio);
+    m_frame.show(ratio);
     // A redraw repeats the frame shown before, which may still be the previous file's.
-    const bool newFrame = (info.flags & MPV_RENDER_FRAME_INFO_PRESENT) &&
-                          !(info.flags & MPV_RENDER_FRAME_INFO_REDRAW);
-    if (m_fileLoaded && !m_firstFrameShown && newFrame)
+    if (m_fileLoaded && !m_firstFrameShown && m_frame.isNewFrame())
         m_firstFramePending = true;
     update();
 }
@@ -494,8 +378,8 @@ void MpvView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!m_frame.isNull())
-        painter.drawImage(QPoint(0, 0), m_frame);
+    if (!m_frame.image().isNull())
+        painter.drawImage(QPoint(0, 0), m_frame.image());
     if (m_firstFramePending) {
         m_firstFramePending = false;
         m_firstFrameShown = true;

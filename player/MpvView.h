@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MpvOptions.h"
+#include "MpvSoftwareFrame.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -16,14 +19,6 @@
 struct mpv_handle;
 struct mpv_render_context;
 struct mpv_event;
-
-// Options set on the player core before it starts, as name and value.
-using MpvOptions = QList<QPair<QByteArray, QByteArray>>;
-
-// The options of the preview: a paused, embedded player without input handling of its own.
-// Without a display (offscreen) no sound output is tried at all; on a display the default
-// outputs are tried and, when none opens, playback goes on silently.
-MpvOptions previewMpvOptions();
 
 // A video area driven by libmpv's software renderer. Each frame is rendered into an image of
 // the widget's size on the GUI thread; libmpv's callbacks only queue calls to it. Since that
@@ -85,10 +80,6 @@ protected:
 
 private:
     void load(const QByteArray &file);
-    struct FreeDeleter
-    {
-        void operator()(void *memory) const;
-    };
 
     bool start(const MpvOptions &options);
     void stop();
@@ -108,9 +99,7 @@ private:
 
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_render = nullptr;
-    std::unique_ptr<uchar, FreeDeleter> m_pixels;
-    size_t m_pixelBytes = 0;
-    QImage m_frame;
+    MpvSoftwareFrame m_frame;
     QString m_path;
     uint64_t m_lastReplyId = 0;
     uint64_t m_loadReplyId = 0;

@@ -87,18 +87,25 @@ bool readIndex(const QString &path, QList<IndexedRun> *runs, qint64 *sourceSecto
         return false;
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     const qint64 size = object.value(QStringLiteral("size")).toInteger(-1);
+    if (size < 0 || QFileInfo(path).size() != size)
+        return false;
+    // Each figure is bounded before it is used: a run lies within the title set's sectors and
+    // within the copy.
+    constexpr qint64 kSetSectors = qint64(1) << 32;
     qint64 end = 0;
     for (const QJsonValue &value : object.value(QStringLiteral("runs")).toArray()) {
         const QJsonArray item = value.toArray();
-        const IndexedRun run{uint32_t(item.at(0).toInteger()), item.at(1).toInteger(),
-                             item.at(2).toInteger()};
-        if (item.size() != 3 || run.count <= 0 || run.offset != end)
+        const qint64 first = item.at(0).toInteger(-1);
+        const IndexedRun run{uint32_t(first), item.at(1).toInteger(), item.at(2).toInteger()};
+        if (item.size() != 3 || first < 0 || first >= kSetSectors || run.count <= 0 ||
+            run.count > kSetSectors - first || run.offset != end ||
+            run.count > (size - end) / kDvdSectorSize)
             return false;
         end += run.count * kDvdSectorSize;
         *runs << run;
     }
     *sourceSectors = object.value(QStringLiteral("sourceSectors")).toInteger(-1);
-    return size == end && QFileInfo(path).size() == size;
+    return size == end && *sourceSectors >= -1 && *sourceSectors <= kSetSectors;
 }
 
 QString sizeText(qint64 bytes)

@@ -245,6 +245,29 @@ private slots:
                      QByteArray("older output"));
     }
 
+    // The data folder lies below a file: the run says so, with the folder and the reason, before
+    // it converts, since it keeps no journal.
+    void unwritableDataFolderIsNamedWhenARunStarts()
+    {
+        QVERIFY(m_dlg->loadTitles(m_work->path() + QStringLiteral("/dvd")));
+        m_dlg->m_listSources->item(0, 0)->setCheckState(Qt::Checked);
+        writeFile(m_work->path() + QStringLiteral("/taken"), "a file, not a folder");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_work->path() + QStringLiteral("/taken/data")));
+        MessageBoxAnswerer answerer;
+        ProgressWatcher watcher;
+        m_dlg->OnConvert();
+        qputenv("XDG_DATA_HOME", dataHome);
+
+        QCOMPARE(watcher.m_dialogs, 1);
+        QVERIFY2(answerer.texts().size() == 2, qPrintable(answerer.texts().join('\n')));
+        QCOMPARE(answerer.texts().first(),
+                 QStringLiteral("The data folder \"%1/taken/data/Orvex DVD To MP4\" cannot be "
+                                "written (Not a directory): the run keeps no journal to resume it "
+                                "from and no activity log.")
+                     .arg(m_work->path()));
+    }
+
     void endOfRunMessageSaysHowEachTitleEnded()
     {
         addRows();
