@@ -3,7 +3,6 @@
 
 #include "ConvertEng.h"
 
-#include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "OcrModule.h"
 #include "SubtitleRecognizer.h"
@@ -14,13 +13,6 @@
 namespace {
 
 constexpr int kProgressStepMs = 200;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
 
 } // namespace
 
@@ -88,35 +80,31 @@ bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         keepNotes();
         return !cutShort;
     }
+    // The side files are placed with the output, under its name; the tracks' files go once the
+    // copy has read them.
     const QString base = makeBatchPath();
+    std::vector<std::unique_ptr<OutputFile>> trackFiles;
     QStringList srtFiles;
     for (qsizetype i = 0; i < tracks.size(); ++i) {
         const QByteArray srt = srtText(tracks.at(i).events);
-        srtFiles << base + QStringLiteral(".%1.srt").arg(i);
-        if (!writeFile(srtFiles.last(), srt))
+        trackFiles.push_back(std::make_unique<OutputFile>(base + QStringLiteral(".%1.srt").arg(i)));
+        srtFiles << trackFiles.back()->path();
+        if (!trackFiles.back()->write(srt))
             notes << QStringLiteral("The text subtitles could not be written");
-        if (choices.sidecarSrt && !writeFile(sidecarPath(output, tracks.at(i)), srt))
-            notes
-                << QStringLiteral("%1 could not be written").arg(sidecarPath(output, tracks.at(i)));
+        if (!choices.sidecarSrt)
+            continue;
+        const QString side = sidecarPath(output, tracks.at(i));
+        auto sideFile = std::make_unique<OutputFile>(side);
+        if (sideFile->write(srt))
+            addSideFile(output, side, std::move(sideFile));
+        else
+            notes << QStringLiteral("%1 could not be written").arg(side);
     }
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QString script = writeTitleBatchFile(
-        base + QStringLiteral(".sh"), textTrackMuxWords(output, tracks, srtFiles), temporary);
     ProcessEnd end;
-    if (!script.isEmpty()) {
-        m_checking = true; // a stop must not cut the copy short
-        runProcess(script, nullptr, &end, temporary);
-        m_checking = false;
-    }
-    QFile::remove(script);
-    for (const QString &file : srtFiles)
-        QFile::remove(file);
-    if (end.exitCode != 0 || !replaceFile(temporary, output)) {
-        QFile::remove(temporary);
+    if (!rewriteMade(output, textTrackMuxWords(tracks, srtFiles), &end))
         notes << QStringLiteral("The text subtitles could not be added: %1")
                      .arg(end.errorLine.isEmpty() ? QStringLiteral("the converter failed")
                                                   : end.errorLine);
-    }
     keepNotes();
     return !cutShort;
 }

@@ -23,13 +23,6 @@ namespace {
 // a file: FFmpeg stops reading its keyboard when any input is a "pipe:".
 const QString kTitleInput = QStringLiteral("/dev/fd/3");
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
-
 QString encryptedDiscCause()
 {
     if (libdvdcssInstalled())
@@ -107,15 +100,15 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     }
 
     const QString base = makeBatchPath();
-    const QString chapters = base + QStringLiteral(".chapters");
-    if (!writeFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
-        QFile::remove(chapters);
+    OutputFile chapters(base + QStringLiteral(".chapters"));
+    if (!chapters.write(chapterMetadata(title.chapterStarts, title.seconds))) {
         setCurrentError(QStringLiteral("The chapter list could not be written"));
         return JobOutcome::Failed;
     }
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
+    if (!makeOutputFile(output))
+        return JobOutcome::Failed;
     const QStringList words = titleConverterWords(
-        title, job.choices, kTitleInput, chapters,
+        title, job.choices, kTitleInput, chapters.path(),
         withCrop(converterArgumentWords(m_converterPath, m_converterArgs), area), scan);
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -123,8 +116,8 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         makeRecognizer(job, stream.reader().totalSectors());
     m_recognizer = recognizer.get();
     JobOutcome outcome =
-        finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary),
-                         temporary, output, [&stream, &recognizer] {
+        finishConversion(writeTitleBatchFile(base + QStringLiteral(".sh"), words, m_made->path()),
+                         [&stream, &recognizer] {
                              const QByteArray packs = stream.next();
                              if (recognizer)
                                  recognizer->feed(packs);
@@ -132,7 +125,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                          });
     m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
-    QFile::remove(chapters);
+    chapters.remove();
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
     if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped) &&
@@ -146,11 +139,9 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 
     // A stop before any sector came in leaves nothing to keep, whatever the converter made of it.
     if (m_stopRequested && reader.sectorsRead() == 0) {
-        const bool replaced = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
-        if (replaced)
-            QFile::remove(output);
-        return replaced || outcome == JobOutcome::Failed ? JobOutcome::StoppedWithoutOutput
-                                                         : outcome;
+        const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+        discardMade();
+        return made || outcome == JobOutcome::Failed ? JobOutcome::StoppedWithoutOutput : outcome;
     }
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
     {
@@ -169,7 +160,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                         .arg(reader.sectorsSkipped() + reader.sectorsMissing())
                         .arg(title.number));
     if (nothingRead && outcome == JobOutcome::Succeeded) {
-        QFile::remove(output);
+        discardMade();
         outcome = JobOutcome::Failed;
     }
     return outcome;
@@ -180,18 +171,16 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 // the file keeps them as they were.
 void ConvertEng::clipChapters(const QString &output, const QList<double> &chapterStarts)
 {
-    const double seconds = outputFacts(output).seconds;
+    const double seconds = outputFacts(m_made->path()).seconds;
     if (seconds <= 0)
         return;
-    const QString base = makeBatchPath();
-    const QString chapters = base + QStringLiteral(".chapters");
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QStringList words = {QStringLiteral("-i"),
-                               QFileInfo(output).absoluteFilePath(),
-                               QStringLiteral("-f"),
+    OutputFile chapters(makeBatchPath() + QStringLiteral(".chapters"));
+    if (!chapters.write(chapterMetadata(chapterStarts, seconds)))
+        return;
+    const QStringList words = {QStringLiteral("-f"),
                                QStringLiteral("ffmetadata"),
                                QStringLiteral("-i"),
-                               chapters,
+                               chapters.path(),
                                QStringLiteral("-map"),
                                QStringLiteral("0"),
                                QStringLiteral("-map"),
@@ -200,17 +189,26 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
                                QStringLiteral("1"),
                                QStringLiteral("-c"),
                                QStringLiteral("copy")};
-    const QString script = writeTitleBatchFile(base + QStringLiteral(".sh"), words, temporary);
     ProcessEnd end;
-    if (writeFile(chapters, chapterMetadata(chapterStarts, seconds)) && !script.isEmpty()) {
+    rewriteMade(output, words, &end);
+}
+
+bool ConvertEng::rewriteMade(const QString &output, const QStringList &words, ProcessEnd *end)
+{
+    OutputFile copy(output);
+    if (!copy.isOpen())
+        return false;
+    const QStringList all =
+        QStringList{QStringLiteral("-i"), QFileInfo(m_made->path()).absoluteFilePath()} + words;
+    const QString base = makeBatchPath();
+    const QString script = writeTitleBatchFile(base + QStringLiteral(".sh"), all, copy.path());
+    if (!script.isEmpty()) {
         m_checking = true; // the stop that ended the title must not end this run
-        runProcess(script, nullptr, &end, temporary);
+        runProcess(script, nullptr, end, copy.path());
         m_checking = false;
     }
     QFile::remove(script);
-    QFile::remove(chapters);
-    if (end.exitCode != 0 || !replaceFile(temporary, output))
-        QFile::remove(temporary);
+    return end->exitCode == 0 && m_made->takeContentOf(copy);
 }
 
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.

@@ -1,10 +1,10 @@
 #include "ConverterProcess.h"
 
+#include "RunRecord.h"
 #include "UserFolders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,9 +20,6 @@ namespace {
 
 const QString kShell = QStringLiteral("/bin/sh");
 const QString kScriptPrefix = QStringLiteral("mconv");
-const QString kScriptSuffix = QStringLiteral(".sh");
-// Beside a script, the path of the temporary output its run writes.
-const QString kRecordSuffix = QStringLiteral(".partial");
 
 // The text as one word that the shell takes literally.
 QString shellQuoted(const QString &text)
@@ -30,17 +27,6 @@ QString shellQuoted(const QString &text)
     QString quoted = text;
     quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-QString recordPath(const QString &script)
-{
-    return script + kRecordSuffix;
-}
-
-void removeTemporaryOutput(const QString &path)
-{
-    if (ConverterProcess::isTemporaryOutputName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
-        QFile::remove(path);
 }
 
 // The runs whose converter may still be alive, for endAll.
@@ -111,47 +97,14 @@ bool ConverterProcess::writeScript(const QString &path, const QString &program,
     return false;
 }
 
-QString ConverterProcess::temporaryOutputPath(const QString &output, const QString &unique)
+void ConverterProcess::removeLeftovers()
 {
-    const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
-    const QString folder = output.left(slash + 1);
-    const QString name = output.mid(slash + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString ext = dot < 0 ? QString() : name.mid(dot);
-    return folder + QLatin1Char('.') + base + QStringLiteral(".partial-") + unique + ext;
-}
-
-bool ConverterProcess::isTemporaryOutputName(const QString &fileName)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\..*\\.partial--?[0-9]+_[0-9a-f]+(\\.[^./]*)?$"));
-    return pattern.match(fileName).hasMatch();
-}
-
-void ConverterProcess::removeLeftovers(const QStringList &folders)
-{
+    // A script or its record outlives only a run that ended at once; none is followed anywhere.
     const QDir scripts(scriptFolder());
-    const QStringList records = scripts.entryList(
-        {kScriptPrefix + QLatin1Char('*') + kScriptSuffix + kRecordSuffix}, QDir::Files);
-    for (const QString &name : records) {
-        QFile record(scripts.filePath(name));
-        if (record.open(QIODevice::ReadOnly))
-            removeTemporaryOutput(QString::fromUtf8(record.readAll()));
-        record.remove();
-    }
     for (const QString &name :
-         scripts.entryList({kScriptPrefix + QLatin1Char('*') + kScriptSuffix}, QDir::Files))
+         scripts.entryList({kScriptPrefix + QLatin1Char('*')}, QDir::Files | QDir::System))
         QFile::remove(scripts.filePath(name));
-
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        const QDir dir(folder);
-        for (const QString &name :
-             dir.entryList({QStringLiteral(".*.partial-*")}, QDir::Files | QDir::Hidden))
-            removeTemporaryOutput(dir.filePath(name));
-    }
+    RunRecord::removeDeadRuns();
 }
 
 void ConverterProcess::endAll()
@@ -160,9 +113,8 @@ void ConverterProcess::endAll()
     for (const auto &[process, run] : registry()) {
         kill(-run.group, SIGKILL);
         QFile::remove(run.script);
-        QFile::remove(recordPath(run.script));
         if (!run.temporary.isEmpty())
-            removeTemporaryOutput(run.temporary);
+            QFile::remove(run.temporary);
     }
 }
 
@@ -182,16 +134,9 @@ bool ConverterProcess::start(const QString &script)
     if (script.isEmpty())
         return false;
     m_script = script;
-    if (!m_temporary.isEmpty()) {
-        QFile record(recordPath(script));
-        if (record.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            record.write(m_temporary.toUtf8());
-    }
     std::lock_guard lock(registryLock());
-    if (!m_child.start(kShell, {script}, bool(m_feed))) {
-        QFile::remove(recordPath(script));
+    if (!m_child.start(kShell, {script}, bool(m_feed)))
         return false;
-    }
     registry()[this] = LiveRun{m_child.processId(), m_script, m_temporary};
     m_registered = true;
     if (m_feed) {
@@ -317,5 +262,4 @@ void ConverterProcess::unregister()
     m_registered = false;
     std::lock_guard lock(registryLock());
     registry().erase(this);
-    QFile::remove(recordPath(m_script));
 }

@@ -17,8 +17,7 @@
 // and ends with this process. Its output is read as lines with a bounded memory of it. A stop
 // request is passed on as "q", then, while the converter has not ended, as SIGTERM and finally
 // SIGKILL to its process group. Every run that lives is listed in a registry that can end all of
-// them at once. Hidden temporary outputs carry a name that only this class makes, so that those
-// an earlier instance left behind can be found again.
+// them at once.
 class ConverterProcess
 {
 public:
@@ -54,13 +53,9 @@ public:
     // as one word; false when it could not be written completely.
     static bool writeScript(const QString &path, const QString &program, const QStringList &words);
 
-    // The hidden file beside output that a conversion writes first; it keeps the output's
-    // extension so that the converter picks the same container.
-    static QString temporaryOutputPath(const QString &output, const QString &unique);
-    static bool isTemporaryOutputName(const QString &fileName);
-    // Removes scripts and temporary outputs left by an instance that ended without cleaning up:
-    // those it recorded, and those in the given folders. Only call it while no other instance runs.
-    static void removeLeftovers(const QStringList &folders);
+    // Removes what runs that ended without cleaning up left: their scripts, and the temporary
+    // outputs their records name once their run is dead (see RunRecord).
+    static void removeLeftovers();
 
     // Kills every live converter's group and removes its script and temporary output.
     static void endAll();
