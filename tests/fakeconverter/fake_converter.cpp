@@ -15,6 +15,7 @@
 //   ignoreterm=1    ignore SIGTERM while converting
 //   lasterror=TEXT  on fail=1, the error line printed last (underscores stand for blanks)
 //   short=1         end well (status 0) halfway, as a converter that stops early
+//   full=1          as short=1, with the error of a full disk before the end
 //   noaudio=1       convert without the audio stream
 //   audio=0         the probe names no audio stream
 //
@@ -167,6 +168,12 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
             std::abort();
         if (position * 2 > duration && setting(settings, "short", 0))
             break;
+        if (position * 2 > duration && setting(settings, "full", 0)) {
+            std::fprintf(stderr, "\n[mp4 @ 0x55d0] Error writing trailer of %s: No space left on "
+                                 "device\nvideo:%ldkB audio:0kB\n",
+                         output.c_str(), position * 100);
+            return 0;
+        }
         std::fprintf(stderr,
                      "frame=%5ld fps= 25 q=28.0 size=%6ldkB time=%s bitrate= 418.9kbits/s "
                      "speed=%.3gx\r",
