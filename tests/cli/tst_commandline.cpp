@@ -84,21 +84,6 @@ QStringList journalsSetAside()
         .entryList({QStringLiteral("run-journal.json.*")}, QDir::Files);
 }
 
-// Starts the tool and reads its standard error until it says text; false when it ended first.
-bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text,
-                const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
-{
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return false;
-    QByteArray err;
-    while (!err.contains(text) && process.state() == QProcess::Running) {
-        process.waitForReadyRead(100);
-        err += process.readAllStandardError();
-    }
-    return process.state() == QProcess::Running;
-}
-
 } // namespace
 
 class CommandLineTest final : public QObject
