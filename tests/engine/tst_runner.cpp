@@ -416,6 +416,29 @@ private slots:
         verifyNoLeftovers({"a", "b (partial)"});
     }
 
+    // A title cut short never takes its output's name: a later run that keeps existing files
+    // converts it whole and removes its part.
+    void aStoppedTitleIsConvertedWholeByTheNextRun()
+    {
+        {
+            ConvertEng stopped;
+            setUpConversion(stopped, {source("a", "duration=100 pace=20")});
+            QVERIFY(stopped.start());
+            QVERIFY(waitForConversion(stopped, 0, 5));
+            QVERIFY(stopped.requestStop());
+            waitForEnd(stopped);
+            QCOMPARE(stopped.jobs().first().outcome, JobOutcome::Stopped);
+            QVERIFY(!QFileInfo::exists(output("a")));
+        }
+        ConvertEng again;
+        setUpConversion(again, {source("a", "duration=3 pace=10")});
+        QVERIFY(again.start());
+        waitForEnd(again);
+        QCOMPARE(again.jobs().first().outcome, JobOutcome::Succeeded);
+        QVERIFY(readFile(output("a")).endsWith("complete\n"));
+        verifyNoLeftovers({"a"});
+    }
+
     void eachConvertedFileIsChecked_data()
     {
         QTest::addColumn<QByteArray>("behaviour");
