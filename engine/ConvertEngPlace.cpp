@@ -73,13 +73,8 @@ JobOutcome ConvertEng::placeMade(const QString &output, JobOutcome converted)
             discardMade();
             return JobOutcome::Failed;
         }
-        QString placed;
-        {
-            std::lock_guard lock(m_hLock);
-            placed = m_jobs.at(m_current)->outputPath;
-        }
         // What an earlier stop of this title kept is of no use now.
-        const QString partial = partialPath(placed);
+        const QString partial = partialPath(output);
         if (pathTaken(partial))
             QFile::remove(partial);
         return checked;
