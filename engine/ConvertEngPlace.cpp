@@ -102,10 +102,12 @@ JobOutcome ConvertEng::placeMade(const QString &output, JobOutcome converted)
 // and the output takes a numbered name beside it. Its side files follow it.
 bool ConvertEng::placeOutput(const QString &output)
 {
-    const bool replace = m_replaceAgreed;
+    bool replace = m_replaceAgreed;
     OutputFile::Placed placed = m_made->place(output, replace);
-    if (placed == OutputFile::Placed::Taken && mayReplace(output))
+    if (placed == OutputFile::Placed::Taken && mayReplace(output)) {
+        replace = true;
         placed = m_made->place(output, true);
+    }
     QString target = output;
     for (int number = 2; placed == OutputFile::Placed::Taken; ++number) {
         target = numberedPath(output, number);

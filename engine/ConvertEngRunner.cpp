@@ -2,7 +2,6 @@
 
 #include "ConvertEng.h"
 
-#include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "FileMoves.h"
 #include "Mp4Facts.h"
@@ -14,10 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <optional>
-#include <system_error>
-#include <vector>
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "SubtitleRecognizer.h"
 #include "TextTrackMux.h"
 
-#include <QFile>
 
 namespace {
 

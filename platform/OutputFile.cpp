@@ -84,11 +84,9 @@ OutputFile::Placed moveByLink(const QByteArray &from, const QByteArray &to)
 
 OutputFile::OutputFile(const QString &finalPath) : m_temporary(temporaryPath(finalPath))
 {
-    if (!RunRecord::instance().add(m_temporary)) {
-        m_error = QStringLiteral("the run's record cannot be written");
-        RunRecord::instance().drop(m_temporary);
-        return;
-    }
+    // Listed before it exists, so that no end of the run leaves it unlisted. A run whose record
+    // cannot be written still converts; only a crash of it would leave the file behind.
+    RunRecord::instance().add(m_temporary);
     m_fd = open(QFile::encodeName(m_temporary).constData(),
                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0) {

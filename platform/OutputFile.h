@@ -6,7 +6,9 @@
 // A file on its way into the output folder. It is made new under a hidden temporary name beside
 // its final path (never through a link, never over anything), listed in the run's record while it
 // is under way, written or filled by the converter, then synced and moved onto its name in one
-// step. A file that is never placed is removed with the object.
+// step. A file that is never placed is removed with the object. Where the file system cannot
+// rename without replacing (some network shares), a new link or an exclusive create of the name
+// keeps the same promise.
 class OutputFile
 {
 public:
