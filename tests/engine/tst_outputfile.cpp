@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,8 @@ private slots:
         QCOMPARE(QFileInfo(file.path()).absolutePath(), m_dir.path());
         QVERIFY(QFileInfo(file.path()).fileName().startsWith(QStringLiteral(".Film - Title 01.")));
         QVERIFY(file.path().contains(RunRecord::identity()));
+        // The run's identity names the host, for runs of several machines in a shared folder.
+        QVERIFY(RunRecord::identity().startsWith(QSysInfo::machineHostName().left(8)));
         QVERIFY(file.path().endsWith(QStringLiteral(".mp4")));
         QVERIFY(recordText().contains(file.path()));
         QVERIFY(file.write("pictures"));
