@@ -148,8 +148,6 @@ public:
     // "name (2).ext" for number 2.
     static QString numberedPath(const QString &output, int number);
     static QString fileNameOf(const QString &path);
-    // Where a title cut short is kept: "<name> (partial).<ext>" in the output folder itself.
-    QString partialPath(const QString &output) const;
 
 private:
     friend class ConvertEngTestAccess;
@@ -170,6 +168,8 @@ private:
                     const std::optional<TitleJob> &title);
     // Asks the overwrite question about the current job's output; true to replace it.
     bool mayReplace(const QString &output);
+    // Where a title cut short is kept: "<name> (partial).<ext>" in the output folder itself.
+    QString partialPath(const QString &output) const;
     // Checks what the conversion made (m_made) and puts it in place, or aside as a partial file.
     JobOutcome placeMade(const QString &output, JobOutcome converted);
     bool placeOutput(const QString &output);

@@ -236,7 +236,7 @@ bool ConvertEng::makeOutputFile(const QString &output)
     if (m_made->isOpen())
         return true;
     setCurrentError(QStringLiteral("The output file could not be made in %1 (%2)")
-                        .arg(m_outputFolder, m_made->error()));
+                        .arg(QFileInfo(output).path(), m_made->error()));
     m_made.reset();
     return false;
 }
