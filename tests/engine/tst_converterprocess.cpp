@@ -205,6 +205,7 @@ private slots:
             output.filePath(QStringLiteral(".notes.partial-2024_beef.txt")),
             output.filePath(QStringLiteral(".VTS_01_1.partial-123_7f3a.mp4")),
             elsewhere.filePath(QStringLiteral("c.mp4")),
+            elsewhere.filePath(QStringLiteral(".c.partial-9_ff.mp4")),
             target,
             liveTemporary,
         };
@@ -222,6 +223,8 @@ private slots:
         QVERIFY(liveLock.tryLock(liveRecord));
         const QString scripts = ConverterProcess::scriptFolder();
         writeFile(scripts + QStringLiteral("/mconv1_a.sh"), "#!/bin/sh\n");
+        // A script's record as earlier versions wrote it is not followed.
+        writeFile(scripts + QStringLiteral("/mconv1_a.sh.partial"), kept.at(4).toUtf8());
         writeFile(scripts + QStringLiteral("/notes.txt"), "x");
 
         ConverterProcess::removeLeftovers();
