@@ -31,7 +31,7 @@ void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog)
 {
     InstanceLock instance(ConverterProcess::scriptFolder() + QStringLiteral("/instance.lock"));
     if (instance.isOnlyInstance())
-        ConverterProcess::removeLeftovers({StoredOutputPath()});
+        ConverterProcess::removeLeftovers();
     instance.share();
 
     SignalWatcher watcher;

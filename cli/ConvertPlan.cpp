@@ -33,11 +33,10 @@ QStringList findTitleFiles(const QString &source, QString *error)
 int convertPlan(const RunJournal &plan, const DvdDisc &disc, const RunJournalFile &journal,
                 Console &console)
 {
-    // Hidden partial files that a run cut short left in the output folder go, unless another
-    // instance is at work.
+    // Hidden partial files that a run cut short left go, unless another instance is at work.
     InstanceLock instance(ConverterProcess::scriptFolder() + QStringLiteral("/instance.lock"));
     if (instance.isOnlyInstance())
-        ConverterProcess::removeLeftovers({plan.outputFolder});
+        ConverterProcess::removeLeftovers();
     instance.share();
 
     ConvertEng engine;

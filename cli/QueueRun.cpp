@@ -99,12 +99,8 @@ int convertQueue(ConversionQueue &queue, const QueueJournalFile &journal, DiscEj
     if (!queue.keepJournal(journal, &error))
         console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
     InstanceLock instance(ConverterProcess::scriptFolder() + QStringLiteral("/instance.lock"));
-    if (instance.isOnlyInstance()) {
-        QSet<QString> folders;
-        for (const QueueEntry &entry : queue.entries())
-            folders.insert(entry.run.outputFolder);
-        ConverterProcess::removeLeftovers(folders.values());
-    }
+    if (instance.isOnlyInstance())
+        ConverterProcess::removeLeftovers();
     instance.share();
 
     const qsizetype count = queue.size();

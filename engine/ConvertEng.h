@@ -4,6 +4,7 @@
 #include "ConverterRun.h"
 #include "DvdDisc.h"
 #include "DvdTitleReader.h"
+#include "OutputFile.h"
 #include "OutputCheck.h"
 #include "PictureDamage.h"
 #include "PictureScan.h"
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class ActivityLog;
 class SubtitleRecognizer;
@@ -137,8 +139,6 @@ public:
     // "name (2).ext" for number 2.
     static QString numberedPath(const QString &output, int number);
     static QString fileNameOf(const QString &path);
-    // Moves a finished file onto its final path, replacing what is there, in one step.
-    static bool replaceFile(const QString &from, const QString &to);
 
 private:
     friend class ConvertEngTestAccess;
@@ -159,7 +159,18 @@ private:
                     const std::optional<TitleJob> &title);
     // Asks the overwrite question about the current job's output; true to replace it.
     bool mayReplace(const QString &output);
-    bool placeOutput(const QString &temporary, const QString &output);
+    // Where a title cut short is kept: "<name> (partial).<ext>" in the output folder itself.
+    QString partialPath(const QString &output) const;
+    // Checks what the conversion made (m_made) and puts it in place, or aside as a partial file.
+    JobOutcome placeMade(const QString &output, JobOutcome converted);
+    bool placeOutput(const QString &output);
+    void placeSideFiles(const QString &output, bool replace);
+    void addSideFile(const QString &output, const QString &sidePath,
+                     std::unique_ptr<OutputFile> file);
+    void discardMade();
+    // Adds to what the current job's line says of where its file went.
+    void setPlacement(const QString &text);
+    void setCurrentOutputPath(const QString &path, const QString &kept);
     bool runConverter(const QStringList &arguments, bool probe, QByteArray *output, ProcessEnd *end,
                       const QString &temporaryOutput, const std::function<QByteArray()> &feed);
 
@@ -169,8 +180,10 @@ private:
     void convertFile(const QString &source, const QString &output);
     JobOutcome convertInto(const QString &source, const QString &output, PictureScan scan,
                            const PictureArea &area);
-    JobOutcome finishConversion(const QStringList &arguments, const QString &temporary,
-                                const QString &output, const std::function<QByteArray()> &feed);
+    // Makes m_made beside output; false, with the cause as the job's error, when it cannot.
+    bool makeOutputFile(const QString &output);
+    JobOutcome finishConversion(const QStringList &arguments,
+                                const std::function<QByteArray()> &feed);
     JobOutcome convertTitle(const TitleJob &job, const QString &output);
     // The checks give nothing where they could not run or saw no pictures: the title's line
     // then names no finding of theirs.
@@ -179,6 +192,9 @@ private:
     bool addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                        const TitleChoices &choices);
     void clipChapters(const QString &output, const QList<double> &chapterStarts);
+    // Runs a copy of m_made with the words (its input and output added), which then takes its
+    // place; false when the copy failed, with the converter's end in end.
+    bool rewriteMade(const QString &output, const QStringList &words, ProcessEnd *end);
     std::optional<PictureScan> checkFileScan(const QString &source, double seconds);
     std::optional<PictureScan> runScan(const QStringList &words,
                                        const std::function<QByteArray()> &feed);
@@ -244,4 +260,14 @@ private:
     std::map<int, TitleJob> m_titleJobs; // by job index
     QSet<QString> m_outputsMade;  // outputs written by the current run, which later jobs keep
     bool m_replaceAgreed = false; // the current job may replace the file at its output path
+    // What the job under way made, not yet in place, with its side files ("<name>.en.srt" as
+    // ".en.srt"), and the length its check found. Runner thread only.
+    struct SideFile
+    {
+        QString suffix;
+        std::unique_ptr<OutputFile> file;
+    };
+    std::unique_ptr<OutputFile> m_made;
+    std::vector<SideFile> m_sideFiles;
+    double m_checkedSeconds = 0;
 };

@@ -3,21 +3,18 @@
 #include "ConvertEng.h"
 
 #include "ConverterCommand.h"
-#include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "FileMoves.h"
 #include "Mp4Facts.h"
 #include "OutputCheck.h"
+#include "OutputNames.h"
 #include "RunSummary.h"
 #include "TitleOutput.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <optional>
-#include <system_error>
-#include <vector>
 
 namespace {
 
@@ -29,14 +26,6 @@ bool outputExists(const QString &path)
 
 } // namespace
 
-bool ConvertEng::replaceFile(const QString &from, const QString &to)
-{
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
-    return !error;
-}
-
 QString ConvertEng::fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -44,7 +33,8 @@ QString ConvertEng::fileNameOf(const QString &path)
 
 QString ConvertEng::makeOutputPath(const QString &source) const
 {
-    return m_outputFolder + QLatin1Char('/') + titleFileOutputName(source, m_outputExt);
+    return m_outputFolder + QLatin1Char('/') +
+           fittedFileName(titleFileOutputName(source, m_outputExt));
 }
 
 QString ConvertEng::outputNameOf(int index) const
@@ -174,17 +164,20 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
         qCDebug(lcEngine, "runProc : convert");
         convertFile(source, path);
     }
-    // The output may have taken a numbered name when it was moved into place.
+    // The output may take a numbered or partial name when it is moved into place.
     QString placed;
     {
         std::lock_guard lock(m_hLock);
         placed = m_jobs.at(index)->outputPath;
     }
-    if (run) {
+    if (run && m_made) {
         const JobOutcome converted = outcomeOf(index);
         if (converted == JobOutcome::Succeeded || converted == JobOutcome::Stopped)
-            setCurrentOutcome(checkOutput(placed, converted));
+            setCurrentOutcome(placeMade(path, converted));
+        std::lock_guard lock(m_hLock);
+        placed = m_jobs.at(index)->outputPath;
     }
+    discardMade();
     // A failed conversion ends at 0 even where an older output file remains.
     const JobOutcome outcome = outcomeOf(index);
     const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped ||
@@ -198,34 +191,6 @@ void ConvertEng::convertJob(int index, const QString &source, const QString &out
 bool ConvertEng::mayReplace(const QString &output)
 {
     return m_overwriteQuestion && m_overwriteQuestion(output);
-}
-
-// Moves the finished temporary file to the output's path. What is there is replaced only when
-// the user agreed; a file that appeared there during the conversion is kept, unless the user
-// agrees now, and the output takes a numbered name beside it.
-bool ConvertEng::placeOutput(const QString &temporary, const QString &output)
-{
-    if (m_replaceAgreed)
-        return moveReplacing(temporary, output);
-    MoveResult moved = moveWithoutReplacing(temporary, output);
-    if (moved != MoveResult::Taken)
-        return moved == MoveResult::Moved;
-    if (mayReplace(output))
-        return moveReplacing(temporary, output);
-    for (int number = 2; moved == MoveResult::Taken; ++number) {
-        const QString numbered = numberedPath(output, number);
-        if (m_outputsMade.contains(numbered))
-            continue;
-        moved = moveWithoutReplacing(temporary, numbered);
-        if (moved == MoveResult::Moved) {
-            std::lock_guard lock(m_hLock);
-            if (m_current >= 0) {
-                m_jobs.at(m_current)->outputPath = numbered;
-                m_jobs.at(m_current)->keptFile = output;
-            }
-        }
-    }
-    return moved == MoveResult::Moved;
 }
 
 void ConvertEng::convertFile(const QString &source, const QString &output)
@@ -255,25 +220,37 @@ void ConvertEng::convertFile(const QString &source, const QString &output)
     setCurrentOutcome(convertInto(source, output, scan, area));
 }
 
-// The converter writes into a temporary file, which replaces the output only when the
-// converter ended well or was stopped by the user; a failure leaves an older output untouched.
+// The converter writes into a temporary file, which is put in place only once it is checked; a
+// failure leaves an older output untouched.
 JobOutcome ConvertEng::convertInto(const QString &source, const QString &output, PictureScan scan,
                                    const PictureArea &area)
 {
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
+    if (!makeOutputFile(output))
+        return JobOutcome::Failed;
     ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
     addCrop(preset, area);
     ConverterCommand command =
         titleFileConverterCommand(converterFileArgument(source), preset, scan);
     command.globalOptions << QStringLiteral("-y");
-    command.output = converterFileArgument(temporary);
-    return finishConversion(command.arguments(), temporary, output, {});
+    command.output = converterFileArgument(m_made->path());
+    return finishConversion(command.arguments(), {});
 }
 
-JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QString &temporary,
-                                        const QString &output,
+bool ConvertEng::makeOutputFile(const QString &output)
+{
+    m_made = std::make_unique<OutputFile>(output);
+    if (m_made->isOpen())
+        return true;
+    setCurrentError(QStringLiteral("The output file could not be made in %1 (%2)")
+                        .arg(QFileInfo(output).path(), m_made->error()));
+    m_made.reset();
+    return false;
+}
+
+JobOutcome ConvertEng::finishConversion(const QStringList &arguments,
                                         const std::function<QByteArray()> &feed)
 {
+    const QString temporary = m_made->path();
     m_parseProgress = true;
     m_damage = PictureDamage();
     ProcessEnd end;
@@ -290,14 +267,14 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QStr
             if (!started)
                 job->error = QStringLiteral("The converter could not start");
             else if (end.failure.diskFull)
-                job->error = folderFullText(QFileInfo(output).absolutePath());
+                job->error = folderFullText(QFileInfo(temporary).absolutePath());
             else
                 job->error = end.failure.cause;
         }
     }
 
     if (started && end.killed) {
-        QFile::remove(temporary);
+        discardMade();
         return JobOutcome::StoppedWithoutOutput;
     }
     // A converter ended by SIGTERM after a stop request wrote its file to the end as for "q"; one
@@ -307,12 +284,12 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments, const QStr
     const bool endedWell =
         !end.failure.writeFailed &&
         (end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile));
-    if (started && endedWell && placeOutput(temporary, output))
+    if (started && endedWell)
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
-    const QString folder = QFileInfo(output).absolutePath();
+    const QString folder = QFileInfo(temporary).absolutePath();
     if (started && !QFileInfo(folder).isDir())
         setCurrentError(QStringLiteral("The output folder %1 no longer exists").arg(folder));
-    QFile::remove(temporary);
+    discardMade();
     return JobOutcome::Failed;
 }
 
@@ -325,6 +302,7 @@ JobOutcome ConvertEng::checkOutput(const QString &output, JobOutcome outcome)
         expected = position > 0 ? position : -1;
     }
     const MediaFacts facts = outputFacts(output);
+    m_checkedSeconds = facts.seconds;
     if (m_expected.secondsAtLeast && facts.seconds > expected)
         expected = facts.seconds;
     const QString problem = outputProblem(facts, expected, m_expected.audio);

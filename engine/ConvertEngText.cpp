@@ -3,24 +3,17 @@
 
 #include "ConvertEng.h"
 
-#include "ConverterProcess.h"
+#include "ConverterInputFile.h"
 #include "EngineLog.h"
 #include "OcrModule.h"
 #include "SubtitleRecognizer.h"
 #include "TextTrackMux.h"
 
-#include <QFile>
+#include <vector>
 
 namespace {
 
 constexpr int kProgressStepMs = 200;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
 
 } // namespace
 
@@ -88,31 +81,35 @@ bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         keepNotes();
         return !cutShort;
     }
-    const QString base = workFilePath(QString());
+    // The side files are placed with the output, under its name; the tracks' working files go
+    // once the copy has read them.
+    std::vector<std::unique_ptr<QTemporaryFile>> trackFiles;
     QStringList srtFiles;
     for (qsizetype i = 0; i < tracks.size(); ++i) {
         const QByteArray srt = srtText(tracks.at(i).events);
-        srtFiles << base + QStringLiteral(".%1.srt").arg(i);
-        if (!writeFile(srtFiles.last(), srt))
-            notes << QStringLiteral("The text subtitles could not be written");
-        if (choices.sidecarSrt && !writeFile(sidecarPath(output, tracks.at(i)), srt))
-            notes
-                << QStringLiteral("%1 could not be written").arg(sidecarPath(output, tracks.at(i)));
+        QString error;
+        std::unique_ptr<QTemporaryFile> trackFile = converterInputFile(srt, &error);
+        if (!trackFile) {
+            notes << QStringLiteral("The text subtitles could not be written: ") + error;
+            break;
+        }
+        srtFiles << trackFile->fileName();
+        trackFiles.push_back(std::move(trackFile));
+        if (!choices.sidecarSrt)
+            continue;
+        const QString side = sidecarPath(output, tracks.at(i));
+        auto sideFile = std::make_unique<OutputFile>(side);
+        if (sideFile->write(srt))
+            addSideFile(output, side, std::move(sideFile));
+        else
+            notes << QStringLiteral("%1 could not be written").arg(side);
     }
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     ProcessEnd end;
-    m_checking = true; // a stop must not cut the copy short
-    runProcess(titleRunArguments(textTrackMuxWords(output, tracks, srtFiles), temporary), nullptr,
-               &end, temporary);
-    m_checking = false;
-    for (const QString &file : srtFiles)
-        QFile::remove(file);
-    if (end.exitCode != 0 || end.failure.writeFailed || !replaceFile(temporary, output)) {
-        QFile::remove(temporary);
+    if (srtFiles.size() == tracks.size() &&
+        !rewriteMade(output, textTrackMuxWords(tracks, srtFiles), &end))
         notes << QStringLiteral("The text subtitles could not be added: %1")
                      .arg(end.failure.cause.isEmpty() ? QStringLiteral("the converter failed")
                                                       : end.failure.cause);
-    }
     keepNotes();
     return !cutShort;
 }

@@ -109,31 +109,32 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         setCurrentError(QStringLiteral("The chapter list could not be written: ") + chaptersError);
         return JobOutcome::Failed;
     }
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
+    if (!makeOutputFile(output))
+        return JobOutcome::Failed;
     ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
     addCrop(preset, area);
-    const QStringList words = titleConverterCommand(title, job.choices, kTitleInput,
-                                                    chapters->fileName(), preset, scan)
-                                  .arguments();
+    const QStringList words =
+        titleConverterCommand(title, job.choices, kTitleInput, chapters->fileName(), preset, scan)
+            .arguments();
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
     const std::unique_ptr<SubtitleRecognizer> recognizer =
         makeRecognizer(job, stream.reader().totalSectors());
     m_recognizer = recognizer.get();
-    JobOutcome outcome = finishConversion(titleRunArguments(words, temporary), temporary, output,
-                                          [&stream, &recognizer] {
-                                              const QByteArray packs = stream.next();
-                                              if (recognizer)
-                                                  recognizer->feed(packs);
-                                              return packs;
-                                          });
+    JobOutcome outcome =
+        finishConversion(titleRunArguments(words, m_made->path()), [&stream, &recognizer] {
+            const QByteArray packs = stream.next();
+            if (recognizer)
+                recognizer->feed(packs);
+            return packs;
+        });
     m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, title.chapterStarts);
     if (job.choices.subtitles == SubtitleMode::Keep && !title.subtitles.isEmpty() &&
         (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped)) {
-        const QString cause = writeSubtitleLook(output, subtitleTrackLook(title, area));
+        const QString cause = writeSubtitleLook(m_made->path(), subtitleTrackLook(title, area));
         if (!cause.isEmpty())
             logActivity(QStringLiteral("The subtitle tracks of title %1 keep no colours: %2")
                             .arg(title.number)
@@ -150,11 +151,9 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 
     // A stop before any sector came in leaves nothing to keep, whatever the converter made of it.
     if (m_stopRequested && reader.sectorsRead() == 0) {
-        const bool replaced = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
-        if (replaced)
-            QFile::remove(output);
-        return replaced || outcome == JobOutcome::Failed ? JobOutcome::StoppedWithoutOutput
-                                                         : outcome;
+        const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+        discardMade();
+        return made || outcome == JobOutcome::Failed ? JobOutcome::StoppedWithoutOutput : outcome;
     }
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
     {
@@ -173,7 +172,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
                         .arg(reader.sectorsSkipped() + reader.sectorsMissing())
                         .arg(title.number));
     if (nothingRead && outcome == JobOutcome::Succeeded) {
-        QFile::remove(output);
+        discardMade();
         outcome = JobOutcome::Failed;
     }
     return outcome;
@@ -184,7 +183,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
 // the file keeps them as they were.
 void ConvertEng::clipChapters(const QString &output, const QList<double> &chapterStarts)
 {
-    const double seconds = outputFacts(output).seconds;
+    const double seconds = outputFacts(m_made->path()).seconds;
     if (seconds <= 0)
         return;
     QString chaptersError;
@@ -192,10 +191,7 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
         converterInputFile(chapterMetadata(chapterStarts, seconds), &chaptersError);
     if (!chapters)
         return;
-    const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QStringList words = {QStringLiteral("-i"),
-                               QFileInfo(output).absoluteFilePath(),
-                               QStringLiteral("-f"),
+    const QStringList words = {QStringLiteral("-f"),
                                QStringLiteral("ffmetadata"),
                                QStringLiteral("-i"),
                                chapters->fileName(),
@@ -208,11 +204,20 @@ void ConvertEng::clipChapters(const QString &output, const QList<double> &chapte
                                QStringLiteral("-c"),
                                QStringLiteral("copy")};
     ProcessEnd end;
+    rewriteMade(output, words, &end);
+}
+
+bool ConvertEng::rewriteMade(const QString &output, const QStringList &words, ProcessEnd *end)
+{
+    OutputFile copy(output);
+    if (!copy.isOpen())
+        return false;
+    const QStringList all =
+        QStringList{QStringLiteral("-i"), QFileInfo(m_made->path()).absoluteFilePath()} + words;
     m_checking = true; // the stop that ended the title must not end this run
-    runProcess(titleRunArguments(words, temporary), nullptr, &end, temporary);
+    runProcess(titleRunArguments(all, copy.path()), nullptr, end, copy.path());
     m_checking = false;
-    if (end.exitCode != 0 || end.failure.writeFailed || !replaceFile(temporary, output))
-        QFile::remove(temporary);
+    return end->exitCode == 0 && !end->failure.writeFailed && m_made->takeContentOf(copy);
 }
 
 // Looks at a sample from the middle of the title, fed to the check as the conversion is fed.

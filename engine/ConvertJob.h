@@ -49,6 +49,8 @@ struct ConvertJob
     // A file that appeared at the output's path while the job converted: it was kept and the
     // output took a numbered name instead.
     QString keptFile;
+    // Where what the job made went when it did not take the output's name ("kept as ...").
+    QString placement;
     // What the user should know of a job that went well (language data missing for OCR).
     QStringList notes;
 };

@@ -1,6 +1,7 @@
 #include "OutputNames.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -92,4 +93,36 @@ QStringList outputNameClashes(const QList<NamedOutput> &outputs)
         }
     }
     return clashes;
+}
+
+QString fittedFileName(const QString &name, qsizetype bytes)
+{
+    if (name.toUtf8().size() <= bytes)
+        return name;
+    static const QRegularExpression marks(QStringLiteral(
+        " - (Title|Episode) \\d+|\\b[Ss]\\d{1,3}[Ee]\\d{1,3}\\b|\\(\\d{4}\\)"));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0 && name.size() - dot <= 8;
+    qsizetype keepFrom = hasExtension ? dot : name.size();
+    // The first mark, unless what follows it would crowd out the free text.
+    QRegularExpressionMatchIterator found = marks.globalMatch(name.left(keepFrom));
+    qsizetype first = -1;
+    qsizetype last = -1;
+    while (found.hasNext()) {
+        const qsizetype start = found.next().capturedStart();
+        first = first < 0 ? start : first;
+        last = start;
+    }
+    if (first >= 0)
+        keepFrom = name.mid(first).toUtf8().size() <= bytes / 2 ? first : last;
+    const QString tail = name.mid(keepFrom);
+    QString head = name.left(keepFrom);
+    while (!head.isEmpty() && (head + tail).toUtf8().size() > bytes)
+        head.chop(head.size() > 1 && head.back().isLowSurrogate() ? 2 : 1);
+    while (head.endsWith(QLatin1Char(' ')) || head.endsWith(QLatin1Char('.')))
+        head.chop(1);
+    QString fitted = head + tail;
+    while (fitted.toUtf8().size() > bytes && fitted.size() > head.size()) // a mark too long to keep
+        fitted.remove(head.size(), fitted.at(head.size()).isHighSurrogate() ? 2 : 1);
+    return fitted;
 }

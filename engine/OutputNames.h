@@ -30,3 +30,11 @@ struct NamedOutput
 // name of its own. Names count as the same when they are equal character for character, as for
 // the run, which numbers the later ones.
 QStringList outputNameClashes(const QList<NamedOutput> &outputs);
+
+// The longest output name the engine makes, in bytes of UTF-8: the file systems' 255, less room
+// for what its partial file, a number and a side file's ending add (" (partial).en.forced.srt").
+constexpr qsizetype kOutputNameBytes = 255 - 32;
+// The name, where it is longer than bytes, shortened at a character boundary in its free text,
+// keeping what tells titles apart (" - Title 03", "S01E02", "(1999)"), what follows it and the
+// extension.
+QString fittedFileName(const QString &name, qsizetype bytes = kOutputNameBytes);

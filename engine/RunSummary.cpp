@@ -18,8 +18,7 @@ QString describeEnd(const ConvertJob &job)
     case JobOutcome::CheckFailed:
         return QStringLiteral("converted, but ") + job.error;
     case JobOutcome::Stopped: {
-        const QString text =
-            QStringLiteral("stopped at %1% (partial file kept)").arg(job.reachedPercent);
+        const QString text = QStringLiteral("stopped at %1%").arg(job.reachedPercent);
         return job.error.isEmpty() ? text : text + QStringLiteral(", but ") + job.error;
     }
     case JobOutcome::StoppedWithoutOutput:
@@ -54,6 +53,8 @@ QString describeOutcome(const ConvertJob &job)
         text += QStringLiteral(", saved as \"%1\": \"%2\" appeared during the conversion and was "
                                "kept")
                     .arg(fileNameOf(job.outputPath), fileNameOf(job.keptFile));
+    if (!job.placement.isEmpty())
+        text += QStringLiteral(", ") + job.placement;
     if (job.skippedSectors > 0)
         text += QStringLiteral(", %1 damaged blocks skipped").arg(job.skippedSectors);
     if (job.damagedSeconds > 0) {

@@ -5,7 +5,6 @@
 #include "SubpictureArea.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -186,15 +185,21 @@ std::optional<QList<TopBox>> topBoxes(QFile &file)
     return boxes;
 }
 
-bool copyRange(QFile &from, qint64 begin, qint64 end, QIODevice &to)
+// Moves the bytes from begin to the end of the file by shift, last chunk first, within the same
+// file: the file stays the one the run made, which is how the run knows it when it places it.
+bool shiftTail(QFile &file, qint64 begin, qint64 shift)
 {
-    if (!from.seek(begin))
+    const qint64 size = file.size();
+    if (shift > 0 && !file.resize(size + shift))
         return false;
-    for (qint64 at = begin; at < end;) {
-        const QByteArray chunk = from.read(std::min(kCopyChunk, end - at));
-        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+    for (qint64 end = size; end > begin;) {
+        const qint64 at = std::max(begin, end - kCopyChunk);
+        if (!file.seek(at))
             return false;
-        at += chunk.size();
+        const QByteArray chunk = file.read(end - at);
+        if (chunk.size() != end - at || !file.seek(at + shift) || file.write(chunk) != chunk.size())
+            return false;
+        end = at;
     }
     return true;
 }
@@ -297,11 +302,11 @@ QString writeSubtitleLook(const QString &path, const SubtitleTrackLook &look)
             return file.errorString();
         return {};
     }
-    QSaveFile out(path);
-    if (!file.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    if (!copyRange(file, 0, movie->begin, out) || out.write(rebuilt) != rebuilt.size() ||
-        !copyRange(file, movie->end, file.size(), out) || !out.commit())
-        return out.errorString().isEmpty() ? file.errorString() : out.errorString();
+    const qint64 shift = rebuilt.size() - (movie->end - movie->begin);
+    if (shift < 0)
+        return QStringLiteral("its movie box came out smaller");
+    if (!file.open(QIODevice::ReadWrite) || !shiftTail(file, movie->end, shift) ||
+        !file.seek(movie->begin) || file.write(rebuilt) != rebuilt.size() || !file.flush())
+        return file.errorString();
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "LanguageCodes.h"
 
-#include <QFileInfo>
 
 QList<TextTrackRequest> textTrackRequests(const DvdTitle &title, const TitleChoices &choices)
 {
@@ -18,10 +17,9 @@ QList<TextTrackRequest> textTrackRequests(const DvdTitle &title, const TitleChoi
     return requests;
 }
 
-QStringList textTrackMuxWords(const QString &input, const QList<TextTrack> &tracks,
-                              const QStringList &srtFiles)
+QStringList textTrackMuxWords(const QList<TextTrack> &tracks, const QStringList &srtFiles)
 {
-    QStringList words = {QStringLiteral("-i"), QFileInfo(input).absoluteFilePath()};
+    QStringList words;
     for (const QString &file : srtFiles)
         words << QStringLiteral("-f") << QStringLiteral("srt") << QStringLiteral("-i") << file;
     // The converter reads the chapter marks back as a data track; they are copied as marks.

@@ -28,7 +28,7 @@ QString outputName(const QString &label, const QString &part, int number, const 
         QStringLiteral("%1 - %2 %3").arg(base, part).arg(number, 2, 10, QLatin1Char('0'));
     if (!extension.isEmpty())
         name += QLatin1Char('.') + extension;
-    return name;
+    return fittedFileName(name);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "ConverterProcess.h"
 
+#include "RunRecord.h"
 #include "UserFolders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,31 +18,14 @@
 
 namespace {
 
-const QString kRecordPrefix = QStringLiteral("mconv");
-// A record holds the path of the temporary output its run writes.
-const QString kRecordSuffix = QStringLiteral(".partial");
-// Versions that ran the converter through a shell script left these behind.
-const QString kOldScriptSuffix = QStringLiteral(".sh");
-
-// A record path that no other run of this process or another one takes.
-QString newRecordPath()
-{
-    static std::atomic<unsigned> count{0};
-    return ConverterProcess::scriptFolder() + QLatin1Char('/') + kRecordPrefix +
-           QString::number(getpid()) + QLatin1Char('_') + QString::number(++count) + kRecordSuffix;
-}
-
-void removeTemporaryOutput(const QString &path)
-{
-    if (ConverterProcess::isTemporaryOutputName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)))
-        QFile::remove(path);
-}
+// Versions that ran the converter through a shell script, or kept a record of their own beside
+// it, left files of this prefix behind.
+const QString kOldRunPrefix = QStringLiteral("mconv");
 
 // The runs whose converter may still be alive, for endAll.
 struct LiveRun
 {
     pid_t group;
-    QString record;
     QString temporary;
 };
 
@@ -79,47 +62,14 @@ QString ConverterProcess::scriptFolder()
     return folder;
 }
 
-QString ConverterProcess::temporaryOutputPath(const QString &output, const QString &unique)
+void ConverterProcess::removeLeftovers()
 {
-    const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
-    const QString folder = output.left(slash + 1);
-    const QString name = output.mid(slash + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString ext = dot < 0 ? QString() : name.mid(dot);
-    return folder + QLatin1Char('.') + base + QStringLiteral(".partial-") + unique + ext;
-}
-
-bool ConverterProcess::isTemporaryOutputName(const QString &fileName)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\..*\\.partial--?[0-9]+_[0-9a-f]+(\\.[^./]*)?$"));
-    return pattern.match(fileName).hasMatch();
-}
-
-void ConverterProcess::removeLeftovers(const QStringList &folders)
-{
+    // An old script or record outlives only a run that ended at once; none is followed anywhere.
     const QDir scripts(scriptFolder());
-    const QStringList records =
-        scripts.entryList({kRecordPrefix + QLatin1Char('*') + kRecordSuffix}, QDir::Files);
-    for (const QString &name : records) {
-        QFile record(scripts.filePath(name));
-        if (record.open(QIODevice::ReadOnly))
-            removeTemporaryOutput(QString::fromUtf8(record.readAll()));
-        record.remove();
-    }
     for (const QString &name :
-         scripts.entryList({kRecordPrefix + QLatin1Char('*') + kOldScriptSuffix}, QDir::Files))
+         scripts.entryList({kOldRunPrefix + QLatin1Char('*')}, QDir::Files | QDir::System))
         QFile::remove(scripts.filePath(name));
-
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        const QDir dir(folder);
-        for (const QString &name :
-             dir.entryList({QStringLiteral(".*.partial-*")}, QDir::Files | QDir::Hidden))
-            removeTemporaryOutput(dir.filePath(name));
-    }
+    RunRecord::removeDeadRuns();
 }
 
 void ConverterProcess::endAll()
@@ -127,10 +77,8 @@ void ConverterProcess::endAll()
     std::lock_guard lock(registryLock());
     for (const auto &[process, run] : registry()) {
         kill(-run.group, SIGKILL);
-        if (!run.record.isEmpty())
-            QFile::remove(run.record);
         if (!run.temporary.isEmpty())
-            removeTemporaryOutput(run.temporary);
+            QFile::remove(run.temporary);
     }
 }
 
@@ -147,19 +95,10 @@ void ConverterProcess::setTemporaryOutput(const QString &path)
 
 bool ConverterProcess::start(const QString &program, const QStringList &arguments)
 {
-    if (!m_temporary.isEmpty()) {
-        m_record = newRecordPath();
-        QFile record(m_record);
-        if (record.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            record.write(m_temporary.toUtf8());
-    }
     std::lock_guard lock(registryLock());
-    if (!m_child.start(program, arguments, bool(m_feed))) {
-        if (!m_record.isEmpty())
-            QFile::remove(m_record);
+    if (!m_child.start(program, arguments, bool(m_feed)))
         return false;
-    }
-    registry()[this] = LiveRun{m_child.processId(), m_record, m_temporary};
+    registry()[this] = LiveRun{m_child.processId(), m_temporary};
     m_registered = true;
     if (m_feed) {
         const int fd = m_child.takeDataInput();
@@ -284,6 +223,4 @@ void ConverterProcess::unregister()
     m_registered = false;
     std::lock_guard lock(registryLock());
     registry().erase(this);
-    if (!m_record.isEmpty())
-        QFile::remove(m_record);
 }

@@ -17,8 +17,7 @@
 // and ends with this process. Its output is read as lines with a bounded memory of it. A stop
 // request is passed on as "q", then, while the converter has not ended, as SIGTERM and finally
 // SIGKILL to its process group. Every run that lives is listed in a registry that can end all of
-// them at once. Hidden temporary outputs carry a name that only this class makes, so that those
-// an earlier instance left behind can be found again.
+// them at once.
 class ConverterProcess
 {
 public:
@@ -46,19 +45,15 @@ public:
     ConverterProcess(const ConverterProcess &) = delete;
     ConverterProcess &operator=(const ConverterProcess &) = delete;
 
-    // The data folder of the runs (records of their temporary outputs, chapter lists, the
-    // instance lock), private to the user; made on first use.
+    // The data folder of the runs (their records, the instance lock), private to the user; made
+    // on first use.
     static QString scriptFolder();
 
-    // The hidden file beside output that a conversion writes first; it keeps the output's
-    // extension so that the converter picks the same container.
-    static QString temporaryOutputPath(const QString &output, const QString &unique);
-    static bool isTemporaryOutputName(const QString &fileName);
-    // Removes the records and temporary outputs left by an instance that ended without cleaning up:
-    // those it recorded, and those in the given folders. Only call it while no other instance runs.
-    static void removeLeftovers(const QStringList &folders);
+    // Removes what runs that ended without cleaning up left: the temporary outputs their records
+    // name once their run is dead (see RunRecord), and what older versions kept here.
+    static void removeLeftovers();
 
-    // Kills every live converter's group and removes its record and temporary output.
+    // Kills every live converter's group and removes its temporary output.
     static void endAll();
     static int liveCount();
 
@@ -110,6 +105,5 @@ private:
     QElapsedTimer m_sinceStop;
     bool m_quitDelivered = false;
     bool m_registered = false;
-    QString m_record; // names the temporary output while the run lives
     QString m_temporary;
 };

@@ -1,5 +1,8 @@
 #include "TitleCopy.h"
 
+#include "OutputFile.h"
+#include "RunRecord.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -7,12 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
 
-#include <unistd.h>
 
 namespace {
 
@@ -32,14 +33,14 @@ QString indexPath(const QString &path)
 class RecordingSource final : public SectorSource
 {
 public:
-    RecordingSource(SectorSource &source, QFile &copy) : m_source(source), m_copy(copy) {}
+    RecordingSource(SectorSource &source, OutputFile &copy) : m_source(source), m_copy(copy) {}
 
     bool read(uint32_t sector, int count, unsigned char *buffer) override
     {
         if (!m_source.read(sector, count, buffer))
             return false;
         const qint64 bytes = qint64(count) * kDvdSectorSize;
-        if (m_copy.write(reinterpret_cast<const char *>(buffer), bytes) != bytes) {
+        if (!m_copy.write(QByteArray::fromRawData(reinterpret_cast<const char *>(buffer), bytes))) {
             m_failed = true;
             return false;
         }
@@ -54,10 +55,11 @@ public:
 
     bool failed() const { return m_failed; }
     const QList<IndexedRun> &runs() const { return m_runs; }
+    qint64 size() const { return m_offset; }
 
 private:
     SectorSource &m_source;
-    QFile &m_copy;
+    OutputFile &m_copy;
     QList<IndexedRun> m_runs;
     qint64 m_offset = 0;
     bool m_failed = false;
@@ -74,8 +76,8 @@ bool writeIndex(const QString &path, const QList<IndexedRun> &runs, qint64 size,
                                   {QStringLiteral("sourceSectors"), sourceSectors},
                                   {QStringLiteral("runs"), items}})
             .toJson(QJsonDocument::Compact);
-    QSaveFile file(indexPath(path));
-    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit();
+    OutputFile file(indexPath(path));
+    return file.write(json) && file.place(indexPath(path), false) == OutputFile::Placed::Moved;
 }
 
 // The copy's runs as its index lists them; false when the index is missing, damaged or does not
@@ -141,7 +143,7 @@ QString newCopyPath(const QString &folder, int title)
     const QString stem = QDir(folder).filePath(
         QStringLiteral(".orvex-copy-%1-%2-title%3")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
-            .arg(::getpid())
+            .arg(RunRecord::identity())
             .arg(title, 2, 10, QLatin1Char('0')));
     for (int n = 1;; ++n) {
         const QString path = stem + QStringLiteral("-%1.vob").arg(n);
@@ -155,10 +157,10 @@ TitleCopyResult copyTitle(SectorSource &source, const DvdTitle &title, int angle
                           const std::function<void(qint64, qint64)> &progress)
 {
     TitleCopyResult result;
-    QFile copy(path);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    OutputFile copy(path);
+    if (!copy.isOpen()) {
         result.error = QStringLiteral("The copy \"%1\" cannot be written: %2.")
-                           .arg(QDir::toNativeSeparators(path), copy.errorString());
+                           .arg(QDir::toNativeSeparators(path), copy.error());
         return result;
     }
     RecordingSource recording(source, copy);
@@ -169,12 +171,16 @@ TitleCopyResult copyTitle(SectorSource &source, const DvdTitle &title, int angle
             progress(reader.sectorsRead() + reader.sectorsSkipped(), reader.totalSectors());
     }
     const bool stopped = stop && stop->load();
-    if (recording.failed() || !copy.flush() || stopped ||
-        !writeIndex(path, recording.runs(), copy.size(), source.sectorCount())) {
+    // The sectors take their name first, the index last: a copy without it was cut short.
+    if (recording.failed() || stopped ||
+        copy.place(path, false) != OutputFile::Placed::Moved ||
+        !writeIndex(path, recording.runs(), recording.size(), source.sectorCount())) {
         if (!stopped)
             result.error = QStringLiteral("The copy \"%1\" cannot be written: %2.")
-                               .arg(QDir::toNativeSeparators(path), copy.errorString());
-        copy.close();
+                               .arg(QDir::toNativeSeparators(path),
+                                    copy.error().isEmpty() ? QStringLiteral("the index failed")
+                                                           : copy.error());
+        copy.remove();
         removeCopy(path);
         return result;
     }

@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(app->exitCode(), 0); // ended the ordinary way, not at once
         QVERIFY(!converterRuns());
         QCOMPARE(hiddenFiles(m_output), QStringList());
-        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
+        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1 (partial).mp4"))
+                    .endsWith("stopped\n"));
         QCOMPARE(scripts(), QStringList());
         QVERIFY2(settings().contains(QStringLiteral("OutputPath=") + m_output),
                  qPrintable(settings()));

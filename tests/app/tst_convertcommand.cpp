@@ -305,12 +305,12 @@ private slots:
         const QString message = answerer.texts().last();
         const QRegularExpression stopped(
             QRegularExpression::escape(m_titles.at(0)) +
-            QStringLiteral(": stopped at ([0-9]+)% \\(partial file kept\\)$"));
+            QStringLiteral(": stopped at ([0-9]+)%, kept as \"VTS_01_1 \\(partial\\)\\.mp4\"$"));
         const QRegularExpressionMatch match = stopped.match(message);
         QVERIFY2(match.hasMatch(), qPrintable(message));
         QVERIFY(match.captured(1).toInt() > 0);
         QVERIFY(match.captured(1).toInt() < 100);
-        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
+        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1 (partial).mp4")).endsWith("stopped\n"));
     }
 
     void openFolderInTheEndOfRunMessageShowsTheOutputFolder()
@@ -377,7 +377,7 @@ private slots:
         m_dlg->OnConvert();
         QVERIFY(!closed);
         QVERIFY(m_dlg->isVisible());
-        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1.mp4")).contains("stopped"));
+        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1 (partial).mp4")).contains("stopped"));
     }
 
 private:

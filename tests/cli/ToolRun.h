@@ -26,3 +26,18 @@ inline ToolRun runTool(const QStringList &arguments, int timeoutMs = 300000,
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+// Starts the tool and reads its standard error until it says text; false when it ended first.
+inline bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text,
+                       const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
+{
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    QByteArray err;
+    while (!err.contains(text) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    return process.state() == QProcess::Running;
+}

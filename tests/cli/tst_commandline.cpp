@@ -84,21 +84,6 @@ QStringList journalsSetAside()
         .entryList({QStringLiteral("run-journal.json.*")}, QDir::Files);
 }
 
-// Starts the tool and reads its standard error until it says text; false when it ended first.
-bool startUntil(QProcess &process, const QStringList &arguments, const QByteArray &text,
-                const QString &program = QStringLiteral(ORVEX_CLI_PROGRAM))
-{
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return false;
-    QByteArray err;
-    while (!err.contains(text) && process.state() == QProcess::Running) {
-        process.waitForReadyRead(100);
-        err += process.readAllStandardError();
-    }
-    return process.state() == QProcess::Running;
-}
-
 } // namespace
 
 class CommandLineTest final : public QObject
@@ -540,11 +525,14 @@ private slots:
                                      QStringLiteral("-o"), out},
                                     kConversionTimeoutMs, QStringLiteral(ORVEX_CLI_WITH_FAKE));
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1.mp4: converted, but 2.0 s shorter")),
+        QVERIFY2(run.out.contains(QStringLiteral("/VTS_01_1 (partial).mp4: converted, but 2.0 s "
+                                                 "shorter than the title, kept as \"VTS_01_1 "
+                                                 "(partial).mp4\"")),
                  qPrintable(run.out));
-        QVERIFY(run.out.contains(QStringLiteral("/VTS_02_1.mp4: converted, but no audio")));
+        QVERIFY(run.out.contains(QStringLiteral("/VTS_02_1 (partial).mp4: converted, but no audio")));
         QVERIFY(run.out.contains(QStringLiteral("0 of 2 titles were converted.")));
-        QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
+        QCOMPARE(QDir(out).entryList(QDir::Files),
+                 (QStringList{"VTS_01_1 (partial).mp4", "VTS_02_1 (partial).mp4"}));
     }
 
     void stopOnSignalKeepsPlayablePart_data()
@@ -580,8 +568,10 @@ private slots:
         // The picture cut off by the stop is not taken for damage on the disc.
         QVERIFY2(!output.contains(QStringLiteral("damaged pictures")), qPrintable(output));
         const QString film = out + QStringLiteral("/Long Title - Title 01.mp4");
+        const QString partial = out + QStringLiteral("/Long Title - Title 01 (partial).mp4");
+        QVERIFY(output.contains(QStringLiteral(", kept as \"Long Title - Title 01 (partial).mp4\"")));
         // The pictures stop where the run did; the chapter marks still reach the title's end.
-        const double seconds = videoDuration(probeJson(film));
+        const double seconds = videoDuration(probeJson(partial));
         QVERIFY2(seconds > 0 && seconds < 40, qPrintable(QString::number(seconds)));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
@@ -592,6 +582,7 @@ private slots:
             const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs);
             QCOMPARE(resumed.status, 0);
             QVERIFY(qAbs(videoDuration(probeJson(film)) - 40) <= 0.5);
+            QVERIFY(!QFileInfo::exists(partial));
             QCOMPARE(journals(), QStringList());
         }
     }
@@ -726,13 +717,14 @@ private slots:
         ::kill(pid_t(stopped.processId()), SIGTERM);
         QVERIFY(stopped.waitForFinished(60000));
         QCOMPARE(stopped.exitCode(), 130);
-        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("stopped\n"));
+        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1 (partial).mp4")).endsWith("stopped\n"));
 
         const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs,
                                         QStringLiteral(ORVEX_CLI_WITH_FAKE));
         QCOMPARE(resumed.status, 0);
         QVERIFY2(resumed.err.contains(said), qPrintable(resumed.err));
         QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("complete\n"));
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/VTS_01_1 (partial).mp4")));
         QVERIFY(readFile(out + QStringLiteral("/VTS_02_1.mp4")).endsWith("complete\n"));
         QCOMPARE(readFile(out + QStringLiteral("/VTS_03_1.mp4")) == "the user's own file",
                  !replaced);

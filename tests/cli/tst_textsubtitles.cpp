@@ -5,6 +5,7 @@
 #include "DvdFixture.h"
 #include "OcrModule.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "ToolRun.h"
 
 #include <QDir>
@@ -182,6 +183,71 @@ private slots:
             QVERIFY(qAbs(inTrack.at(i).end - kEnglish.at(i).end) <= 0.1);
         }
         compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.fr.srt")), kFrench);
+    }
+
+    // Side files follow their MP4: a side file's name taken by the user's file or by a link is
+    // left as it is, and the new side file is numbered; with the MP4's own name taken, the side
+    // files are numbered with it.
+    void sideFilesNeverReplaceWhatIsThere_data()
+    {
+        QTest::addColumn<bool>("mp4Taken");
+        QTest::newRow("only the side files' names taken") << false;
+        QTest::newRow("the MP4's name taken too") << true;
+    }
+
+    void sideFilesNeverReplaceWhatIsThere()
+    {
+        QFETCH(bool, mp4Taken);
+        const QString out = m_work.filePath(QStringLiteral("taken-") + QTest::currentDataTag());
+        const QString elsewhere = m_work.filePath(QStringLiteral("elsewhere-%1").arg(mp4Taken));
+        const QString target = elsewhere + QStringLiteral("/notes.txt");
+        writeFile(target, "the user's notes");
+        writeFile(out + QStringLiteral("/dvd - Title 01.en.srt"), "the user's subtitles");
+        QVERIFY(QFile::link(target, out + QStringLiteral("/dvd - Title 01.fr.srt")));
+        if (mp4Taken)
+            writeFile(out + QStringLiteral("/dvd - Title 01.mp4"), "the user's film");
+        const ToolRun run =
+            runTool({"convert", m_dvd, "--title", "1", "--subtitles", "text:all", "--srt",
+                     "--no-overwrite", "-o", out});
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+
+        QCOMPARE(readFile(target), QByteArray("the user's notes"));
+        QCOMPARE(readFile(out + QStringLiteral("/dvd - Title 01.en.srt")),
+                 QByteArray("the user's subtitles"));
+        QCOMPARE(QFile::symLinkTarget(out + QStringLiteral("/dvd - Title 01.fr.srt")), target);
+        if (mp4Taken) {
+            // Kept without a question: nothing new was made.
+            QCOMPARE(readFile(out + QStringLiteral("/dvd - Title 01.mp4")),
+                     QByteArray("the user's film"));
+            QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+            return;
+        }
+        compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01 (2).en.srt")), kEnglish);
+        compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01 (2).fr.srt")), kFrench);
+        QVERIFY2(run.out.contains(QStringLiteral("subtitles saved as \"dvd - Title 01 (2).en.srt\": "
+                                                 "\"dvd - Title 01.en.srt\" was kept")),
+                 qPrintable(run.out));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 5);
+    }
+
+    // With the MP4 replaced as agreed, its side files are replaced with it, the link itself and
+    // never the file it points at.
+    void sideFilesAreReplacedWithTheirMp4()
+    {
+        const QString out = m_work.filePath(QStringLiteral("replaced"));
+        const QString target = m_work.filePath(QStringLiteral("elsewhere-replaced/notes.txt"));
+        writeFile(target, "the user's notes");
+        writeFile(out + QStringLiteral("/dvd - Title 01.mp4"), "an older film");
+        writeFile(out + QStringLiteral("/dvd - Title 01.en.srt"), "older subtitles");
+        QVERIFY(QFile::link(target, out + QStringLiteral("/dvd - Title 01.fr.srt")));
+        const ToolRun run = runTool({"convert", m_dvd, "--title", "1", "--subtitles", "text:all",
+                                     "--srt", "--overwrite", "-o", out});
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QCOMPARE(readFile(target), QByteArray("the user's notes"));
+        compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.en.srt")), kEnglish);
+        QVERIFY(!QFileInfo(out + QStringLiteral("/dvd - Title 01.fr.srt")).isSymLink());
+        compareEvents(parseSrt(out + QStringLiteral("/dvd - Title 01.fr.srt")), kFrench);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
     }
 
     void forcedOnlyGivesTheForcedLines()

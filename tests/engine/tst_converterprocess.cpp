@@ -2,6 +2,7 @@
 // end of a child whose starter is gone, and the removal of what an earlier instance left.
 
 #include "ConverterProcess.h"
+#include "FileLock.h"
 #include "InstanceLock.h"
 #include "OutputLines.h"
 #include "TestEnvironment.h"
@@ -161,33 +162,59 @@ private slots:
         QCOMPARE(WTERMSIG(status), SIGKILL);
     }
 
-    void leftoversOfAnEarlierInstanceAreRemovedByName()
+    // Only a dead run's own record leads to its temporaries; a name that merely looks like one, a
+    // live run's file and whatever a record names outside the run's own names stay.
+    void leftoversOfDeadRunsAreRemovedThroughTheirRecords()
     {
         QTemporaryDir output;
         QTemporaryDir elsewhere;
-        const QString partial = output.filePath(QStringLiteral(".VTS_01_1.partial-123_7f3a.mp4"));
-        const QString negativeTick = output.filePath(QStringLiteral(".b.partial--5_1.mkv"));
-        const QString recorded = elsewhere.filePath(QStringLiteral(".c.partial-9_ff.mp4"));
-        const QString recordedButForeign = elsewhere.filePath(QStringLiteral("c.mp4"));
-        const QStringList kept = {output.filePath(QStringLiteral("VTS_01_1.mp4")),
-                                  output.filePath(QStringLiteral(".notes.partial-x.mp4")),
-                                  output.filePath(QStringLiteral(".a.partial-12_xyz.mp4")),
-                                  recordedButForeign};
-        for (const QString &path : QStringList{partial, negativeTick, recorded} + kept)
+        const QString runs = ConverterProcess::scriptFolder() + QStringLiteral("/runs");
+        QVERIFY(QDir().mkpath(runs));
+        const QString dead = QStringLiteral("hostA-12-beef");
+        const QString live = QStringLiteral("hostB-13-cafe");
+        const QString deadTemporary =
+            output.filePath(QStringLiteral(".VTS_01_1.partial-hostA-12-beef-1.mp4"));
+        const QString target = elsewhere.filePath(QStringLiteral("film.mp4"));
+        const QString link = output.filePath(QStringLiteral(".x.partial-hostA-12-beef-2.mp4"));
+        const QString liveTemporary =
+            output.filePath(QStringLiteral(".VTS_01_2.partial-hostB-13-cafe-1.mp4"));
+        const QStringList kept = {
+            output.filePath(QStringLiteral("VTS_01_1.mp4")),
+            output.filePath(QStringLiteral(".notes.partial-2024_beef.txt")),
+            output.filePath(QStringLiteral(".VTS_01_1.partial-123_7f3a.mp4")),
+            elsewhere.filePath(QStringLiteral("c.mp4")),
+            elsewhere.filePath(QStringLiteral(".c.partial-9_ff.mp4")),
+            target,
+            liveTemporary,
+        };
+        for (const QString &path : QStringList{deadTemporary} + kept)
             writeFile(path, "x");
+        QVERIFY(QFile::link(target, link));
+        // The dead run names its temporary, a link of its name and files it never made.
+        writeFile(runs + QLatin1Char('/') + dead + QStringLiteral(".run"),
+                  QStringList{deadTemporary, link, kept.at(1), kept.at(2), kept.at(3), target}
+                      .join(QLatin1Char('\n'))
+                      .toUtf8());
+        const QString liveRecord = runs + QLatin1Char('/') + live + QStringLiteral(".run");
+        writeFile(liveRecord, liveTemporary.toUtf8());
+        FileLock liveLock;
+        QVERIFY(liveLock.tryLock(liveRecord));
         const QString scripts = ConverterProcess::scriptFolder();
         writeFile(scripts + QStringLiteral("/mconv1_a.sh"), "#!/bin/sh\n");
-        writeFile(scripts + QStringLiteral("/mconv1_a.sh.partial"), recorded.toUtf8());
-        writeFile(scripts + QStringLiteral("/mconv2_b.sh.partial"), recordedButForeign.toUtf8());
+        // A script's record as earlier versions wrote it is not followed.
+        writeFile(scripts + QStringLiteral("/mconv1_a.sh.partial"), kept.at(4).toUtf8());
         writeFile(scripts + QStringLiteral("/notes.txt"), "x");
 
-        ConverterProcess::removeLeftovers({output.path()});
-        for (const QString &path : {partial, negativeTick, recorded})
-            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        ConverterProcess::removeLeftovers();
+        QVERIFY(!QFile::exists(deadTemporary));
         for (const QString &path : kept)
             QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(QFile::symLinkTarget(link), target);
+        QVERIFY(!QFile::exists(runs + QLatin1Char('/') + dead + QStringLiteral(".run")));
+        QVERIFY(QFile::exists(liveRecord));
         QCOMPARE(QDir(scripts).entryList(QDir::Files), QStringList{"notes.txt"});
         QFile::remove(scripts + QStringLiteral("/notes.txt"));
+        QFile::remove(liveRecord);
     }
 
     void onlyTheFirstInstanceHoldsTheLockAlone()

@@ -79,8 +79,8 @@ private slots:
         for (const QString &standard : {QStringLiteral("ntsc"), QStringLiteral("pal")}) {
             QTest::addRow("%s, cut short", qPrintable(standard))
                 << standard << Damage::Cut << JobOutcome::CheckFailed
-                << "^converted, but \\d+\\.\\d s shorter than the title, \\d+ damaged blocks "
-                   "skipped(, 0\\.\\d s of damaged pictures at 0:00:0\\d)?$";
+                << "^converted, but \\d+\\.\\d s shorter than the title, kept as \"[^\"]+ "
+                   "\\(partial\\)\\.mp4\", \\d+ damaged blocks skipped(, 0\\.\\d s of damaged pictures at 0:00:0\\d)?$";
             QTest::addRow("%s, zeroed span", qPrintable(standard))
                 << standard << Damage::Zeroed << JobOutcome::Succeeded
                 << "^converted, \\d+\\.\\d s of damaged pictures at 0:00:0[3-6]$";

@@ -76,10 +76,14 @@ private slots:
         QVERIFY(engine.addTitle(read.disc, 0, choices));
         engine.start();
 
-        // The converted pictures take the output's name while the OCR catches up.
-        const QString mp4 = out + QStringLiteral("/dvd - Title 01.mp4");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mp4) || engine.state() > EngineState::Stopping,
-                                 120000);
+        // The converted pictures wait in their hidden file, the converter done, while the OCR
+        // catches up.
+        const auto converted = [&out] {
+            const QFileInfoList made = QDir(out).entryInfoList(
+                {QStringLiteral(".dvd - Title 01.partial-*.mp4")}, QDir::Files | QDir::Hidden);
+            return !made.isEmpty() && made.first().size() > 0 && ConverterProcess::liveCount() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(converted() || engine.state() > EngineState::Stopping, 120000);
         QVERIFY2(engine.state() == EngineState::Running, "the OCR was done before the stop");
         QElapsedTimer stopping;
         stopping.start();
@@ -93,20 +97,21 @@ private slots:
         // The text tracks hold the subtitles read before the stop: fewer than were authored.
         qsizetype events = 0;
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
-            QFile srt(out + QStringLiteral("/dvd - Title 01.%1.srt").arg(language));
+            QFile srt(out + QStringLiteral("/dvd - Title 01 (partial).%1.srt").arg(language));
             if (srt.open(QIODevice::ReadOnly))
                 events += srt.readAll().count(" --> ");
         }
         QVERIFY2(events < 2 * kEvents, qPrintable(QString::number(events)));
-        // Nothing but the title's file and its sidecars in the output folder, and no script of
-        // the run left behind.
+        // Nothing but the title's partial file and its sidecars in the output folder, and no
+        // script of the run left behind.
         for (const QString &file : QDir(out).entryList(QDir::Files | QDir::Hidden))
-            QVERIFY2(file.startsWith(QStringLiteral("dvd - Title 01.")) &&
+            QVERIFY2(file.startsWith(QStringLiteral("dvd - Title 01 (partial).")) &&
                          (file.endsWith(QStringLiteral(".mp4")) ||
                           file.endsWith(QStringLiteral(".srt"))),
                      qPrintable(file));
         QCOMPARE(QDir(ConverterProcess::scriptFolder()).entryList(QDir::Files), scriptsBefore);
-        QVERIFY(probeMedia(mp4).duration > kSeconds - 1);
+        QVERIFY(probeMedia(out + QStringLiteral("/dvd - Title 01 (partial).mp4")).duration >
+                kSeconds - 1);
     }
 };
 

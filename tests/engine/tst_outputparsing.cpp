@@ -370,7 +370,7 @@ private slots:
         QTest::newRow("one frame") << JobOutcome::Succeeded << 1 / 29.97 << 5.0
                                    << "converted, 0.1 s of damaged pictures at 0:00:05";
         QTest::newRow("stopped") << JobOutcome::Stopped << 12.04 << 7320.0
-                                 << "stopped at 40% (partial file kept), 12.1 s of damaged "
+                                 << "stopped at 40%, 12.1 s of damaged "
                                     "pictures at 2:02:00";
     }
 

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(engine.state(), EngineState::Stopped);
         QCOMPARE(engine.jobs().first().outcome, JobOutcome::Stopped);
         QCOMPARE(engine.jobs().first().percent, 100);
-        const Streams partial = probeStreams(out + QStringLiteral("/VTS_01_1.mp4"));
+        const Streams partial = probeStreams(out + QStringLiteral("/VTS_01_1 (partial).mp4"));
         QCOMPARE(partial.codecs, (QStringList{"h264", "aac"}));
         QVERIFY2(partial.duration > 0 && partial.duration < 59,
                  qPrintable(QString::number(partial.duration)));

@@ -127,6 +127,12 @@ class RunnerTest final : public QObject
         return m_outputs + QLatin1Char('/') + name + QStringLiteral(".mp4");
     }
 
+    // Where a title cut short is kept.
+    QString partial(const QString &name) const
+    {
+        return output(name + QStringLiteral(" (partial)"));
+    }
+
     // Output files and scripts that a run may leave: nothing but the outputs themselves.
     void verifyNoLeftovers(const QStringList &outputs)
     {
@@ -400,13 +406,37 @@ private slots:
         QCOMPARE(jobs.at(0).outcome, JobOutcome::Succeeded);
         QCOMPARE(jobs.at(1).outcome, JobOutcome::Stopped);
         QCOMPARE(jobs.at(1).percent, 100); // the partial output is kept
-        QVERIFY(readFile(output("b")).endsWith("stopped\n"));
+        QVERIFY(readFile(partial("b")).endsWith("stopped\n"));
+        QCOMPARE(jobs.at(1).outputPath, partial("b"));
         for (int i = 2; i < 5; ++i) {
             QCOMPARE(jobs.at(i).percent, 0);
             QCOMPARE(jobs.at(i).outputPath, QString());
             QCOMPARE(jobs.at(i).outcome, JobOutcome::Pending);
         }
-        verifyNoLeftovers({"a", "b"});
+        verifyNoLeftovers({"a", "b (partial)"});
+    }
+
+    // A title cut short never takes its output's name: a later run that keeps existing files
+    // converts it whole and removes its part.
+    void aStoppedTitleIsConvertedWholeByTheNextRun()
+    {
+        {
+            ConvertEng stopped;
+            setUpConversion(stopped, {source("a", "duration=100 pace=20")});
+            QVERIFY(stopped.start());
+            QVERIFY(waitForConversion(stopped, 0, 5));
+            QVERIFY(stopped.requestStop());
+            waitForEnd(stopped);
+            QCOMPARE(stopped.jobs().first().outcome, JobOutcome::Stopped);
+            QVERIFY(!QFileInfo::exists(output("a")));
+        }
+        ConvertEng again;
+        setUpConversion(again, {source("a", "duration=3 pace=10")});
+        QVERIFY(again.start());
+        waitForEnd(again);
+        QCOMPARE(again.jobs().first().outcome, JobOutcome::Succeeded);
+        QVERIFY(readFile(output("a")).endsWith("complete\n"));
+        verifyNoLeftovers({"a"});
     }
 
     void eachConvertedFileIsChecked_data()
@@ -429,7 +459,8 @@ private slots:
             << QByteArray("duration=0 pace=10") << int(JobOutcome::Succeeded) << QString();
     }
 
-    // The file is kept whatever the check finds; the cause goes with the job.
+    // A file that fails its check never takes the output's name; it is kept aside as a partial
+    // file and the cause goes with the job.
     void eachConvertedFileIsChecked()
     {
         QFETCH(QByteArray, behaviour);
@@ -444,8 +475,9 @@ private slots:
         QCOMPARE(int(job.outcome), outcome);
         QCOMPARE(job.error, problem);
         QCOMPARE(job.percent, 100);
-        QVERIFY(readFile(output("a")).endsWith("complete\n"));
-        verifyNoLeftovers({"a"});
+        const QString kept = problem.isEmpty() ? QStringLiteral("a") : QStringLiteral("a (partial)");
+        QVERIFY(readFile(output(kept)).endsWith("complete\n"));
+        verifyNoLeftovers({kept});
     }
 
     // A stopped file is checked against the part converted, and stays a stopped one.
@@ -473,7 +505,7 @@ private slots:
         QCOMPARE(job.outcome, JobOutcome::Stopped);
         QVERIFY(job.position >= 10);
         QCOMPARE(job.error, problem);
-        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+        QVERIFY(readFile(partial("a")).endsWith("stopped\n"));
     }
 
     void stopDuringDurationProbeStillStopsTheConversion()
@@ -492,7 +524,7 @@ private slots:
         QCOMPARE(first.duration, 0);
         QCOMPARE(first.outcome, JobOutcome::Stopped);
         QCOMPARE(first.percent, 100);
-        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+        QVERIFY(readFile(partial("a")).endsWith("stopped\n"));
         QCOMPARE(engine.jobs().at(1).outputPath, QString());
     }
 
@@ -516,7 +548,7 @@ private slots:
         QVERIFY(waitForConversion(engine, 0));
         engine.requestStop();
         QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, 5000);
-        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+        QVERIFY(readFile(partial("a")).endsWith("stopped\n"));
     }
 
     void failedJobBetweenTwoGoodOnesKeepsTheOlderOutput_data()
@@ -601,8 +633,9 @@ private slots:
         QCOMPARE(engine.jobs().at(1).outcome, JobOutcome::Pending);
         QCOMPARE(ConverterProcess::liveCount(), 0);
         if (outcome == JobOutcome::Stopped)
-            QVERIFY(readFile(output("a")).startsWith("arg: -y\n"));
-        verifyNoLeftovers(outcome == JobOutcome::Stopped ? QStringList{"a"} : QStringList{});
+            QVERIFY(readFile(partial("a")).startsWith("arg: -y\n"));
+        verifyNoLeftovers(outcome == JobOutcome::Stopped ? QStringList{"a (partial)"}
+                                                         : QStringList{});
     }
 
     void failedJobKeepsTheConvertersLastErrorLine_data()

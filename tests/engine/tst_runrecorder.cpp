@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(recorder.journal().doneCount(), 1);
         // The part of the stopped job is the run's own, to be replaced when it is taken up.
         QCOMPARE(recorder.journal().partialOutputs(),
-                 QSet<QString>{m_dir.filePath(QStringLiteral("out/b.mp4"))});
+                 QSet<QString>{m_dir.filePath(QStringLiteral("out/b (partial).mp4"))});
     }
 
     // A resumed run converts only some entries: its jobs name the entries they stand for.

@@ -2,6 +2,7 @@
 // language tags of its audio tracks.
 
 #include "LanguageCodes.h"
+#include "OutputNames.h"
 #include "TitleOutput.h"
 
 #include <QTest>
@@ -74,6 +75,49 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QString, name);
         QCOMPARE(titleFileOutputName(path, extension), name);
+    }
+
+    // A name longer than a file system takes loses free text at a character boundary, never what
+    // tells titles apart, what follows it or the extension.
+    void longNamesAreShortenedToFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        const QString long200 = QString(100, QChar(0xe9)); // 200 bytes
+        QTest::newRow("title") << long200 + QStringLiteral("x - Title 03.mp4")
+                               << QStringLiteral(" - Title 03.mp4");
+        QTest::newRow("numbered title") << long200 + QStringLiteral(" - Title 03 (2).mp4")
+                                        << QStringLiteral(" - Title 03 (2).mp4");
+        QTest::newRow("episode") << long200 + QStringLiteral(" S02E11 - Title 04.mp4")
+                                 << QStringLiteral(" S02E11 - Title 04.mp4");
+        QTest::newRow("film") << QStringLiteral("The ") + long200 + QStringLiteral(" (1999).mp4")
+                              << QStringLiteral(" (1999).mp4");
+        QTest::newRow("free text only") << long200 + long200 + QStringLiteral(".mp4")
+                                        << QStringLiteral(".mp4");
+        QTest::newRow("characters beyond 16 bits")
+            << QString::fromUtf8("\xf0\x9f\x8e\xac").repeated(60) + QStringLiteral(" - Title 01.mp4")
+            << QStringLiteral(" - Title 01.mp4");
+    }
+
+    void longNamesAreShortenedToFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        const QString fitted = fittedFileName(name);
+        QVERIFY2(fitted.toUtf8().size() <= kOutputNameBytes, qPrintable(fitted));
+        QVERIFY2(fitted.size() > kept.size() + 20, qPrintable(fitted));
+        QVERIFY2(fitted.endsWith(kept), qPrintable(fitted));
+        QVERIFY(name.startsWith(fitted.left(fitted.size() - kept.size())));
+        QVERIFY(!fitted.toUtf8().contains("\xef\xbf\xbd")); // no character cut in half
+        QCOMPARE(fittedFileName(QStringLiteral("Film - Title 01.mp4")),
+                 QStringLiteral("Film - Title 01.mp4"));
+    }
+
+    void titleNamesFitTheFileSystem()
+    {
+        const QString name = titleOutputName(QString(300, QLatin1Char('a')), 7, QStringLiteral("mp4"));
+        QVERIFY(name.toUtf8().size() <= kOutputNameBytes);
+        QVERIFY(name.endsWith(QStringLiteral("a - Title 07.mp4")));
     }
 
     void chaptersRunToTheNextStartAndTheLastToTheEnd()

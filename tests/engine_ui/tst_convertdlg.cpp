@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(answerer.seen().first().caption, applicationTitle());
         QCOMPARE(answerer.seen().first().owner, &dialog);
         QCOMPARE(dialog.m_engine.state(), EngineState::Stopped);
-        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+        QVERIFY(readFile(output("a (partial)")).endsWith("stopped\n"));
         QCOMPARE(dialog.m_engine.jobs().at(0).outcome, JobOutcome::Stopped);
         QCOMPARE(dialog.m_engine.jobs().at(1).outputPath, QString());
         QVERIFY(dialog.failedTitles().isEmpty());
@@ -263,7 +263,7 @@ private slots:
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(dialog.m_engine.state(), EngineState::Stopped);
-        QVERIFY(readFile(output("a")).endsWith("stopped\n"));
+        QVERIFY(readFile(output("a (partial)")).endsWith("stopped\n"));
     }
 
     void existingOutputsAreAskedAbout_data()
@@ -328,9 +328,12 @@ private slots:
         prepare(dialog, sources);
         QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
         QCOMPARE(dialog.summary(),
-                 sources.at(0) + QStringLiteral(": converted, but 5.0 s shorter than the title\n") +
-                     sources.at(1) + QStringLiteral(": converted, but no audio\n") + sources.at(2) +
-                     QStringLiteral(": converted"));
+                 sources.at(0) +
+                     QStringLiteral(": converted, but 5.0 s shorter than the title, kept as "
+                                    "\"a (partial).mp4\"\n") +
+                     sources.at(1) +
+                     QStringLiteral(": converted, but no audio, kept as \"b (partial).mp4\"\n") +
+                     sources.at(2) + QStringLiteral(": converted"));
         QCOMPARE(dialog.headline(), QStringLiteral("1 of 3 titles were converted."));
         QVERIFY(dialog.failedTitles().isEmpty());
     }
@@ -362,7 +365,7 @@ private slots:
         dialog.reset();
         QVERIFY(elapsed.elapsed() < 5000);
         QVERIFY(answerer.seen().isEmpty());
-        QCOMPARE(readFile(output("a")).endsWith("stopped\n"), !outputExists);
+        QCOMPARE(readFile(output("a (partial)")).endsWith("stopped\n"), !outputExists);
         QCOMPARE(readFile(output("a")) == "older output", outputExists);
         QVERIFY(!QFile::exists(output("b")));
     }

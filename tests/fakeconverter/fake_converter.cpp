@@ -17,6 +17,7 @@
 //   errors=LINES    halfway, print these lines ("|" between lines, "~" for a blank) and exit
 //   status=N        the exit status after errors= (default 1; "Conversion failed!" unless 0)
 //   short=1         end well (status 0) halfway, as a converter that stops early
+//   full=1          as short=1, with the error of a full disk before the end
 //   noaudio=1       convert without the audio stream
 //   audio=0         the probe names no audio stream
 //
@@ -179,6 +180,12 @@ int convert(const std::vector<std::string> &arguments, const std::string &output
             std::abort();
         if (position * 2 > duration && setting(settings, "short", 0))
             break;
+        if (position * 2 > duration && setting(settings, "full", 0)) {
+            std::fprintf(stderr, "\n[mp4 @ 0x55d0] Error writing trailer of %s: No space left on "
+                                 "device\nvideo:%ldkB audio:0kB\n",
+                         output.c_str(), position * 100);
+            return 0;
+        }
         std::fprintf(stderr,
                      "frame=%5ld fps= 25 q=28.0 size=%6ldkB time=%s bitrate= 418.9kbits/s "
                      "speed=%.3gx\r",

@@ -1,0 +1,244 @@
+// What a run puts into its output folder: only checked files under their own names, never over a
+// file it was not agreed to replace, never a file of another run.
+
+#include "DvdFixture.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "ToolRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+TestEnvironment environment;
+
+constexpr int kConversionTimeoutMs = 240000;
+const QString kFake = QStringLiteral(ORVEX_CLI_WITH_FAKE);
+
+// A DVD folder of one fake title file, VTS_<number>_1.VOB, for the fake converter.
+QString fakeDvd(const QString &folder, int number, const QByteArray &behaviour)
+{
+    writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(number, 2, 10, QLatin1Char('0')),
+              behaviour);
+    return folder;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The journals of interrupted runs, which a test that stops runs by signals leaves.
+void removeJournals()
+{
+    QDir(environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/runs")).removeRecursively();
+}
+
+// The bytes of the first top-level box of an MP4 file of that type; 0 without one.
+qint64 topLevelBoxBytes(const QString &path, const QByteArray &type)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (qint64 at = 0; at + 8 <= file.size();) {
+        file.seek(at);
+        const QByteArray header = file.read(8);
+        const qint64 size = qint64(quint8(header[0])) << 24 | quint8(header[1]) << 16 |
+                            quint8(header[2]) << 8 | quint8(header[3]);
+        if (header.mid(4, 4) == type)
+            return size;
+        if (size < 8)
+            return 0;
+        at += size;
+    }
+    return 0;
+}
+
+// Fills the file system of folder with a file until only bytes are free.
+bool fillUpTo(const QString &folder, qint64 bytes)
+{
+    const qint64 free = QStorageInfo(folder).bytesAvailable();
+    QFile filler(folder + QStringLiteral("/filler"));
+    return free > bytes && filler.open(QIODevice::WriteOnly) &&
+           filler.write(QByteArray(free - bytes, 'x')) == free - bytes && filler.flush() &&
+           QStorageInfo(folder).bytesAvailable() == bytes;
+}
+
+} // namespace
+
+class OutputPlacementTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_work.isValid()); }
+
+    // The converter ends well but says the disk is full: the user's file stays as it was and
+    // what the run made is kept aside, as it plays.
+    void aFileFailingItsCheckReplacesNothing()
+    {
+        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("full-dvd")), 1,
+                                    "duration=10 pace=10 full=1");
+        const QString out = m_work.filePath(QStringLiteral("full"));
+        writeFile(out + QStringLiteral("/VTS_01_1.mp4"), "the user's film");
+        const ToolRun run = runTool({QStringLiteral("convert"), QStringLiteral("--files"), dvd,
+                                     QStringLiteral("-o"), out, QStringLiteral("--overwrite")},
+                                    kConversionTimeoutMs, kFake);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(readFile(out + QStringLiteral("/VTS_01_1.mp4")), QByteArray("the user's film"));
+        QVERIFY2(run.out.contains(QStringLiteral("kept as \"VTS_01_1 (partial).mp4\"")),
+                 qPrintable(run.out));
+        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1 (partial).mp4")).contains("time 5\n"));
+        QCOMPARE(filesIn(out), (QStringList{"VTS_01_1 (partial).mp4", "VTS_01_1.mp4"}));
+    }
+
+    // The real converter on a disk that fills up just before the file's index: it says so and
+    // still ends well, and the file it made does not play. The user's file stays byte for byte.
+    void aFullDiskReplacesNothing()
+    {
+        if (geteuid() != 0)
+            QSKIP("a small file system to fill is mounted only where the test runs as root");
+        const QString dvd = m_work.filePath(QStringLiteral("Full Disk"));
+        AuthoredTitle title;
+        title.chapterSeconds = {6};
+        title.busyPictures = true;
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("full-work"))));
+        QVERIFY(authorDvd(dvd, {{title}}, m_work.filePath(QStringLiteral("full-work"))));
+        // The same conversion on a roomy disk tells how much of the file comes before its index.
+        const QString roomy = m_work.filePath(QStringLiteral("roomy"));
+        const QStringList arguments = {QStringLiteral("convert"), dvd, QStringLiteral("--overwrite"),
+                                       QStringLiteral("-o")};
+        QCOMPARE(runTool(arguments + QStringList{roomy}, kConversionTimeoutMs).status, 0);
+        const QString made = roomy + QStringLiteral("/Full Disk - Title 01.mp4");
+        const qint64 index = topLevelBoxBytes(made, "moov");
+        QVERIFY(index > 0);
+        const qint64 beforeIndex = QFileInfo(made).size() - index;
+
+        const QString out = m_work.filePath(QStringLiteral("small-disk"));
+        QVERIFY(QDir().mkpath(out));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64m", "tmpfs", out}) != 0)
+            QSKIP("this machine cannot mount a small file system");
+        const auto unmount = qScopeGuard([&out] { QProcess::execute("umount", {"-l", out}); });
+        const QByteArray film(64 * 1024, 'f');
+        writeFile(out + QStringLiteral("/Full Disk - Title 01.mp4"), film);
+        // Room for the pictures and sound, to the page, and not for the index after them.
+        constexpr qint64 kPage = 4096;
+        const qint64 room = (beforeIndex + kPage - 1) / kPage * kPage;
+        QVERIFY2(room < beforeIndex + index, "the index fits in the page the pictures end in");
+        QVERIFY(fillUpTo(out, room));
+
+        const ToolRun run = runTool(arguments + QStringList{out}, kConversionTimeoutMs);
+        QVERIFY2(run.status != 0, qPrintable(run.out + run.err));
+        QCOMPARE(readFile(out + QStringLiteral("/Full Disk - Title 01.mp4")), film);
+        QVERIFY2(run.out.contains(QStringLiteral("the file made was removed")), qPrintable(run.out));
+        QCOMPARE(filesIn(out), (QStringList{"Full Disk - Title 01.mp4", "filler"}));
+    }
+
+    // Stopped by a signal, the title is kept aside; the next run that keeps existing files
+    // converts it whole and removes its part.
+    void aStoppedTitleIsConvertedWholeNextTime_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+
+    void aStoppedTitleIsConvertedWholeNextTime()
+    {
+        QFETCH(int, signal);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("shelf-dvd-") + tag), 1,
+                                    "duration=30 pace=100");
+        const QString out = m_work.filePath(QStringLiteral("shelf-") + tag);
+        const QStringList arguments = {QStringLiteral("convert"), QStringLiteral("--files"), dvd,
+                                       QStringLiteral("-o"), out, QStringLiteral("--no-overwrite")};
+        QProcess stopped;
+        QVERIFY(startUntil(stopped, arguments, "%  elapsed", kFake));
+        ::kill(pid_t(stopped.processId()), signal);
+        QVERIFY(stopped.waitForFinished(60000));
+        QCOMPARE(stopped.exitCode(), 130);
+        const QString said = QString::fromUtf8(stopped.readAllStandardOutput());
+        QVERIFY2(said.contains(QStringLiteral(", kept as \"VTS_01_1 (partial).mp4\"")),
+                 qPrintable(said));
+        QCOMPARE(filesIn(out), QStringList{"VTS_01_1 (partial).mp4"});
+
+        const ToolRun again = runTool(arguments, kConversionTimeoutMs, kFake);
+        removeJournals();
+        QVERIFY2(again.status == 0, qPrintable(again.out + again.err));
+        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("complete\n"));
+        QCOMPARE(filesIn(out), QStringList{"VTS_01_1.mp4"});
+    }
+
+    // A run with another home (another user, or another machine on a shared folder) starts while
+    // a run converts into the same folder: neither takes the other's hidden file.
+    void aRunWithAnotherHomeLeavesTheFirstRunsFileAlone()
+    {
+        const QString out = m_work.filePath(QStringLiteral("shared"));
+        const QString first = fakeDvd(m_work.filePath(QStringLiteral("shared-first")), 1,
+                                      "duration=20 pace=100");
+        const QString second = fakeDvd(m_work.filePath(QStringLiteral("shared-second")), 2,
+                                       "duration=2 pace=10");
+        QProcess running;
+        QVERIFY(startUntil(running,
+                           {QStringLiteral("convert"), QStringLiteral("--files"), first,
+                            QStringLiteral("-o"), out},
+                           "%  elapsed", kFake));
+        QTemporaryDir otherHome;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), otherHome.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), otherHome.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), otherHome.filePath(QStringLiteral("data")));
+        QProcess other;
+        other.setProcessEnvironment(env);
+        other.start(kFake, {QStringLiteral("convert"), QStringLiteral("--files"), second,
+                            QStringLiteral("-o"), out});
+        QVERIFY(other.waitForFinished(kConversionTimeoutMs));
+        QCOMPARE(other.exitCode(), 0);
+
+        QVERIFY(running.waitForFinished(kConversionTimeoutMs));
+        QVERIFY2(running.exitCode() == 0, running.readAllStandardOutput().constData());
+        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1.mp4")).endsWith("complete\n"));
+        QVERIFY(readFile(out + QStringLiteral("/VTS_02_1.mp4")).endsWith("complete\n"));
+        QCOMPARE(filesIn(out), (QStringList{"VTS_01_1.mp4", "VTS_02_1.mp4"}));
+    }
+
+    // A label as long as a file name may be: the output's name is shortened at a character, keeps
+    // the title's number and the extension, and the hidden file fits too.
+    void aLongLabelIsShortenedToFit()
+    {
+        QString label = QString(127, QChar(0xe9)) + QLatin1Char('x'); // 255 bytes
+        QCOMPARE(label.toUtf8().size(), 255);
+        const QString dvd = m_work.filePath(label);
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("long-work"))));
+        AuthoredTitle title;
+        title.chapterSeconds = {2};
+        QVERIFY(authorDvd(dvd, {{title}}, m_work.filePath(QStringLiteral("long-work"))));
+        const QString out = m_work.filePath(QStringLiteral("long-out"));
+        const ToolRun run = runTool({QStringLiteral("convert"), dvd, QStringLiteral("-o"), out},
+                                    kConversionTimeoutMs);
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        const QStringList made = filesIn(out);
+        QCOMPARE(made.size(), 1);
+        const QString name = made.first();
+        QVERIFY2(name.toUtf8().size() <= 255 && name.startsWith(QString(8, QChar(0xe9))) &&
+                     name.endsWith(QStringLiteral(" - Title 01.mp4")),
+                 qPrintable(name));
+    }
+
+private:
+    QTemporaryDir m_work;
+};
+
+QTEST_GUILESS_MAIN(OutputPlacementTest)
+#include "tst_outputplacement.moc"
