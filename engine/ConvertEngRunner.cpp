@@ -280,16 +280,21 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments,
     // A converter ended by SIGTERM after a stop request wrote its file to the end as for "q"; one
     // that could not be waited for is judged by its file.
     const bool hasFile = QFileInfo(temporary).size() > 0;
+    const QString folder = QFileInfo(temporary).absolutePath();
+    if (started && !QFileInfo(folder).isDir()) {
+        setCurrentError(QStringLiteral("The output folder %1 no longer exists").arg(folder));
+        discardMade();
+        return JobOutcome::Failed;
+    }
     // A file the converter could not write to its end fails, whatever its exit status says.
     const bool endedWell =
         !end.failure.writeFailed &&
         (end.exitCode == 0 || (!end.statusKnown && hasFile) || (end.terminated && hasFile));
     if (started && endedWell)
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
-    const QString folder = QFileInfo(temporary).absolutePath();
-    if (started && !QFileInfo(folder).isDir())
-        setCurrentError(QStringLiteral("The output folder %1 no longer exists").arg(folder));
     discardMade();
+    if (started && hasFile)
+        setPlacement(QStringLiteral("the file made was removed"));
     return JobOutcome::Failed;
 }
 

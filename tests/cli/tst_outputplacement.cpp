@@ -28,7 +28,8 @@ const QString kFake = QStringLiteral(ORVEX_CLI_WITH_FAKE);
 // A DVD folder of one fake title file, VTS_<number>_1.VOB, for the fake converter.
 QString fakeDvd(const QString &folder, int number, const QByteArray &behaviour)
 {
-    writeFile(folder + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(number, 2, 10, QLatin1Char('0')),
+    writeFile(folder +
+                  QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(number, 2, 10, QLatin1Char('0')),
               behaviour);
     return folder;
 }
@@ -84,11 +85,11 @@ private slots:
     void initTestCase() { QVERIFY(m_work.isValid()); }
 
     // The converter ends well but says the disk is full: the user's file stays as it was and
-    // what the run made is kept aside, as it plays.
+    // what the run made, cut short by the full disk, is removed.
     void aFileFailingItsCheckReplacesNothing()
     {
-        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("full-dvd")), 1,
-                                    "duration=10 pace=10 full=1");
+        const QString dvd =
+            fakeDvd(m_work.filePath(QStringLiteral("full-dvd")), 1, "duration=10 pace=10 full=1");
         const QString out = m_work.filePath(QStringLiteral("full"));
         writeFile(out + QStringLiteral("/VTS_01_1.mp4"), "the user's film");
         const ToolRun run = runTool({QStringLiteral("convert"), QStringLiteral("--files"), dvd,
@@ -96,10 +97,9 @@ private slots:
                                     kConversionTimeoutMs, kFake);
         QCOMPARE(run.status, 1);
         QCOMPARE(readFile(out + QStringLiteral("/VTS_01_1.mp4")), QByteArray("the user's film"));
-        QVERIFY2(run.out.contains(QStringLiteral("kept as \"VTS_01_1 (partial).mp4\"")),
+        QVERIFY2(run.out.contains(QStringLiteral("the file made was removed")),
                  qPrintable(run.out));
-        QVERIFY(readFile(out + QStringLiteral("/VTS_01_1 (partial).mp4")).contains("time 5\n"));
-        QCOMPARE(filesIn(out), (QStringList{"VTS_01_1 (partial).mp4", "VTS_01_1.mp4"}));
+        QCOMPARE(filesIn(out), QStringList{"VTS_01_1.mp4"});
     }
 
     // The real converter on a disk that fills up just before the file's index: it says so and
@@ -116,8 +116,8 @@ private slots:
         QVERIFY(authorDvd(dvd, {{title}}, m_work.filePath(QStringLiteral("full-work"))));
         // The same conversion on a roomy disk tells how much of the file comes before its index.
         const QString roomy = m_work.filePath(QStringLiteral("roomy"));
-        const QStringList arguments = {QStringLiteral("convert"), dvd, QStringLiteral("--overwrite"),
-                                       QStringLiteral("-o")};
+        const QStringList arguments = {QStringLiteral("convert"), dvd,
+                                       QStringLiteral("--overwrite"), QStringLiteral("-o")};
         QCOMPARE(runTool(arguments + QStringList{roomy}, kConversionTimeoutMs).status, 0);
         const QString made = roomy + QStringLiteral("/Full Disk - Title 01.mp4");
         const qint64 index = topLevelBoxBytes(made, "moov");
@@ -141,7 +141,8 @@ private slots:
         const ToolRun run = runTool(arguments + QStringList{out}, kConversionTimeoutMs);
         QVERIFY2(run.status != 0, qPrintable(run.out + run.err));
         QCOMPARE(readFile(out + QStringLiteral("/Full Disk - Title 01.mp4")), film);
-        QVERIFY2(run.out.contains(QStringLiteral("the file made was removed")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("the file made was removed")),
+                 qPrintable(run.out));
         QCOMPARE(filesIn(out), (QStringList{"Full Disk - Title 01.mp4", "filler"}));
     }
 
@@ -158,11 +159,15 @@ private slots:
     {
         QFETCH(int, signal);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("shelf-dvd-") + tag), 1,
-                                    "duration=30 pace=100");
+        const QString dvd =
+            fakeDvd(m_work.filePath(QStringLiteral("shelf-dvd-") + tag), 1, "duration=30 pace=100");
         const QString out = m_work.filePath(QStringLiteral("shelf-") + tag);
-        const QStringList arguments = {QStringLiteral("convert"), QStringLiteral("--files"), dvd,
-                                       QStringLiteral("-o"), out, QStringLiteral("--no-overwrite")};
+        const QStringList arguments = {QStringLiteral("convert"),
+                                       QStringLiteral("--files"),
+                                       dvd,
+                                       QStringLiteral("-o"),
+                                       out,
+                                       QStringLiteral("--no-overwrite")};
         QProcess stopped;
         QVERIFY(startUntil(stopped, arguments, "%  elapsed", kFake));
         ::kill(pid_t(stopped.processId()), signal);
@@ -185,10 +190,10 @@ private slots:
     void aRunWithAnotherHomeLeavesTheFirstRunsFileAlone()
     {
         const QString out = m_work.filePath(QStringLiteral("shared"));
-        const QString first = fakeDvd(m_work.filePath(QStringLiteral("shared-first")), 1,
-                                      "duration=20 pace=100");
-        const QString second = fakeDvd(m_work.filePath(QStringLiteral("shared-second")), 2,
-                                       "duration=2 pace=10");
+        const QString first =
+            fakeDvd(m_work.filePath(QStringLiteral("shared-first")), 1, "duration=20 pace=100");
+        const QString second =
+            fakeDvd(m_work.filePath(QStringLiteral("shared-second")), 2, "duration=2 pace=10");
         QProcess running;
         QVERIFY(startUntil(running,
                            {QStringLiteral("convert"), QStringLiteral("--files"), first,

@@ -119,15 +119,23 @@ class DirectStartTest final : public QObject
 private slots:
     void nothingThatRunsIsWrittenAndTheConverterIsOurChild()
     {
+        const QString runs = ConverterProcess::scriptFolder() + QStringLiteral("/runs");
+        QVERIFY(QDir().mkpath(runs));
         FolderWatch watch(ConverterProcess::scriptFolder());
-        QVERIFY(watch.isValid());
+        FolderWatch runsWatch(runs);
+        QVERIFY(watch.isValid() && runsWatch.isValid());
         ConvertEng engine;
         const QByteArray output = convert(engine, source(QStringLiteral("a")));
         QCOMPARE(engine.jobs().first().outcome, JobOutcome::Succeeded);
         QVERIFY2(output.contains("\nparent: " + QByteArray::number(getpid()) + '\n'), output);
-        // Only the record that names the run's temporary output, a plain file.
-        for (const QString &name : watch.namesMade())
-            QVERIFY2(name.startsWith(QLatin1String("mconv")) && name.endsWith(".partial"),
+        // Beside the records' folder, nothing.
+        const QStringList made = watch.namesMade();
+        QVERIFY2(made.isEmpty() || made == QStringList{QStringLiteral("runs")},
+                 qPrintable(made.join(QLatin1Char(' '))));
+        // Only the run's record that names its temporary outputs, a plain file.
+        for (const QString &name : runsWatch.namesMade())
+            QVERIFY2(name.endsWith(QLatin1String(".run")) ||
+                         name.endsWith(QLatin1String(".run.new")),
                      qPrintable(name));
     }
 
