@@ -293,7 +293,8 @@ JobOutcome ConvertEng::finishConversion(const QStringList &arguments,
     if (started && endedWell)
         return end.stopSent || end.terminated ? JobOutcome::Stopped : JobOutcome::Succeeded;
     discardMade();
-    if (started && hasFile)
+    // A file cut short by a failed write replaces nothing and is not kept either.
+    if (started && hasFile && end.failure.writeFailed)
         setPlacement(QStringLiteral("the file made was removed"));
     return JobOutcome::Failed;
 }
