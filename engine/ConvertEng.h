@@ -187,6 +187,7 @@ private:
     PictureScan checkFileScan(const QString &source, double seconds);
     PictureScan runScan(const QStringList &words, const std::function<QByteArray()> &feed);
     void setScanDecision(PictureScan scan);
+    void setFrameRateChange(const std::optional<FrameRateChange> &change);
     // Whether the black bar check runs (see ConvertEngCrop.cpp); choices are a DVD title's.
     bool looksForBars(const TitleChoices *choices) const;
     PictureArea checkTitleBars(SectorSource &sectors, const TitleJob &job);

@@ -6,6 +6,7 @@
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
+#include "PresetCatalogue.h"
 #include "ScrambleCheck.h"
 #include "SubtitleRecognizer.h"
 #include "TitleOutput.h"
@@ -114,9 +115,11 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         return JobOutcome::Failed;
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
-    const QStringList words = titleConverterWords(
-        title, job.choices, kTitleInput, chapters,
-        withCrop(converterArgumentWords(m_converterPath, m_converterArgs), area), scan);
+    const QStringList preset = converterArgumentWords(m_converterPath, m_converterArgs);
+    setFrameRateChange(presetFrameRateChange(preset, title, scan));
+    const QStringList words =
+        titleConverterWords(title, job.choices, kTitleInput, chapters, withCrop(preset, area), scan,
+                            IsRecommendedArguments(m_converterArgs));
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
     const std::unique_ptr<SubtitleRecognizer> recognizer =
@@ -243,4 +246,13 @@ void ConvertEng::setScanDecision(PictureScan scan)
     std::lock_guard lock(m_hLock);
     if (m_current >= 0)
         m_jobs.at(m_current)->scanDecision = scan;
+}
+
+void ConvertEng::setFrameRateChange(const std::optional<FrameRateChange> &change)
+{
+    if (change)
+        logActivity(QStringLiteral("Picture: ") + frameRateChangeText(*change));
+    std::lock_guard lock(m_hLock);
+    if (m_current >= 0)
+        m_jobs.at(m_current)->frameRateChange = change;
 }

@@ -1,6 +1,8 @@
 #include "TitleArguments.h"
 
+#include "AudioEncoding.h"
 #include "LanguageCodes.h"
+#include "PictureFit.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
 
@@ -76,7 +78,8 @@ int burnInStreamId(const DvdTitle &title, const TitleChoices &choices)
 
 QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
                                 const QString &input, const QString &chapterFile,
-                                const QStringList &presetWords, PictureScan scan)
+                                const QStringList &presetWords, PictureScan scan,
+                                bool monoStaysMono)
 {
     const int burnStream = burnInStreamId(title, choices);
     const bool burn = burnStream != 0;
@@ -87,7 +90,7 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
           << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
           << chapterFile;
 
-    QStringList preset = withScanFilter(presetWords, scan);
+    QStringList preset = withScanFilter(withPictureFit(presetWords, title), scan);
     if (burn) {
         // The subtitle is drawn onto the picture before the preset's filters scale it.
         QString chain;
@@ -101,18 +104,17 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
         words << QStringLiteral("-map") << QStringLiteral("0:v:0");
     }
 
-    int audio = 0;
-    for (int index : choices.audioTracks) {
-        if (index < 0 || index >= title.audio.size())
-            continue;
-        const DvdAudioTrack &track = title.audio.at(index);
-        // The first track once more, as it is, where the preset keeps the source's sound.
-        const int copies =
-            audio == 0 && keepsSourceAudio(presetWords) && copiesIntoMp4(track) ? 2 : 1;
-        for (int copy = 0; copy < copies; ++copy)
-            words << QStringLiteral("-map") << audioStream(track)
-                  << QStringLiteral("-metadata:s:a:%1").arg(audio++)
-                  << QStringLiteral("language=") + mp4LanguageCode(track.language);
+    const PresetAudio presetSound = presetAudio(presetWords);
+    const QList<AudioOutput> outputs =
+        audioOutputs(title, choices.audioTracks, keepsSourceAudio(presetWords));
+    QStringList audioWords;
+    for (int stream = 0; stream < outputs.size(); ++stream) {
+        const DvdAudioTrack &track = title.audio.at(outputs.at(stream).track);
+        words << QStringLiteral("-map") << audioStream(track)
+              << QStringLiteral("-metadata:s:a:%1").arg(stream)
+              << QStringLiteral("language=") + mp4LanguageCode(track.language);
+        audioWords +=
+            audioStreamWords(track, outputs.at(stream), stream, presetSound, monoStaysMono);
     }
     if (choices.subtitles == SubtitleMode::Keep) {
         int subtitle = 0;
@@ -125,5 +127,6 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
             words << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     words << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    return words + preset + chapterKeyframes(title.chapterStarts);
+    // Each stream's own audio options after the preset's, which they refine.
+    return words + preset + audioWords + chapterKeyframes(title.chapterStarts);
 }

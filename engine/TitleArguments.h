@@ -42,9 +42,12 @@ int burnInStreamId(const DvdTitle &title, const TitleChoices &choices);
 // The converter's words, up to the output path, that convert the title read as one program
 // stream from input: chapter marks from chapterFile (see chapterMetadata), the chosen audio tracks
 // with their languages, the subtitles burned in or kept as tracks, the scan filter, the preset's
-// own words and a keyframe at each chapter. The input is expected to announce its audio (AC-3 and
+// own words (the picture fitted into a size it forces, see withPictureFit), each audio stream's
+// codec words (see AudioEncoding; with monoStaysMono a mono track stays mono) and a keyframe at
+// each chapter. The input is expected to announce its audio (AC-3 and
 // MPEG) and subtitle streams at its head (see TitleStream); a track of another kind that never
 // shows up is left out rather than failing the title.
 QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choices,
                                 const QString &input, const QString &chapterFile,
-                                const QStringList &presetWords, PictureScan scan);
+                                const QStringList &presetWords, PictureScan scan,
+                                bool monoStaysMono = false);
