@@ -36,8 +36,8 @@ PresetAudio presetAudio(const QStringList &presetWords)
                                       QStringLiteral("-codec:a:0")}),
             lastValueOf(presetWords,
                         {QStringLiteral("-ab"), QStringLiteral("-b:a"), QStringLiteral("-b:a:0")}),
-            lastValueOf(presetWords,
-                        {QStringLiteral("-ac"), QStringLiteral("-ac:a"), QStringLiteral("-ac:a:0")})};
+            lastValueOf(presetWords, {QStringLiteral("-ac"), QStringLiteral("-ac:a"),
+                                      QStringLiteral("-ac:a:0")})};
 }
 
 bool isSurround(const DvdAudioTrack &track)

@@ -35,8 +35,7 @@ bool isSurround(const DvdAudioTrack &track);
 
 // The output streams of the chosen tracks, in order: each track converted, and right after it
 // its surround sound kept where the preset keeps surround.
-QList<AudioOutput> audioOutputs(const DvdTitle &title, const QList<int> &tracks,
-                                bool keepSurround);
+QList<AudioOutput> audioOutputs(const DvdTitle &title, const QList<int> &tracks, bool keepSurround);
 
 // The converter's words for the output's audio stream at place stream. A converted stream takes
 // the preset's codec, rate and channels; with monoStaysMono a mono track is not made stereo.

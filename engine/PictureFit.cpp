@@ -26,7 +26,8 @@ struct Ratio
 
 Ratio parseRatio(const QString &text)
 {
-    static const QRegularExpression fraction(QStringLiteral("^(\\d+(?:\\.\\d+)?)[:/](\\d+(?:\\.\\d+)?)$"));
+    static const QRegularExpression fraction(
+        QStringLiteral("^(\\d+(?:\\.\\d+)?)[:/](\\d+(?:\\.\\d+)?)$"));
     const QRegularExpressionMatch match = fraction.match(text);
     if (match.hasMatch())
         return {match.captured(1).toDouble(), match.captured(2).toDouble()};
@@ -144,10 +145,9 @@ QStringList withPictureFit(const QStringList &presetWords, const DvdTitle &title
     const std::optional<FitPlace> place = fitPlace(presetWords, filters, title);
     if (!place)
         return presetWords;
-    const QString fit =
-        fitFilter(place->width, place->height,
-                  parseRatio(lastValueOf(presetWords, QStringLiteral("-aspect"))),
-                  titleDisplayAspect(title));
+    const QString fit = fitFilter(place->width, place->height,
+                                  parseRatio(lastValueOf(presetWords, QStringLiteral("-aspect"))),
+                                  titleDisplayAspect(title));
     if (fit.isEmpty())
         return presetWords;
     filters.insert(place->filterIndex, fit);
@@ -173,5 +173,6 @@ std::optional<FrameRateChange> presetFrameRateChange(const QStringList &presetWo
 
 QString frameRateChangeText(const FrameRateChange &change)
 {
-    return QStringLiteral("frame rate %1 → %2 (preset)").arg(rateText(change.from), rateText(change.to));
+    return QStringLiteral("frame rate %1 → %2 (preset)")
+        .arg(rateText(change.from), rateText(change.to));
 }
