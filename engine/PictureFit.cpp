@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -96,6 +98,10 @@ QString fitFilter(int width, int height, Ratio shape, double displayAspect)
         pictureHeight = evenBelow(height * shape.value() / displayAspect);
     else
         pictureWidth = evenBelow(width * displayAspect / shape.value());
+    // The pixels' shape, shape x height : width, as whole numbers (a shape may be "2.35").
+    const long long sarNum = std::llround(shape.num * 1000 * height);
+    const long long sarDen = std::llround(shape.den * 1000 * width);
+    const long long common = std::max(1LL, std::gcd(sarNum, sarDen));
     return QStringLiteral("scale=%1:%2,pad=%3:%4:%5:%6:black,setsar=%7/%8")
         .arg(pictureWidth)
         .arg(pictureHeight)
@@ -103,8 +109,8 @@ QString fitFilter(int width, int height, Ratio shape, double displayAspect)
         .arg(height)
         .arg(evenBelow((width - pictureWidth) / 2.0))
         .arg(evenBelow((height - pictureHeight) / 2.0))
-        .arg(shape.num * height, 0, 'f', 0)
-        .arg(shape.den * width, 0, 'f', 0);
+        .arg(sarNum / common)
+        .arg(sarDen / common);
 }
 
 double targetRate(const QString &target)
