@@ -55,7 +55,7 @@ struct FitPlace
 {
     int width = 0;
     int height = 0;
-    qsizetype filterIndex = -1; // in the chain's filters; -1: none placed
+    qsizetype filterIndex = 0; // where in the chain's filters
 };
 
 std::optional<FitPlace> fitPlace(const QStringList &words, const QStringList &filters,
