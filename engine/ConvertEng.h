@@ -199,6 +199,7 @@ private:
     std::optional<PictureScan> runScan(const QStringList &words,
                                        const std::function<QByteArray()> &feed);
     void setScanDecision(PictureScan scan);
+    void setFrameRateChange(const std::optional<FrameRateChange> &change);
     // Whether the black bar check runs (see ConvertEngCrop.cpp); choices are a DVD title's.
     bool looksForBars(const TitleChoices *choices) const;
     std::optional<PictureArea> checkTitleBars(SectorSource &sectors, const TitleJob &job);

@@ -6,6 +6,8 @@
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
+#include "PictureFit.h"
+#include "PresetCatalogue.h"
 #include "ScrambleCheck.h"
 #include "SubtitleRecognizer.h"
 #include "SubtitleTrackLook.h"
@@ -112,9 +114,12 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     if (!makeOutputFile(output))
         return JobOutcome::Failed;
     ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
+    setFrameRateChange(presetFrameRateChange(preset.codecWords, title, scan));
+    addPictureFit(preset, title);
     addCrop(preset, area);
     const QStringList words =
-        titleConverterCommand(title, job.choices, kTitleInput, chapters->fileName(), preset, scan)
+        titleConverterCommand(title, job.choices, kTitleInput, chapters->fileName(), preset, scan,
+                              IsRecommendedArguments(m_converterArgs))
             .arguments();
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -253,4 +258,13 @@ void ConvertEng::setScanDecision(PictureScan scan)
     std::lock_guard lock(m_hLock);
     if (m_current >= 0)
         m_jobs.at(m_current)->scanDecision = scan;
+}
+
+void ConvertEng::setFrameRateChange(const std::optional<FrameRateChange> &change)
+{
+    if (change)
+        logActivity(QStringLiteral("Picture: ") + frameRateChangeText(*change));
+    std::lock_guard lock(m_hLock);
+    if (m_current >= 0)
+        m_jobs.at(m_current)->frameRateChange = change;
 }

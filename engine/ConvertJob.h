@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlackBars.h"
+#include "PictureFit.h"
 #include "PictureScan.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ struct ConvertJob
     // DVD title the sectors of the disc that could not be read and were left out.
     std::optional<PictureScan> scanDecision;
     std::optional<PictureArea> cropDecision; // what the black bar check kept (none without one)
+    std::optional<FrameRateChange> frameRateChange; // the preset's rate where it is another
     qint64 skippedSectors = 0;
     // Seconds of pictures that the converter could not decode whole, and the position in the
     // output where they begin (-1 without).

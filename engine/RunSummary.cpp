@@ -57,6 +57,10 @@ QString describeOutcome(const ConvertJob &job)
         text += QStringLiteral(", ") + job.placement;
     if (job.skippedSectors > 0)
         text += QStringLiteral(", %1 damaged blocks skipped").arg(job.skippedSectors);
+    if (job.frameRateChange &&
+        (job.outcome == JobOutcome::Succeeded || job.outcome == JobOutcome::CheckFailed ||
+         job.outcome == JobOutcome::Stopped))
+        text += QStringLiteral(", ") + frameRateChangeText(*job.frameRateChange);
     if (job.damagedSeconds > 0) {
         // A single damaged frame still reads as damage, not as "0.0 s".
         const double tenths = std::ceil(job.damagedSeconds * 10) / 10;

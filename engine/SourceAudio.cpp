@@ -12,11 +12,6 @@ bool keepsSourceAudio(const QStringList &presetWords)
     return false;
 }
 
-bool copiesIntoMp4(const DvdAudioTrack &track)
-{
-    return track.codec == QLatin1String("ac3") || track.codec == QLatin1String("mp2");
-}
-
 void addSourceAudioMaps(ConverterCommand &command)
 {
     if (!keepsSourceAudio(command.codecWords))

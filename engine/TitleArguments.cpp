@@ -1,5 +1,6 @@
 #include "TitleArguments.h"
 
+#include "AudioEncoding.h"
 #include "LanguageCodes.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
@@ -65,7 +66,8 @@ int burnInStreamId(const DvdTitle &title, const TitleChoices &choices)
 
 ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices &choices,
                                        const QString &input, const QString &chapterFile,
-                                       ConverterCommand command, PictureScan scan)
+                                       ConverterCommand command, PictureScan scan,
+                                       bool monoStaysMono)
 {
     using Map = ConverterCommand::Map;
     const int burnStream = burnInStreamId(title, choices);
@@ -86,18 +88,17 @@ ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices
         command.maps << Map{QStringLiteral("0:v:0"), {}};
     }
 
-    int audio = 0;
-    const bool keepsSource = keepsSourceAudio(command.codecWords);
-    for (int index : choices.audioTracks) {
-        if (index < 0 || index >= title.audio.size())
-            continue;
-        const DvdAudioTrack &track = title.audio.at(index);
-        // The first track once more, as it is, where the preset keeps the source's sound.
-        const int copies = audio == 0 && keepsSource && copiesIntoMp4(track) ? 2 : 1;
-        for (int copy = 0; copy < copies; ++copy)
-            command.maps << Map{audioStream(track),
-                                {QStringLiteral("-metadata:s:a:%1").arg(audio++),
-                                 QStringLiteral("language=") + mp4LanguageCode(track.language)}};
+    const PresetAudio presetSound = presetAudio(command.codecWords);
+    const QList<AudioOutput> outputs =
+        audioOutputs(title, choices.audioTracks, keepsSourceAudio(command.codecWords));
+    QStringList audioWords;
+    for (int stream = 0; stream < outputs.size(); ++stream) {
+        const DvdAudioTrack &track = title.audio.at(outputs.at(stream).track);
+        command.maps << Map{audioStream(track),
+                            {QStringLiteral("-metadata:s:a:%1").arg(stream),
+                             QStringLiteral("language=") + mp4LanguageCode(track.language)}};
+        audioWords +=
+            audioStreamWords(track, outputs.at(stream), stream, presetSound, monoStaysMono);
     }
     if (choices.subtitles == SubtitleMode::Keep) {
         int subtitle = 0;
@@ -110,7 +111,8 @@ ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices
             command.outputOptions << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     command.outputOptions << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    command.finalOptions << chapterKeyframes(title.chapterStarts);
+    // Each stream's own audio options after the preset's, which they refine.
+    command.finalOptions << audioWords << chapterKeyframes(title.chapterStarts);
     return command;
 }
 

@@ -43,12 +43,14 @@ int burnInStreamId(const DvdTitle &title, const TitleChoices &choices);
 // The command, up to its output, that converts the title read as one program stream from input
 // with the preset in command: chapter marks from chapterFile (see chapterMetadata), the chosen
 // audio tracks with their languages, the subtitles burned in or kept as tracks, the scan filter,
-// the preset's own words and a keyframe at each chapter. The input is expected to announce its
+// the preset's own words, each audio stream's codec words (see AudioEncoding; with monoStaysMono a
+// mono track stays mono) and a keyframe at each chapter. The input is expected to announce its
 // audio (AC-3 and MPEG) and subtitle streams at its head (see TitleStream); a track of another
 // kind that never shows up is left out rather than failing the title.
 ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices &choices,
                                        const QString &input, const QString &chapterFile,
-                                       ConverterCommand command, PictureScan scan);
+                                       ConverterCommand command, PictureScan scan,
+                                       bool monoStaysMono = false);
 
 // The command, up to its output, that converts the title file at source (a path as the converter
 // reads it) with the preset in command: the maps that keep its sound, the scan filter.

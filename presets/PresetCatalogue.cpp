@@ -75,6 +75,15 @@ bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name)
     return false;
 }
 
+bool IsRecommendedArguments(const QString &arguments)
+{
+    for (const PresetDef *preset = kRecommendedCategoryDefs[0].presets; preset->name; ++preset) {
+        if (arguments == QString::fromUtf16(preset->args))
+            return true;
+    }
+    return false;
+}
+
 QList<Preset> OfferedPresets(const PresetCatalogue &catalogue, int category)
 {
     if (category < 0 || category >= catalogue.size())

@@ -61,3 +61,5 @@ QList<Preset> OfferedPresets(const PresetCatalogue &catalogue, int category);
 
 // Whether the preset of that name (in any case) is one of the Recommended category.
 bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name);
+// Whether the converter arguments are those of a Recommended preset.
+bool IsRecommendedArguments(const QString &arguments);

@@ -142,6 +142,8 @@ private slots:
                                                    "libx264",
                                                    "-c:a:1",
                                                    "copy",
+                                                   "-c:a:1",
+                                                   "copy",
                                                    "-force_key_frames",
                                                    "12.345",
                                                    "/out/t.mp4"}));

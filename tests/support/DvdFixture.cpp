@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -35,6 +36,49 @@ bool runTool(const QString &program, const QStringList &arguments, int timeoutMs
     process.start(program, arguments);
     return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// FFmpeg numbers the tracks of each codec from 0 (sub-streams 0x80 for AC-3, 0x88 for DTS, 0xA0
+// for LPCM), where a DVD gives each track a number of its own across codecs: the sub-stream ids of
+// a program stream renumbered so that track i is number i, as dvdauthor then declares them.
+bool numberAudioTracks(const QString &path, const QList<AuthoredAudio> &formats)
+{
+    const auto base = [](const QString &encoder) {
+        return encoder == QLatin1String("dca")         ? 0x88
+               : encoder == QLatin1String("pcm_s16be") ? 0xa0
+                                                       : 0x80;
+    };
+    QHash<int, int> renumbered; // FFmpeg's id -> the track's
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        const int first = base(formats.at(i).encoder);
+        int before = 0;
+        for (qsizetype j = 0; j < i; ++j)
+            before += base(formats.at(j).encoder) == first ? 1 : 0;
+        renumbered.insert(first + before, first + int(i));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const auto at = [&bytes](qsizetype i) { return quint8(bytes.at(i)); };
+    for (qsizetype pos = 0; pos + 6 <= bytes.size();) {
+        if (at(pos) != 0 || at(pos + 1) != 0 || at(pos + 2) != 1)
+            return false;
+        const int code = at(pos + 3);
+        if (code == 0xba) { // an MPEG-2 pack header and its stuffing
+            pos += 14 + (pos + 13 < bytes.size() ? (at(pos + 13) & 7) : 0);
+            continue;
+        }
+        if (code == 0xb9)
+            break;
+        if (code == 0xbd && pos + 9 < bytes.size()) {
+            const qsizetype subStream = pos + 9 + at(pos + 8);
+            if (subStream < bytes.size() && renumbered.contains(at(subStream)))
+                bytes[subStream] = char(renumbered.value(at(subStream)));
+        }
+        pos += 6 + (at(pos + 4) << 8 | at(pos + 5));
+    }
+    return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -89,9 +133,19 @@ bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &auth
         arguments << QStringLiteral("-vf") << filters.join(QLatin1Char(','));
     arguments << QStringLiteral("-ac") << QString::number(authored.audioChannels)
               << QStringLiteral("-aspect") << authored.aspect << QStringLiteral("-target")
-              << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"))
-              << QStringLiteral("-f") << QStringLiteral("dvd") << path;
-    return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0;
+              << (pal ? QStringLiteral("pal-dvd") : QStringLiteral("ntsc-dvd"));
+    for (qsizetype i = 0; i < authored.audioFormats.size(); ++i) {
+        const AuthoredAudio &format = authored.audioFormats.at(i);
+        arguments << QStringLiteral("-c:a:%1").arg(i) << format.encoder
+                  << QStringLiteral("-ac:a:%1").arg(i) << QString::number(format.channels);
+        // FFmpeg's DTS encoder is experimental and takes none of AC-3's rates.
+        if (format.encoder == QLatin1String("dca"))
+            arguments << QStringLiteral("-strict") << QStringLiteral("-2")
+                      << QStringLiteral("-b:a:%1").arg(i) << QStringLiteral("768k");
+    }
+    arguments << QStringLiteral("-f") << QStringLiteral("dvd") << path;
+    return runTool(ffmpegProgram(), arguments, 120000) && QFileInfo(path).size() > 0 &&
+           (authored.audioFormats.isEmpty() || numberAudioTracks(path, authored.audioFormats));
 }
 
 namespace {

@@ -25,6 +25,14 @@ struct AuthoredSubtitle
     QString box = {};                       // a colour filling the picture behind them, or none
 };
 
+// The format of an authored audio track: FFmpeg's encoder ("ac3", "dca" for DTS, "pcm_s16be" for
+// LPCM) and its channels.
+struct AuthoredAudio
+{
+    QString encoder = QStringLiteral("ac3");
+    int channels = 2;
+};
+
 // A title to author: one separately encoded file per chapter (so timestamps restart at each),
 // one AC-3 track per audio language.
 struct AuthoredTitle
@@ -48,6 +56,8 @@ struct AuthoredTitle
     // A 16:9 film letterboxed in a 4:3 frame: black bars of an eighth of the frame's height each.
     bool letterboxed = false;
     int audioChannels = 2; // 6 for 5.1 sound
+    // Each track's format, in the order of audioLanguages; AC-3 of audioChannels where none.
+    QList<AuthoredAudio> audioFormats;
 };
 
 // Where the boxes of AuthoredTitle::subtitleLanguages show, in seconds into the last chapter.
