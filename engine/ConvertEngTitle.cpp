@@ -7,6 +7,8 @@
 #include "EngineLog.h"
 #include "LibDvdSectorSource.h"
 #include "ScrambleCheck.h"
+#include "SectionPictureFlags.h"
+#include "SoftTelecine.h"
 #include "SubtitleRecognizer.h"
 #include "TitleOutput.h"
 #include "TitleStream.h"
@@ -223,7 +225,9 @@ PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
-    return runScan(words, [&stream] { return stream.next(); });
+    const PictureScan scan = runScan(words, [&stream] { return stream.next(); });
+    return withSoftFilm(scan, SectionPictureFlags::read(sectors, job.title, job.choices.angle,
+                                                        &m_stopRequested));
 }
 
 PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)

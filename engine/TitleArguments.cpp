@@ -1,6 +1,7 @@
 #include "TitleArguments.h"
 
 #include "LanguageCodes.h"
+#include "SoftTelecine.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
 
@@ -125,5 +126,5 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
             words << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     words << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    return words + preset + chapterKeyframes(title.chapterStarts);
+    return words + pictureRateWords(scan) + preset + chapterKeyframes(title.chapterStarts);
 }
