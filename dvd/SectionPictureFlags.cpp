@@ -1,5 +1,7 @@
 #include "SectionPictureFlags.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -47,6 +49,23 @@ QList<PictureFlagCounts> SectionPictureFlags::read(SectorSource &source, const D
                 break;
             scanner.feed(packs);
         }
+        counts.append(scanner.counts());
+    }
+    return counts;
+}
+
+QList<PictureFlagCounts> SectionPictureFlags::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 sectors = file.size() / kDvdSectorSize;
+    QList<PictureFlagCounts> counts;
+    for (int i = 0; i < kFileSections; ++i) {
+        if (!file.seek(sectors * i / kFileSections * kDvdSectorSize))
+            break;
+        PictureFlagScanner scanner;
+        scanner.feed(file.read(qint64(kSampleSectors) * kDvdSectorSize));
         counts.append(scanner.counts());
     }
     return counts;

@@ -17,6 +17,11 @@ public:
     static constexpr int kSampleSectors = 256;
     static constexpr int kMostSections = 32;
 
+    static constexpr int kFileSections = 8;
+
     static QList<PictureFlagCounts> read(SectorSource &source, const DvdTitle &title, int angle,
                                          const std::atomic<bool> *stop);
+    // The same of a title file (VTS_xx_y.VOB), at evenly spread places; none where it cannot be
+    // read.
+    static QList<PictureFlagCounts> readFile(const QString &path);
 };

@@ -6,6 +6,8 @@
 #include "ConverterDialect.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
+#include "SectionPictureFlags.h"
+#include "SoftTelecine.h"
 #include "SourceAudio.h"
 
 #include <QFile>
@@ -54,7 +56,8 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
     } else {
         words = {QStringLiteral("-y"), QStringLiteral("-i"), converterFileArgument(source)};
         const QStringList preset = converterArgumentWords(m_converterPath, arguments);
-        words += sourceAudioMaps(preset) + withScanFilter(withCrop(preset, area), scan);
+        words += sourceAudioMaps(preset) + pictureRateWords(scan) +
+                 withScanFilter(withCrop(preset, area), scan);
         words += converterFileArgument(output);
     }
     return ConverterProcess::writeScript(path, m_converterPath, words) ? path : QString();
@@ -63,7 +66,9 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
 // Looks at a sample from the middle of a title file, or from its start when its length is unknown.
 PictureScan ConvertEng::checkFileScan(const QString &source, double seconds)
 {
-    return runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {});
+    return withSoftFilm(
+        runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {}),
+        SectionPictureFlags::readFile(source));
 }
 
 QByteArray ConvertEng::checkLog(const QString &output)

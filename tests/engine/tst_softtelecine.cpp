@@ -214,6 +214,32 @@ private slots:
         }
         QCOMPARE(videoRate(engine.jobs().at(0).outputPath), QStringLiteral("24000/1001"));
     }
+
+    // A title file goes through the same check: the one here holds both titles, film and video.
+    void aTitleFileKeepsEachPictureOnce()
+    {
+        const QString out = path(QStringLiteral("files"));
+        QVERIFY(QDir().mkpath(out));
+        ConvertEng engine;
+        engine.setOutputFolder(out);
+        engine.setOutputExtension(QStringLiteral("mp4"));
+        engine.setConverterArgs(QStringLiteral("-c:v libx264 -preset ultrafast -c:a aac"));
+        QVERIFY(engine.addFile(path(QStringLiteral("DVD/VIDEO_TS/VTS_01_1.VOB"))));
+        engine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.state() > EngineState::Stopping, kRunTimeoutMs);
+        const ConvertJob job = engine.jobs().at(0);
+        QVERIFY2(job.outcome == JobOutcome::Succeeded, qPrintable(job.error));
+        QCOMPARE(job.scanDecision.value(), PictureScan::FilmAndVideo);
+        const PictureTally tally = tallyPictures(readNumberedPictures(job.outputPath));
+        int authored = 0;
+        for (const QList<FilmSection> &title : kTitles) {
+            for (const FilmSection &section : title)
+                authored += section.pictures;
+        }
+        QCOMPARE(tally.pictures, authored);
+        QCOMPARE(tally.repeats, 0);
+        QCOMPARE(tally.drops, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(SoftTelecineTest)
