@@ -90,7 +90,7 @@ void PackRetimer::followNavigationPack(const unsigned char *pack)
     if (joined) {
         m_runStart = start + m_offset;
         m_pictures = 0;
-        m_repeatsBefore = m_flags.counts().repeatedFields;
+        m_joinRepeats = m_flags.counts().repeatedFields;
         m_lastPicture = -1;
     }
     m_started = true;
@@ -118,7 +118,7 @@ int64_t PackRetimer::videoEnd() const
     // fields and those of soft telecine for three. Whichever reaches further is right.
     if (m_framePeriod == 0 || (m_pictures == 0 && m_lastPicture < 0))
         return -1;
-    const int64_t fields = 2 * m_pictures + m_flags.counts().repeatedFields - m_repeatsBefore;
+    const int64_t fields = 2 * m_pictures + m_flags.counts().repeatedFields - m_joinRepeats;
     const int64_t counted = m_runStart + fields * m_framePeriod / 2;
     return std::max(counted, m_lastPicture >= 0 ? m_lastPicture + m_framePeriod : counted);
 }

@@ -41,8 +41,8 @@ QList<PictureFlagCounts> SectionPictureFlags::read(SectorSource &source, const D
         reader.startAt(cell.offset);
         PictureFlagScanner scanner;
         // Within the cell: the next one may be of the other kind.
-        const qint64 end =
-            reader.sectorsRead() + reader.sectorsSkipped() + std::min<qint64>(kSampleSectors, cell.sectors);
+        const qint64 end = reader.sectorsRead() + reader.sectorsSkipped() +
+                           std::min<qint64>(kSampleSectors, cell.sectors);
         while (reader.sectorsRead() + reader.sectorsSkipped() < end) {
             const QByteArray packs = reader.next();
             if (packs.isEmpty())

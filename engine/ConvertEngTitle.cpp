@@ -226,8 +226,8 @@ PictureScan ConvertEng::checkScan(SectorSource &sectors, const TitleJob &job)
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
     const PictureScan scan = runScan(words, [&stream] { return stream.next(); });
-    return withSoftFilm(scan, SectionPictureFlags::read(sectors, job.title, job.choices.angle,
-                                                        &m_stopRequested));
+    return withSoftFilm(
+        scan, SectionPictureFlags::read(sectors, job.title, job.choices.angle, &m_stopRequested));
 }
 
 PictureScan ConvertEng::runScan(const QStringList &words, const std::function<QByteArray()> &feed)

@@ -27,6 +27,7 @@ QStringList pictureRateWords(PictureScan scan)
     if (scan == PictureScan::SoftTelecined)
         return {QStringLiteral("-r"), QStringLiteral("24000/1001")};
     if (scan == PictureScan::FilmAndVideo)
-        return {QStringLiteral("-fps_mode"), QStringLiteral("vfr"), QStringLiteral("-enc_time_base:v"), QStringLiteral("1/90000")};
+        return {QStringLiteral("-fps_mode"), QStringLiteral("vfr"),
+                QStringLiteral("-enc_time_base:v"), QStringLiteral("1/90000")};
     return {};
 }

@@ -11,8 +11,8 @@
 #include "ConvertEng.h"
 #include "ConverterDialect.h"
 #include "DirectRun.h"
-#include "FilmFixture.h"
 #include "DvdStructureReader.h"
+#include "FilmFixture.h"
 #include "LibDvdSectorSource.h"
 #include "PresetCatalogue.h"
 #include "SectionPictureFlags.h"
@@ -90,7 +90,8 @@ int main(int argc, char **argv)
         sections({{true, 240}, {true, 240}, {true, 240}, {true, 239}}),
         sections({{true, 480}, {false, 600}, {true, 480}}),
     };
-    std::printf("Authoring a DVD of soft telecined film (40 s) and of film, video, film (60 s)...\n");
+    std::printf(
+        "Authoring a DVD of soft telecined film (40 s) and of film, video, film (60 s)...\n");
     if (!authorFilmDvd(folder, titles, dir.path())) {
         std::printf("The DVD could not be authored.\n");
         return 1;
@@ -122,7 +123,8 @@ int main(int argc, char **argv)
 
         const double flagsStart = ownProcessorSeconds();
         LibDvdSectorSource sectors(folder, title.titleSet);
-        const QList<PictureFlagCounts> flags = SectionPictureFlags::read(sectors, title, 1, nullptr);
+        const QList<PictureFlagCounts> flags =
+            SectionPictureFlags::read(sectors, title, 1, nullptr);
         const double flagsProcessor = ownProcessorSeconds() - flagsStart;
         const PictureScan decision = withSoftFilm(PictureScan::Progressive, flags);
         std::printf("  the check decides: %s\n", qPrintable(scanName(decision)));
@@ -152,7 +154,8 @@ int main(int argc, char **argv)
                         mode == decision ? "   <- chosen" : "");
         }
 
-        const RunTiming look = runDirectly(converter, scanCheckArguments(stream, title.seconds / 2));
+        const RunTiming look =
+            runDirectly(converter, scanCheckArguments(stream, title.seconds / 2));
         const double check = look.processor + flagsProcessor;
         std::printf("  processor time of the picture check %.3f s (flags %.4f s, the converter's "
                     "look %.3f s) = %.1f%% of the conversion's %.2f s\n",

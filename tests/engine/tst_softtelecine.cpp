@@ -28,16 +28,31 @@ TestEnvironment environment;
 
 constexpr int kRunTimeoutMs = 240000;
 
-// Title 1: film in two chapters; title 2: film, video, film.
+// Title 1: film in two chapters; title 2: film, video, film, a subtitle in each.
 const QList<QList<FilmSection>> kTitles = {
     {{true, 96, 0}, {true, 96, 200}},
-    {{true, 72, 0}, {false, 90, 300}, {true, 72, 600}},
+    {{true, 72, 0, 1.0}, {false, 90, 300, 1.0}, {true, 72, 600, 1.0}},
 };
 
 QString ffprobeProgram()
 {
     QString ffprobe = ffmpegProgram();
     return ffprobe.replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+}
+
+// When the packets of the first subtitle track start.
+QList<double> subtitleStarts(const QString &path)
+{
+    QProcess probe;
+    probe.start(ffprobeProgram(), {"-v", "error", "-select_streams", "s:0", "-show_entries",
+                                   "packet=pts_time", "-of", "csv=p=0", path});
+    probe.waitForFinished(60000);
+    QList<double> starts;
+    for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            starts << line.trimmed().replace(",", "").toDouble();
+    }
+    return starts;
 }
 
 QString videoRate(const QString &path)
@@ -141,21 +156,21 @@ private slots:
                               << PictureScan::SoftTelecined;
         QTest::newRow("video") << PictureScan::Progressive << QList{video}
                                << PictureScan::Progressive;
-        QTest::newRow("film and video") << PictureScan::Progressive << QList{film, video, film}
-                                        << PictureScan::FilmAndVideo;
+        QTest::newRow("film and video")
+            << PictureScan::Progressive << QList{film, video, film} << PictureScan::FilmAndVideo;
         QTest::newRow("a section without pictures")
             << PictureScan::Progressive << QList{empty, film} << PictureScan::SoftTelecined;
         QTest::newRow("an odd repeated field")
             << PictureScan::Progressive << QList{counts(30, 2)} << PictureScan::Progressive;
         QTest::newRow("a third repeated")
             << PictureScan::Progressive << QList{counts(30, 10)} << PictureScan::SoftTelecined;
-        QTest::newRow("nothing read") << PictureScan::Progressive << QList<PictureFlagCounts>{}
-                                      << PictureScan::Progressive;
+        QTest::newRow("nothing read")
+            << PictureScan::Progressive << QList<PictureFlagCounts>{} << PictureScan::Progressive;
         // Combed pictures keep the check's filter.
         QTest::newRow("hard telecine")
             << PictureScan::Telecined << QList{film} << PictureScan::Telecined;
-        QTest::newRow("interlaced") << PictureScan::Interlaced << QList{film, video}
-                                    << PictureScan::Interlaced;
+        QTest::newRow("interlaced")
+            << PictureScan::Interlaced << QList{film, video} << PictureScan::Interlaced;
     }
 
     void theFlagsDecide()
@@ -167,7 +182,7 @@ private slots:
     }
 
     // Every authored picture once, none repeated or dropped; film alone at 23.976 fps; each
-    // chapter starts on its section's first picture.
+    // chapter starts on its section's first picture and each subtitle a second into its section.
     void eachAuthoredPictureComesOutOnce()
     {
         const QString out = path(QStringLiteral("out"));
@@ -178,6 +193,7 @@ private slots:
         engine.setConverterArgs(QStringLiteral("-c:v libx264 -preset ultrafast -c:a aac"));
         TitleChoices choices;
         choices.audioTracks = {0};
+        choices.subtitles = SubtitleMode::Keep;
         for (int t = 0; t < kTitles.size(); ++t)
             QVERIFY(engine.addTitle(m_disc, t, choices));
         engine.start();
@@ -213,6 +229,19 @@ private slots:
             }
         }
         QCOMPARE(videoRate(engine.jobs().at(0).outputPath), QStringLiteral("24000/1001"));
+
+        // A subtitle and its end each start a packet.
+        const QList<double> subtitles = subtitleStarts(engine.jobs().at(1).outputPath);
+        QCOMPARE(subtitles.size(), 2 * kTitles.at(1).size());
+        for (qsizetype s = 0; s < kTitles.at(1).size(); ++s) {
+            const double expected =
+                m_disc.titles.at(1).chapterStarts.at(s) + kTitles.at(1).at(s).subtitleAt;
+            QVERIFY2(qAbs(subtitles.at(2 * s) - expected) < 0.05,
+                     qPrintable(QStringLiteral("subtitle %1 at %2 s, not %3 s")
+                                    .arg(s + 1)
+                                    .arg(subtitles.at(2 * s))
+                                    .arg(expected)));
+        }
     }
 
     // A title file goes through the same check: the one here holds both titles, film and video.

@@ -61,17 +61,45 @@ bool encodeVideo(const FilmSection &section, const QString &path)
     return finished(pictures) && finished(encoder);
 }
 
+// The box as a subtitle track of the section's program stream, with spumux.
+bool addSubtitle(const FilmSection &section, const QString &base)
+{
+    const QString box = base + QStringLiteral("-box.png");
+    const QString description = base + QStringLiteral("-spu.xml");
+    QFile xml(description);
+    if (!run(ffmpegProgram(),
+             {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=white:s=320x60",
+              "-frames:v", "1", "-pix_fmt", "rgb24", box}) ||
+        !xml.open(QIODevice::WriteOnly) ||
+        xml.write(QStringLiteral("<subpictures format=\"NTSC\"><stream><spu start=\"%1\" "
+                                 "end=\"%2\" image=\"%3\" xoffset=\"200\" yoffset=\"380\"/>"
+                                 "</stream></subpictures>")
+                      .arg(section.subtitleAt)
+                      .arg(section.subtitleAt + 1)
+                      .arg(box.toHtmlEscaped())
+                      .toUtf8()) < 0)
+        return false;
+    xml.close();
+    QProcess spumux;
+    spumux.setStandardInputFile(base + QStringLiteral(".mpg"));
+    spumux.setStandardOutputFile(base + QStringLiteral("-sub.mpg"));
+    spumux.setStandardErrorFile(QProcess::nullDevice());
+    spumux.start(QStringLiteral("spumux"), {QStringLiteral("-s0"), description});
+    return finished(spumux) && QFile::remove(base + QStringLiteral(".mpg")) &&
+           QFile::rename(base + QStringLiteral("-sub.mpg"), base + QStringLiteral(".mpg"));
+}
+
 bool authorSection(const FilmSection &section, const QString &base)
 {
     return encodeVideo(section, base + QStringLiteral(".m2v")) &&
-           run(ffmpegProgram(),
-               {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1")
-                    .arg(sectionSeconds(section)),
-                "-c:a", "ac3", "-b:a", "192k", base + QStringLiteral(".ac3")}) &&
-           run(QStringLiteral("mplex"), {"-v", "0", "-f", "8", "-o", base + QStringLiteral(".mpg"),
-                                         base + QStringLiteral(".m2v"),
-                                         base + QStringLiteral(".ac3")});
+           run(ffmpegProgram(), {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                 QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1")
+                                     .arg(sectionSeconds(section)),
+                                 "-c:a", "ac3", "-b:a", "192k", base + QStringLiteral(".ac3")}) &&
+           run(QStringLiteral("mplex"),
+               {"-v", "0", "-f", "8", "-o", base + QStringLiteral(".mpg"),
+                base + QStringLiteral(".m2v"), base + QStringLiteral(".ac3")}) &&
+           (section.subtitleAt < 0 || addSubtitle(section, base));
 }
 
 } // namespace
@@ -87,6 +115,13 @@ bool authorFilmDvd(const QString &folder, const QList<QList<FilmSection>> &title
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\"><vmgm/><titleset><titles>"
                                  "<video format=\"ntsc\" aspect=\"4:3\"/><audio lang=\"en\"/>\n")
                       .arg(folder.toHtmlEscaped());
+    bool subtitled = false;
+    for (const QList<FilmSection> &title : titles) {
+        for (const FilmSection &section : title)
+            subtitled = subtitled || section.subtitleAt >= 0;
+    }
+    if (subtitled)
+        xml += QStringLiteral("<subpicture lang=\"en\"/>\n");
     int file = 0;
     for (const QList<FilmSection> &title : titles) {
         xml += QStringLiteral("<pgc>");

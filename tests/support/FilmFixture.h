@@ -13,13 +13,17 @@ struct FilmSection
     bool film = true; // soft telecined film, else 29.97 fps video
     int pictures = 0;
     int firstNumber = 0; // the number drawn into its first picture
+    // Where a box of the disc's subtitle track shows for a second, in seconds into the section;
+    // none where negative.
+    double subtitleAt = -1;
 };
 
 // Seconds that a section plays for on the disc.
 double sectionSeconds(const FilmSection &section);
 
 // Authors a DVD-Video folder of one title set, one title per entry of titles, each section a
-// chapter of its own with a tone as its sound; work holds the intermediate files.
+// chapter of its own with a tone as its sound, and an English subtitle track where a section has
+// a subtitle; work holds the intermediate files.
 bool authorFilmDvd(const QString &folder, const QList<QList<FilmSection>> &titles,
                    const QString &work);
 
