@@ -56,7 +56,7 @@ QString ConvertEng::writeBatchFile(const QString &source, const QString &argumen
     } else {
         words = {QStringLiteral("-y"), QStringLiteral("-i"), converterFileArgument(source)};
         const QStringList preset = converterArgumentWords(m_converterPath, arguments);
-        words += sourceAudioMaps(preset) + pictureRateWords(scan) +
+        words += sourceAudioMaps(preset) + pictureRateWords(scan, preset) +
                  withScanFilter(withCrop(preset, area), scan);
         words += converterFileArgument(output);
     }

@@ -22,12 +22,14 @@ PictureScan withSoftFilm(PictureScan scan, const QList<PictureFlagCounts> &secti
     return video == 0 ? PictureScan::SoftTelecined : PictureScan::FilmAndVideo;
 }
 
-QStringList pictureRateWords(PictureScan scan)
+QStringList pictureRateWords(PictureScan scan, const QStringList &presetWords)
 {
+    if (presetWords.contains(QLatin1String("-r")) || presetWords.contains(QLatin1String("-target")))
+        return {};
     if (scan == PictureScan::SoftTelecined)
         return {QStringLiteral("-r"), QStringLiteral("24000/1001")};
     if (scan == PictureScan::FilmAndVideo)
         return {QStringLiteral("-fps_mode"), QStringLiteral("vfr"),
-                QStringLiteral("-enc_time_base:v"), QStringLiteral("1/90000")};
+                QStringLiteral("-enc_time_base:v"), QStringLiteral("1001/60000")};
     return {};
 }

@@ -19,6 +19,7 @@ bool isSoftFilm(const PictureFlagCounts &section);
 PictureScan withSoftFilm(PictureScan scan, const QList<PictureFlagCounts> &sections);
 
 // The converter's output words that keep each coded picture once: film at its own 23.976 fps,
-// or, where film and video take turns, each picture at its own time (a variable rate). Placed
-// ahead of the preset's words, so that a rate the preset sets still holds.
-QStringList pictureRateWords(PictureScan scan);
+// or, where film and video take turns, each picture at its own time (a variable rate, on a clock
+// of fields that every encoder here takes). None where the preset sets a frame rate of its own
+// (-r, or -target with its standard's rate): the preset's rate holds.
+QStringList pictureRateWords(PictureScan scan, const QStringList &presetWords);

@@ -126,5 +126,5 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
             words << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     words << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    return words + pictureRateWords(scan) + preset + chapterKeyframes(title.chapterStarts);
+    return words + pictureRateWords(scan, presetWords) + preset + chapterKeyframes(title.chapterStarts);
 }

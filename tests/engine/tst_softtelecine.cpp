@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(withSoftFilm(check, sections), decision);
     }
 
+    void aPresetsOwnRateHolds_data()
+    {
+        QTest::addColumn<PictureScan>("scan");
+        QTest::addColumn<QStringList>("preset");
+        QTest::addColumn<QStringList>("words");
+        const QStringList x264 = {"-c:v", "libx264"};
+        const QStringList variable = {"-fps_mode", "vfr", "-enc_time_base:v", "1001/60000"};
+        QTest::newRow("film") << PictureScan::SoftTelecined << x264
+                              << QStringList{"-r", "24000/1001"};
+        QTest::newRow("film and video") << PictureScan::FilmAndVideo << x264 << variable;
+        QTest::newRow("progressive") << PictureScan::Progressive << x264 << QStringList{};
+        QTest::newRow("hard telecine") << PictureScan::Telecined << x264 << QStringList{};
+        QTest::newRow("a preset's rate")
+            << PictureScan::SoftTelecined << QStringList{"-r", "29.97", "-c:v", "libx264"}
+            << QStringList{};
+        QTest::newRow("a preset's standard")
+            << PictureScan::FilmAndVideo << QStringList{"-target", "ntsc-dv"} << QStringList{};
+    }
+
+    void aPresetsOwnRateHolds()
+    {
+        QFETCH(PictureScan, scan);
+        QFETCH(QStringList, preset);
+        QFETCH(QStringList, words);
+        QCOMPARE(pictureRateWords(scan, preset), words);
+    }
+
     // Every authored picture once, none repeated or dropped; film alone at 23.976 fps; each
     // chapter starts on its section's first picture and each subtitle a second into its section.
     void eachAuthoredPictureComesOutOnce()
