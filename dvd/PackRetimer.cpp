@@ -90,6 +90,7 @@ void PackRetimer::followNavigationPack(const unsigned char *pack)
     if (joined) {
         m_runStart = start + m_offset;
         m_pictures = 0;
+        m_joinRepeats = m_flags.counts().repeatedFields;
         m_lastPicture = -1;
     }
     m_started = true;
@@ -99,6 +100,7 @@ void PackRetimer::followNavigationPack(const unsigned char *pack)
 
 void PackRetimer::readVideo(const unsigned char *payload, int size)
 {
+    m_flags.feedVideo(payload, size);
     for (int i = 0; i < size; ++i) {
         m_startCode = m_startCode << 8 | payload[i];
         if (m_frameRateIn > 0 && --m_frameRateIn == 0)
@@ -112,10 +114,11 @@ void PackRetimer::readVideo(const unsigned char *payload, int size)
 
 int64_t PackRetimer::videoEnd() const
 {
-    // Pictures without a PTS of their own may end a run; pictures shown longer than one period
-    // (repeated fields) would make the count fall short. Whichever reaches further is right.
+    // Pictures without a PTS of their own may end a run, so they are counted, each for two
+    // fields and those of soft telecine for three. Whichever reaches further is right.
     if (m_framePeriod == 0 || (m_pictures == 0 && m_lastPicture < 0))
         return -1;
-    const int64_t counted = m_runStart + m_pictures * m_framePeriod;
+    const int64_t fields = 2 * m_pictures + m_flags.counts().repeatedFields - m_joinRepeats;
+    const int64_t counted = m_runStart + fields * m_framePeriod / 2;
     return std::max(counted, m_lastPicture >= 0 ? m_lastPicture + m_framePeriod : counted);
 }

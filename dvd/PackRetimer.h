@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureFlagScanner.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -30,6 +32,8 @@ private:
     uint32_t m_cell = 0;        // VOB and cell number of the previous unit
     int64_t m_runStart = 0;     // the first picture since the clock was last joined, running clock
     int64_t m_pictures = 0;     // pictures since then
+    PictureFlagScanner m_flags; // soft telecine shows some pictures for three fields
+    int64_t m_joinRepeats = 0;  // of m_flags' count, those before the clock was last joined
     int64_t m_lastPicture = -1; // the latest picture time given by a PTS, running clock
     int64_t m_framePeriod = 0;  // from the video's sequence header, 0 until one is seen
     uint32_t m_startCode = 0xffffffff; // the last four bytes of video data

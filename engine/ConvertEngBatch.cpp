@@ -7,6 +7,8 @@
 #include "ConverterProcess.h"
 #include "EngineLog.h"
 #include "OutputCheck.h"
+#include "SectionPictureFlags.h"
+#include "SoftTelecine.h"
 
 void ConvertEng::logActivity(const QString &line) const
 {
@@ -27,7 +29,11 @@ QString ConvertEng::workFilePath(const QString &suffix) const
 // Looks at a sample from the middle of a title file, or from its start when its length is unknown.
 std::optional<PictureScan> ConvertEng::checkFileScan(const QString &source, double seconds)
 {
-    return runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {});
+    const std::optional<PictureScan> scan =
+        runScan(scanCheckArguments(converterFileArgument(source), qMax(0.0, seconds / 2)), {});
+    if (!scan)
+        return scan;
+    return withSoftFilm(*scan, SectionPictureFlags::readFile(source));
 }
 
 QByteArray ConvertEng::checkLog(const QString &output)

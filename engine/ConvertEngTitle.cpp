@@ -9,6 +9,8 @@
 #include "PictureFit.h"
 #include "PresetCatalogue.h"
 #include "ScrambleCheck.h"
+#include "SectionPictureFlags.h"
+#include "SoftTelecine.h"
 #include "SubtitleRecognizer.h"
 #include "SubtitleTrackLook.h"
 #include "TitleOutput.h"
@@ -237,7 +239,11 @@ std::optional<PictureScan> ConvertEng::checkScan(SectorSource &sectors, const Ti
     const qsizetype input = words.indexOf(QLatin1String("-i"));
     words.insert(input, QStringLiteral("mpeg"));
     words.insert(input, QStringLiteral("-f"));
-    return runScan(words, [&stream] { return stream.next(); });
+    const std::optional<PictureScan> scan = runScan(words, [&stream] { return stream.next(); });
+    if (!scan)
+        return scan;
+    return withSoftFilm(
+        *scan, SectionPictureFlags::read(sectors, job.title, job.choices.angle, &m_stopRequested));
 }
 
 std::optional<PictureScan> ConvertEng::runScan(const QStringList &words,

@@ -189,7 +189,8 @@ std::optional<FrameRateChange> presetFrameRateChange(const QStringList &presetWo
     double to = parseRatio(lastValueOf(presetWords, QStringLiteral("-r"))).value();
     if (to <= 0)
         to = targetRate(lastValueOf(presetWords, QStringLiteral("-target")));
-    const double from = scan == PictureScan::Telecined ? 24000.0 / 1001 : title.fps;
+    const bool film = scan == PictureScan::Telecined || scan == PictureScan::SoftTelecined;
+    const double from = film ? 24000.0 / 1001 : title.fps;
     if (to <= 0 || from <= 0 || std::abs(to / from - 1) < kSameRate)
         return std::nullopt;
     return FrameRateChange{from, to};

@@ -101,6 +101,9 @@ constexpr ScanTreatment kScanTreatments[] = {
     // drops the duplicate frame of every five.
     {PictureScan::Telecined, u"fieldmatch,yadif=deint=interlaced,decimate", u"telecined film",
      u"Telecined film: 23.976 fps"},
+    // The output's frame rate alone (pictureRateWords) gives each coded picture once.
+    {PictureScan::SoftTelecined, u"", u"soft telecined film", u"Soft telecined film: 23.976 fps"},
+    {PictureScan::FilmAndVideo, u"", u"film and video", u"Film and video: variable frame rate"},
 };
 
 const ScanTreatment &treatmentOf(PictureScan scan)

@@ -12,7 +12,11 @@ enum class PictureScan
 {
     Progressive,
     Interlaced,
-    Telecined
+    Telecined,
+    // Film coded as progressive pictures that a player shows with repeated fields (see
+    // SoftTelecine.h): in every section of the title, or in some beside video.
+    SoftTelecined,
+    FilmAndVideo
 };
 
 // The totals that idet prints at its end.

@@ -2,6 +2,7 @@
 
 #include "AudioEncoding.h"
 #include "LanguageCodes.h"
+#include "SoftTelecine.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
 
@@ -110,7 +111,8 @@ ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices
         if (subtitle > 0)
             command.outputOptions << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
-    command.outputOptions << QStringLiteral("-map_chapters") << QStringLiteral("1");
+    command.outputOptions << QStringLiteral("-map_chapters") << QStringLiteral("1")
+                          << pictureRateWords(scan, command.codecWords);
     // Each stream's own audio options after the preset's, which they refine.
     command.finalOptions << audioWords << chapterKeyframes(title.chapterStarts);
     return command;
@@ -122,5 +124,6 @@ ConverterCommand titleFileConverterCommand(const QString &source, ConverterComma
     command.inputs << ConverterCommand::Input{{}, source};
     addSourceAudioMaps(command);
     addScanFilter(command, scan);
+    command.outputOptions << pictureRateWords(scan, command.codecWords);
     return command;
 }

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
   ffmpeg libmpv-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
-  dvdauthor genisoimage libdvdread-dev
+  dvdauthor genisoimage libdvdread-dev mjpegtools
   libtesseract-dev tesseract-ocr-eng tesseract-ocr-fra tesseract-ocr-deu tesseract-ocr-spa
   desktop-file-utils appstream dbus-daemon
   dpkg-dev file man-db bash-completion
