@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -39,10 +40,36 @@ int64_t framePeriod(int code)
 
 QByteArray PackRetimer::retime(QByteArray packs)
 {
+    QByteArray out;
     auto *bytes = reinterpret_cast<unsigned char *>(packs.data());
-    for (qsizetype at = 0; at + kPackSize <= packs.size(); at += kPackSize)
-        retimePack(bytes + at);
-    return packs;
+    qsizetype unitStart = 0;
+    qsizetype at = 0;
+    for (; at + kPackSize <= packs.size(); at += kPackSize) {
+        unsigned char *pack = bytes + at;
+        if (!isPackHeader(pack) || !isNavigationPack(pack)) {
+            retimePack(pack);
+            continue;
+        }
+        m_held.append(packs.constData() + unitStart, at - unitStart);
+        unitStart = at;
+        if (followNavigationPack(pack))
+            m_overhang.cutAt(m_held, m_runStart);
+        m_overhang.passOn(m_held);
+        out += m_held;
+        m_held.clear();
+        retimePack(pack);
+    }
+    m_held.append(packs.constData() + unitStart, at - unitStart);
+    // Before any unit there is nothing to cut; after part of a pack no later pack can follow.
+    if (!m_started || at < packs.size())
+        out += flush() + packs.mid(at);
+    return out;
+}
+
+QByteArray PackRetimer::flush()
+{
+    m_overhang.passOn(m_held);
+    return std::exchange(m_held, QByteArray());
 }
 
 void PackRetimer::retimePack(unsigned char *pack)
@@ -50,8 +77,6 @@ void PackRetimer::retimePack(unsigned char *pack)
     // An MPEG-2 pack header: start code, '01' and the SCR, mux rate, stuffing length.
     if (!isPackHeader(pack))
         return;
-    if (isNavigationPack(pack))
-        followNavigationPack(pack);
     writeClockReference(pack + 4, readClockReference(pack + 4) + m_offset);
 
     int at = kPackHeaderSize + (pack[13] & 0x07);
@@ -78,7 +103,7 @@ void PackRetimer::retimePack(unsigned char *pack)
     }
 }
 
-void PackRetimer::followNavigationPack(const unsigned char *pack)
+bool PackRetimer::followNavigationPack(const unsigned char *pack)
 {
     const int64_t start = bigEndian(pack + kUnitStartPtm, 4);
     const uint32_t cell = bigEndian(pack + kVobId, 2) << 8 | pack[kCellId];
@@ -92,9 +117,11 @@ void PackRetimer::followNavigationPack(const unsigned char *pack)
         m_pictures = 0;
         m_lastPicture = -1;
     }
+    const bool joinedAfterUnit = m_started && joined;
     m_started = true;
     m_unitEnd = bigEndian(pack + kUnitEndPtm, 4);
     m_cell = cell;
+    return joinedAfterUnit;
 }
 
 void PackRetimer::readVideo(const unsigned char *payload, int size)

@@ -3,6 +3,7 @@
 #include "LanguageCodes.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
+#include "TitleTiming.h"
 
 #include <cmath>
 
@@ -125,5 +126,6 @@ QStringList titleConverterWords(const DvdTitle &title, const TitleChoices &choic
             words << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     words << QStringLiteral("-map_chapters") << QStringLiteral("1");
-    return words + preset + chapterKeyframes(title.chapterStarts);
+    return words + audioTimestampFilters(presetWords, audio) + preset +
+           chapterKeyframes(title.chapterStarts);
 }
