@@ -111,7 +111,58 @@ void cutPacket(const Ac3Packet &packet, int kept, int frameSize)
     truncate(packet, offset);
 }
 
+// Keeps the packet's payload from its frame number first on, which starts at pts.
+void keepFrom(const Ac3Packet &packet, int first, int frameSize, int64_t pts)
+{
+    unsigned char *pack = packet.pack;
+    const int from = packet.firstFrame() + first * frameSize;
+    const int removed = from - 4;
+    const int length = packet.end - packet.payload;
+    pack[packet.payload + 1] = uint8_t(packet.frames() - first);
+    pack[packet.payload + 2] = 0;
+    pack[packet.payload + 3] = 1;
+    if (packet.hasPts)
+        writeTimestamp(pack + packet.at + 9, pts);
+    if (removed <= 0)
+        return;
+    std::memmove(pack + packet.payload + 4, pack + packet.payload + from, size_t(length - from));
+    truncate(packet, length - removed);
+}
+
 } // namespace
+
+void AudioOverhang::trimLead(QByteArray &packs, int64_t firstPicture)
+{
+    std::map<int, int64_t> next;
+    std::map<int, bool> started;
+    forEachAc3Packet(reinterpret_cast<unsigned char *>(packs.data()), packs.size(),
+                     [&](Ac3Packet &packet) {
+        if (started[packet.stream])
+            return;
+        if (packet.hasPts)
+            next[packet.stream] = packet.pts;
+        else if (!next.count(packet.stream)) {
+            makePadding(packet); // frames of no known time
+            return;
+        }
+        int64_t &start = next[packet.stream];
+        const int first = packet.firstFrame();
+        const int frameSize = frameBytes(packet.pack + packet.payload + first,
+                                         packet.end - packet.payload - first);
+        int dropped = 0;
+        while (dropped < packet.frames() && start < firstPicture - kLeadTolerance) {
+            start += kFrameTicks;
+            ++dropped;
+        }
+        if (dropped == packet.frames() || (dropped > 0 && frameSize == 0)) {
+            start += (packet.frames() - dropped) * kFrameTicks;
+            makePadding(packet);
+            return;
+        }
+        keepFrom(packet, dropped, frameSize, start);
+        started[packet.stream] = true;
+    });
+}
 
 void AudioOverhang::cutAt(QByteArray &packs, int64_t join)
 {

@@ -52,6 +52,8 @@ QByteArray PackRetimer::retime(QByteArray packs)
         }
         m_held.append(packs.constData() + unitStart, at - unitStart);
         unitStart = at;
+        if (m_started)
+            trimLead();
         if (followNavigationPack(pack))
             m_overhang.cutAt(m_held, m_runStart);
         m_overhang.passOn(m_held);
@@ -68,8 +70,17 @@ QByteArray PackRetimer::retime(QByteArray packs)
 
 QByteArray PackRetimer::flush()
 {
+    if (m_started)
+        trimLead();
     m_overhang.passOn(m_held);
     return std::exchange(m_held, QByteArray());
+}
+
+void PackRetimer::trimLead()
+{
+    if (!m_leadTrimmed)
+        m_overhang.trimLead(m_held, m_firstPicture);
+    m_leadTrimmed = true;
 }
 
 void PackRetimer::retimePack(unsigned char *pack)
@@ -112,6 +123,8 @@ bool PackRetimer::followNavigationPack(const unsigned char *pack)
         const int64_t end = videoEnd();
         m_offset = (end >= 0 ? end : m_unitEnd + m_offset) - start;
     }
+    if (!m_started)
+        m_firstPicture = start;
     if (joined) {
         m_runStart = start + m_offset;
         m_pictures = 0;

@@ -23,6 +23,8 @@ public:
     QByteArray flush();
 
 private:
+    // The first unit's sound trimmed to its pictures, once.
+    void trimLead();
     void retimePack(unsigned char *pack);
     // At a navigation pack: whether its unit continues the clock, and the offset for it if not.
     // Returns true where the clock is joined after an earlier unit.
@@ -42,6 +44,8 @@ private:
     int64_t m_framePeriod = 0;  // from the video's sequence header, 0 until one is seen
     uint32_t m_startCode = 0xffffffff; // the last four bytes of video data
     int m_frameRateIn = 0;             // bytes until the frame rate of a sequence header
+    int64_t m_firstPicture = 0;        // the title's, where its first unit starts
+    bool m_leadTrimmed = false;
     QByteArray m_held;                 // the current unit's packs, retimed
     AudioOverhang m_overhang;
 };

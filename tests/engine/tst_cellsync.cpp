@@ -1,8 +1,10 @@
 // Titles of many short cells, each encoded on its own so that its timestamps restart, whose sound
 // runs a little longer than its pictures, as real encoders leave it: a player starts each cell's
-// pictures and sound together, so the output must too, at the last cell as at the first.
+// pictures and sound together, so the output must too, at the last cell as at the first. Some
+// titles' sound starts ahead of their first picture, as on pressed discs: the pictures must still
+// start at 0, none repeated, the chapter marks on their pictures.
 // Each picture carries its number as a row of black and white blocks; each cell's sound is a
-// tone burst at its start, then silence.
+// tone burst from its kBurstPicture-th picture on, then silence.
 
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-constexpr int kCells = 20;
 constexpr int kPicturesPerCell = 12;
+constexpr int kBurstPicture = 3;
 constexpr int kIndexBits = 16; // blocks of 45 pixels across the top of the picture
 constexpr double kOverhang = 0.012;  // seconds of sound past each cell's pictures
 constexpr double kBurst = 0.06;      // seconds of tone at each cell's start
@@ -45,8 +47,9 @@ QByteArray run(const QString &program, const QStringList &arguments, bool *ok,
     return process.readAllStandardOutput();
 }
 
-// One cell's file: its pictures numbered from first on, its sound kOverhang longer.
-bool makeCell(const QString &path, const QString &standard, int first)
+// One cell's file: its pictures numbered from first on, its sound kOverhang longer and starting
+// lead seconds ahead of them.
+bool makeCell(const QString &path, const QString &standard, int first, double lead)
 {
     const bool pal = standard == QLatin1String("PAL");
     const QString rate = pal ? QStringLiteral("25") : QStringLiteral("30000/1001");
@@ -54,33 +57,40 @@ bool makeCell(const QString &path, const QString &standard, int first)
     const double seconds = kPicturesPerCell / fps;
     const QString pictures =
         QStringLiteral("color=c=black:s=720x%1:r=%2:d=%3,geq=lum='if(lt(Y\\,64)\\,"
-                       "255*mod(floor((%4+N)/pow(2\\,floor(X/45)))\\,2)\\,16)':cb=128:cr=128")
+                       "255*mod(floor((%4+N)/pow(2\\,floor(X/45)))\\,2)\\,16)':cb=128:cr=128,"
+                       "setpts=PTS+%5/TB")
             .arg(pal ? 576 : 480)
             .arg(rate)
             .arg(seconds, 0, 'f', 6)
-            .arg(first);
+            .arg(first)
+            .arg(lead);
+    const double burst = lead + kBurstPicture / fps;
     const QString sound =
-        QStringLiteral("aevalsrc='if(lt(t\\,%1)\\,0.5*sin(2*PI*1000*t)\\,0)':s=%2:d=%3")
-            .arg(kBurst)
+        QStringLiteral("aevalsrc='if(between(t\\,%1\\,%2)\\,0.5*sin(2*PI*1000*t)\\,0)':s=%3:d=%4")
+            .arg(burst, 0, 'f', 6)
+            .arg(burst + kBurst, 0, 'f', 6)
             .arg(kSampleRate)
-            .arg(seconds + kOverhang, 0, 'f', 6);
+            .arg(lead + seconds + kOverhang, 0, 'f', 6);
     bool ok = false;
+    // The times as made, so that the sound keeps its lead.
     run(ffmpegProgram(),
         {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i",
-         sound, "-ac", "2", "-aspect", "4:3", "-target", pal ? "pal-dvd" : "ntsc-dvd", "-f", "dvd",
-         path},
+         sound, "-copyts", "-fps_mode", "passthrough", "-ac", "2", "-aspect", "4:3", "-target",
+         pal ? "pal-dvd" : "ntsc-dvd", "-f", "dvd", path},
         &ok);
     return ok;
 }
 
-bool authorCells(const QString &folder, const QString &standard, const QString &work)
+// A title of cells; the first one's sound starts lead seconds ahead of its pictures.
+bool authorCells(const QString &folder, const QString &standard, int cells, double lead,
+                 const QString &work)
 {
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\"><vmgm/><titleset><titles>"
                                  "<video format=\"%2\" aspect=\"4:3\"/><audio lang=\"en\"/><pgc>")
                       .arg(folder.toHtmlEscaped(), standard.toLower());
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < cells; ++cell) {
         const QString path = work + QStringLiteral("/%1-cell%2.mpg").arg(standard).arg(cell);
-        if (!makeCell(path, standard, cell * kPicturesPerCell))
+        if (!makeCell(path, standard, cell * kPicturesPerCell, cell == 0 ? lead : 0))
             return false;
         xml += QStringLiteral("<vob file=\"%1\"/>").arg(path.toHtmlEscaped());
     }
@@ -150,6 +160,29 @@ QList<double> burstStarts(const QString &video, double streamStart)
     return starts;
 }
 
+// How the cell's own file has its sound: how far its first audio frame comes ahead of its first
+// picture, and how far the burst comes after its picture, in seconds.
+struct AuthoredTiming
+{
+    double lead = 0;
+    double offset = 0;
+};
+
+AuthoredTiming authoredTiming(const QString &cell, double fps)
+{
+    double video = 0;
+    double audio = 0;
+    for (const QJsonValue &value : probeJson(cell).value("streams").toArray()) {
+        const QJsonObject stream = value.toObject();
+        const double start = stream.value("start_time").toString().toDouble();
+        if (stream.value("codec_type").toString() == QLatin1String("video"))
+            video = start;
+        else if (stream.value("codec_type").toString() == QLatin1String("audio"))
+            audio = start;
+    }
+    return {video - audio, burstStarts(cell, audio).value(0) - video - kBurstPicture / fps};
+}
+
 } // namespace
 
 class CellSyncTest final : public QObject
@@ -164,34 +197,48 @@ private slots:
     void everyCellSoundsWithItsPictures_data()
     {
         QTest::addColumn<QString>("standard");
-        QTest::newRow("NTSC") << "NTSC";
-        QTest::newRow("PAL") << "PAL";
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<double>("lead"); // seconds of sound ahead of the first picture
+        QTest::newRow("NTSC") << "NTSC" << 20 << 0.0;
+        QTest::newRow("PAL") << "PAL" << 20 << 0.0;
+        // As the encoder places the pictures: 39 ms ahead for NTSC, 205 ms for PAL.
+        QTest::newRow("NTSC, sound ahead") << "NTSC" << 6 << 0.050;
+        QTest::newRow("PAL, sound ahead") << "PAL" << 6 << 0.210;
     }
 
     void everyCellSoundsWithItsPictures()
     {
         QFETCH(QString, standard);
-        const QString folder = m_work.filePath(standard);
-        QVERIFY(authorCells(folder, standard, m_work.path()));
+        QFETCH(int, cells);
+        QFETCH(double, lead);
+        const double fps = standard == QLatin1String("PAL") ? 25.0 : 30000.0 / 1001;
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).section(',', 0, 0) +
+                             QString::number(cells) + QString::number(int(lead * 1000));
+        const QString folder = m_work.filePath(name);
+        QVERIFY(authorCells(folder, standard, cells, lead, m_work.path()));
         const DvdReadResult read = LibDvdStructureReader().read(folder);
         QVERIFY2(read.ok(), qPrintable(read.error));
         const DvdTitle &title = read.disc.titles.at(0);
-        QCOMPARE(title.cells.size(), kCells);
+        QCOMPARE(title.cells.size(), cells);
+        const AuthoredTiming authored =
+            authoredTiming(m_work.filePath(standard + QStringLiteral("-cell0.mpg")), fps);
+        if (lead > 0)
+            QVERIFY2(authored.lead > 0.03, qPrintable(QString::number(authored.lead)));
 
         LibDvdSectorSource sectors(read.disc.source, title.titleSet);
         TitleStream stream(sectors, title);
-        const QString input = m_work.filePath(standard + QStringLiteral(".mpg"));
+        const QString input = m_work.filePath(name + QStringLiteral(".mpg"));
         QFile out(input);
         QVERIFY(out.open(QIODevice::WriteOnly));
         for (QByteArray chunk; !(chunk = stream.next()).isEmpty();)
             out.write(chunk);
         out.close();
-        const QString chapters = m_work.filePath(standard + QStringLiteral(".chapters"));
+        const QString chapters = m_work.filePath(name + QStringLiteral(".chapters"));
         QFile file(chapters);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(chapterMetadata(title.chapterStarts, title.seconds));
         file.close();
-        const QString mp4 = m_work.filePath(standard + QStringLiteral(".mp4"));
+        const QString mp4 = m_work.filePath(name + QStringLiteral(".mp4"));
         TitleChoices choices;
         choices.audioTracks = {0};
         bool ok = false;
@@ -203,25 +250,32 @@ private slots:
             &ok, input);
         QVERIFY(ok);
 
+        // Every picture once, the first at 0.
         const std::map<int, double> pictures = pictureTimes(mp4);
-        QCOMPARE(int(pictures.size()), kCells * kPicturesPerCell);
+        QCOMPARE(int(pictures.size()), cells * kPicturesPerCell);
+        QCOMPARE(videoFrameCount(probeJson(mp4)), cells * kPicturesPerCell);
+        QVERIFY2(qAbs(pictures.at(0)) < 0.002, qPrintable(QString::number(pictures.at(0))));
+
+        const QJsonObject info = probeJson(mp4);
         double audioStart = 0;
-        for (const QJsonValue &value : probeJson(mp4).value("streams").toArray()) {
+        for (const QJsonValue &value : info.value("streams").toArray()) {
             if (value.toObject().value("codec_type").toString() == QLatin1String("audio"))
                 audioStart = value.toObject().value("start_time").toString().toDouble();
         }
+        QVERIFY2(qAbs(audioStart) < 0.002, qPrintable(QString::number(audioStart)));
         const QList<double> bursts = burstStarts(mp4, audioStart);
-        QCOMPARE(bursts.size(), kCells);
-        // The disc's own authoring may leave a few milliseconds between sound and pictures; what
-        // counts is that the last cell keeps the first one's.
-        const double firstOffset = bursts.at(0) - pictures.at(0);
+        QCOMPARE(bursts.size(), cells);
         QString offsets;
-        for (int cell = 0; cell < kCells; ++cell)
+        for (int cell = 0; cell < cells; ++cell)
             offsets += QStringLiteral(" %1").arg(
-                (bursts.at(cell) - pictures.at(cell * kPicturesPerCell)) * 1000, 0, 'f', 1);
-        for (int cell = 0; cell < kCells; ++cell) {
-            const double offset = bursts.at(cell) - pictures.at(cell * kPicturesPerCell);
-            QVERIFY2(qAbs(offset - firstOffset) < 0.012,
+                (bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture)) * 1000, 0,
+                'f', 1);
+        qInfo("A/V at each cell, ms:%s", qPrintable(offsets));
+        for (int cell = 0; cell < cells; ++cell) {
+            const double expected = cell == 0 ? authored.offset : 0;
+            const double offset =
+                bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture);
+            QVERIFY2(qAbs(offset - expected) < 0.004,
                      qPrintable(QStringLiteral("cell %1; A/V in ms:%2").arg(cell).arg(offsets)));
         }
     }
