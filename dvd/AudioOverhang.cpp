@@ -40,8 +40,13 @@ void forEachAc3Packet(unsigned char *bytes, qsizetype size,
             if (pack[at + 3] == 0xbd && (pack[at + 6] >> 6) == 2 && payload + 4 <= end &&
                 (pack[payload] & 0xf8) == 0x80) {
                 const bool hasPts = (pack[at + 7] & 0x80) && at + 14 <= end;
-                Ac3Packet packet{pack,    at, end, payload, pack[payload],
-                                 hasPts, hasPts ? readTimestamp(pack + at + 9) : 0};
+                Ac3Packet packet{pack,
+                                 at,
+                                 end,
+                                 payload,
+                                 pack[payload],
+                                 hasPts,
+                                 hasPts ? readTimestamp(pack + at + 9) : 0};
                 visit(packet);
             }
             at = end;
@@ -78,8 +83,8 @@ void truncate(const Ac3Packet &packet, int offset)
         const int length = newEnd - packet.at - 6;
         pack[packet.at + 4] = uint8_t(length >> 8);
         pack[packet.at + 5] = uint8_t(length);
-        const unsigned char padding[] = {0x00, 0x00, 0x01, 0xbe, uint8_t((rest - 6) >> 8),
-                                         uint8_t(rest - 6)};
+        const unsigned char padding[] = {
+            0x00, 0x00, 0x01, 0xbe, uint8_t((rest - 6) >> 8), uint8_t(rest - 6)};
         std::memcpy(pack + newEnd, padding, sizeof padding);
         std::memset(pack + newEnd + 6, 0xff, size_t(rest - 6));
     } else if (rest > 0) {
@@ -135,33 +140,33 @@ void AudioOverhang::trimLead(QByteArray &packs, int64_t firstPicture)
 {
     std::map<int, int64_t> next;
     std::map<int, bool> started;
-    forEachAc3Packet(reinterpret_cast<unsigned char *>(packs.data()), packs.size(),
-                     [&](Ac3Packet &packet) {
-        if (started[packet.stream])
-            return;
-        if (packet.hasPts)
-            next[packet.stream] = packet.pts;
-        else if (!next.count(packet.stream)) {
-            makePadding(packet); // frames of no known time
-            return;
-        }
-        int64_t &start = next[packet.stream];
-        const int first = packet.firstFrame();
-        const int frameSize = frameBytes(packet.pack + packet.payload + first,
-                                         packet.end - packet.payload - first);
-        int dropped = 0;
-        while (dropped < packet.frames() && start < firstPicture - kLeadTolerance) {
-            start += kFrameTicks;
-            ++dropped;
-        }
-        if (dropped == packet.frames() || (dropped > 0 && frameSize == 0)) {
-            start += (packet.frames() - dropped) * kFrameTicks;
-            makePadding(packet);
-            return;
-        }
-        keepFrom(packet, dropped, frameSize, start);
-        started[packet.stream] = true;
-    });
+    forEachAc3Packet(
+        reinterpret_cast<unsigned char *>(packs.data()), packs.size(), [&](Ac3Packet &packet) {
+            if (started[packet.stream])
+                return;
+            if (packet.hasPts)
+                next[packet.stream] = packet.pts;
+            else if (!next.count(packet.stream)) {
+                makePadding(packet); // frames of no known time
+                return;
+            }
+            int64_t &start = next[packet.stream];
+            const int first = packet.firstFrame();
+            const int frameSize = frameBytes(packet.pack + packet.payload + first,
+                                             packet.end - packet.payload - first);
+            int dropped = 0;
+            while (dropped < packet.frames() && start < firstPicture - kLeadTolerance) {
+                start += kFrameTicks;
+                ++dropped;
+            }
+            if (dropped == packet.frames() || (dropped > 0 && frameSize == 0)) {
+                start += (packet.frames() - dropped) * kFrameTicks;
+                makePadding(packet);
+                return;
+            }
+            keepFrom(packet, dropped, frameSize, start);
+            started[packet.stream] = true;
+        });
 }
 
 void AudioOverhang::cutAt(QByteArray &packs, int64_t join)
@@ -170,34 +175,35 @@ void AudioOverhang::cutAt(QByteArray &packs, int64_t join)
     std::map<int, bool> cut;
     forEachAc3Packet(reinterpret_cast<unsigned char *>(packs.data()), packs.size(),
                      [&](Ac3Packet &packet) {
-        if (cut[packet.stream]) {
-            makePadding(packet);
-            return;
-        }
-        if (!next.count(packet.stream)) {
-            if (!packet.hasPts)
-                return;
-            next[packet.stream] = packet.pts;
-        }
-        int64_t &start = next[packet.stream];
-        const int first = packet.firstFrame();
-        const int frameSize = frameBytes(packet.pack + packet.payload + first,
-                                         packet.end - packet.payload - first);
-        for (int k = 0; k < packet.frames(); ++k) {
-            if (start + kFrameTicks / 2 > join) {
-                cutPacket(packet, frameSize > 0 ? k : 0, frameSize);
-                cut[packet.stream] = true;
-                return;
-            }
-            start += kFrameTicks;
-        }
-    });
+                         if (cut[packet.stream]) {
+                             makePadding(packet);
+                             return;
+                         }
+                         if (!next.count(packet.stream)) {
+                             if (!packet.hasPts)
+                                 return;
+                             next[packet.stream] = packet.pts;
+                         }
+                         int64_t &start = next[packet.stream];
+                         const int first = packet.firstFrame();
+                         const int frameSize = frameBytes(packet.pack + packet.payload + first,
+                                                          packet.end - packet.payload - first);
+                         for (int k = 0; k < packet.frames(); ++k) {
+                             if (start + kFrameTicks / 2 > join) {
+                                 cutPacket(packet, frameSize > 0 ? k : 0, frameSize);
+                                 cut[packet.stream] = true;
+                                 return;
+                             }
+                             start += kFrameTicks;
+                         }
+                     });
 }
 
 void AudioOverhang::passOn(const QByteArray &packs)
 {
     // The visit only reads the bytes.
-    auto *bytes = const_cast<unsigned char *>(reinterpret_cast<const unsigned char *>(packs.data()));
+    auto *bytes =
+        const_cast<unsigned char *>(reinterpret_cast<const unsigned char *>(packs.data()));
     forEachAc3Packet(bytes, packs.size(), [this](Ac3Packet &packet) {
         if (!m_nextFrame.count(packet.stream)) {
             if (!packet.hasPts)

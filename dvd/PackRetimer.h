@@ -46,6 +46,6 @@ private:
     int m_frameRateIn = 0;             // bytes until the frame rate of a sequence header
     int64_t m_firstPicture = 0;        // the title's, where its first unit starts
     bool m_leadTrimmed = false;
-    QByteArray m_held;                 // the current unit's packs, retimed
+    QByteArray m_held; // the current unit's packs, retimed
     AudioOverhang m_overhang;
 };

@@ -30,8 +30,8 @@ QByteArray TitleStream::next()
     if (m_headDone)
         return nextRetimed();
     m_headDone = true;
-    constexpr qsizetype kHeadBytes = qsizetype(kHeadChunks) * DvdTitleReader::kChunkSectors *
-                                     kDvdSectorSize;
+    constexpr qsizetype kHeadBytes =
+        qsizetype(kHeadChunks) * DvdTitleReader::kChunkSectors * kDvdSectorSize;
     QByteArray head;
     while (head.size() < kHeadBytes) {
         const QByteArray chunk = nextRetimed();

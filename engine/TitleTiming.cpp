@@ -5,9 +5,12 @@ namespace {
 // Whether the preset's words copy the output's audio stream index as it is.
 bool copiesAudioStream(const QStringList &words, int index)
 {
-    const QStringList names = {QStringLiteral("-c"),         QStringLiteral("-codec"),
-                               QStringLiteral("-c:a"),       QStringLiteral("-codec:a"),
-                               QStringLiteral("-acodec"),    QStringLiteral("-c:a:%1").arg(index),
+    const QStringList names = {QStringLiteral("-c"),
+                               QStringLiteral("-codec"),
+                               QStringLiteral("-c:a"),
+                               QStringLiteral("-codec:a"),
+                               QStringLiteral("-acodec"),
+                               QStringLiteral("-c:a:%1").arg(index),
                                QStringLiteral("-codec:a:%1").arg(index)};
     bool copies = false; // the last option that names the stream counts, as for the converter
     for (qsizetype i = 0; i + 1 < words.size(); ++i) {
