@@ -21,6 +21,9 @@ public:
     QByteArray retime(QByteArray packs);
     // What is still held back, at the end of the title.
     QByteArray flush();
+    // Where the pictures retimed since the clock was last joined end, on the running clock; -1
+    // when that is not known.
+    int64_t picturesEnd() const { return videoEnd(); }
 
 private:
     // The first unit's sound trimmed to its pictures, once.

@@ -2,6 +2,7 @@
 
 #include "ConvertEng.h"
 
+#include "CellPictureTimes.h"
 #include "ConverterDialect.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
@@ -106,16 +107,18 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
         setCropDecision(area);
     }
 
+    // The chapter marks on the pictures their cells start with, not on the IFO's rounded times.
+    const DvdTitle timed = withPictureTimes(title, *sectors, job.choices.angle);
     const QString base = makeBatchPath();
     const QString chapters = base + QStringLiteral(".chapters");
-    if (!writeFile(chapters, chapterMetadata(title.chapterStarts, title.seconds))) {
+    if (!writeFile(chapters, chapterMetadata(timed.chapterStarts, timed.seconds))) {
         QFile::remove(chapters);
         setCurrentError(QStringLiteral("The chapter list could not be written"));
         return JobOutcome::Failed;
     }
     const QString temporary = ConverterProcess::temporaryOutputPath(output, makeUniqueName());
     const QStringList words = titleConverterWords(
-        title, job.choices, kTitleInput, chapters,
+        timed, job.choices, kTitleInput, chapters,
         withCrop(converterArgumentWords(m_converterPath, m_converterArgs), area), scan);
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
@@ -134,7 +137,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     const DvdTitleReader &reader = stream.reader();
     QFile::remove(chapters);
     if (outcome == JobOutcome::Stopped)
-        clipChapters(output, title.chapterStarts);
+        clipChapters(output, timed.chapterStarts);
     if (recognizer && (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped) &&
         !addTextTracks(*recognizer, output, job.choices) && outcome == JobOutcome::Succeeded) {
         // Stopped while the OCR caught up with the converted pictures: it reached as far as that.

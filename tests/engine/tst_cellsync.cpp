@@ -3,6 +3,7 @@
 // as at the first. Some titles' sound starts ahead of their first picture, as on pressed discs:
 // the pictures must still start at 0, none repeated, the sound with them.
 
+#include "CellPictureTimes.h"
 #include "CellTitles.h"
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
@@ -12,6 +13,8 @@
 #include "TitleStream.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +78,7 @@ private slots:
             QVERIFY2(authored.lead > 0.03, qPrintable(QString::number(authored.lead)));
 
         LibDvdSectorSource sectors(read.disc.source, title.titleSet);
+        const DvdTitle timed = withPictureTimes(title, sectors);
         TitleStream stream(sectors, title);
         const QString input = m_work.filePath(name + QStringLiteral(".mpg"));
         QFile out(input);
@@ -85,13 +89,13 @@ private slots:
         const QString chapters = m_work.filePath(name + QStringLiteral(".chapters"));
         QFile file(chapters);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(chapterMetadata(title.chapterStarts, title.seconds));
+        file.write(chapterMetadata(timed.chapterStarts, timed.seconds));
         file.close();
         const QString mp4 = m_work.filePath(name + QStringLiteral(".mp4"));
         TitleChoices choices;
         choices.audioTracks = {0};
         QVERIFY(
-            convert(input, titleConverterWords(title, choices, QStringLiteral("pipe:0"), chapters,
+            convert(input, titleConverterWords(timed, choices, QStringLiteral("pipe:0"), chapters,
                                                kQuickPreset, PictureScan::Progressive) +
                                QStringList{mp4}));
 
@@ -117,6 +121,23 @@ private slots:
                 bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture);
             QVERIFY2(qAbs(offset - expected) < 0.004,
                      qPrintable(QStringLiteral("cell %1; A/V in ms:%2").arg(cell).arg(offsets)));
+        }
+
+        // Each chapter mark on its cell's first picture, a key frame there.
+        const QList<double> keys = keyFrameTimes(mp4);
+        const QJsonArray marks = probeJson(mp4).value(QStringLiteral("chapters")).toArray();
+        QCOMPARE(marks.size(), cells);
+        for (int cell = 0; cell < cells; ++cell) {
+            const double picture = pictures.at(cell * kPicturesPerCell);
+            const double start =
+                marks.at(cell).toObject().value("start_time").toString().toDouble();
+            QVERIFY2(qAbs(start - picture) * fps < 0.5,
+                     qPrintable(QStringLiteral("chapter %1 is %2 pictures off")
+                                    .arg(cell + 1)
+                                    .arg((start - picture) * fps)));
+            QVERIFY2(std::any_of(keys.begin(), keys.end(),
+                                 [&](double key) { return qAbs(key - picture) * fps < 0.5; }),
+                     qPrintable(QStringLiteral("no key frame at chapter %1").arg(cell + 1)));
         }
     }
 };

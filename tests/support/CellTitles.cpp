@@ -167,3 +167,19 @@ double audioStartTime(const QString &file)
     }
     return 0;
 }
+
+QList<double> keyFrameTimes(const QString &video)
+{
+    bool ok = false;
+    const QByteArray lines = runTool(
+        QString(ffmpegProgram()).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")),
+        {"-v", "error", "-select_streams", "v:0", "-skip_frame", "nokey", "-show_entries",
+         "frame=pts_time", "-of", "csv=p=0", video},
+        &ok);
+    QList<double> times;
+    for (const QByteArray &line : lines.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            times << line.split(',').first().toDouble();
+    }
+    return times;
+}

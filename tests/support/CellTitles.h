@@ -36,5 +36,8 @@ struct AuthoredTiming
 };
 AuthoredTiming authoredTiming(const QString &cell, double fps);
 
+// The times of the key frames of the file's first video stream, in seconds.
+QList<double> keyFrameTimes(const QString &video);
+
 // The time of the file's first audio stream's start, in seconds.
 double audioStartTime(const QString &file);
