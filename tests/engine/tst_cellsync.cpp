@@ -21,7 +21,9 @@
 
 namespace {
 
-const QStringList kQuickPreset = {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"};
+// The first track converted and, as a preset that keeps surround sound has it, copied.
+const QStringList kQuickPreset = {"-c:v",   "libx264", "-preset", "ultrafast",
+                                  "-c:a:0", "aac",     "-c:a:1",  "copy"};
 
 bool convert(const QString &input, const QStringList &words)
 {
@@ -105,22 +107,29 @@ private slots:
         QCOMPARE(videoFrameCount(probeJson(mp4)), cells * kPicturesPerCell);
         QVERIFY2(qAbs(pictures.at(0)) < 0.002, qPrintable(QString::number(pictures.at(0))));
 
-        const double audioStart = audioStartTime(mp4);
-        QVERIFY2(qAbs(audioStart) < 0.002, qPrintable(QString::number(audioStart)));
-        const QList<double> bursts = burstStarts(mp4, audioStart);
-        QCOMPARE(bursts.size(), cells);
-        QString offsets;
-        for (int cell = 0; cell < cells; ++cell)
-            offsets += QStringLiteral(" %1").arg(
-                (bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture)) * 1000, 0,
-                'f', 1);
-        qInfo("A/V at each cell, ms:%s", qPrintable(offsets));
-        for (int cell = 0; cell < cells; ++cell) {
-            const double expected = cell == 0 ? authored.offset : 0;
-            const double offset =
-                bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture);
-            QVERIFY2(qAbs(offset - expected) < 0.004,
-                     qPrintable(QStringLiteral("cell %1; A/V in ms:%2").arg(cell).arg(offsets)));
+        // The converted track exactly, the copied one within half of its frame of 32 ms.
+        for (const auto &[stream, tolerance] : {std::pair{0, 0.004}, std::pair{1, 0.017}}) {
+            const double audioStart = audioStartTime(mp4, stream);
+            if (stream == 0)
+                QVERIFY2(qAbs(audioStart) < 0.002, qPrintable(QString::number(audioStart)));
+            const QList<double> bursts = burstStarts(mp4, audioStart, stream);
+            QCOMPARE(bursts.size(), cells);
+            QString offsets;
+            for (int cell = 0; cell < cells; ++cell)
+                offsets += QStringLiteral(" %1").arg(
+                    (bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture)) * 1000,
+                    0, 'f', 1);
+            qInfo("A/V of audio stream %d at each cell, ms:%s", stream, qPrintable(offsets));
+            for (int cell = 0; cell < cells; ++cell) {
+                const double expected = cell == 0 ? authored.offset : 0;
+                const double offset =
+                    bursts.at(cell) - pictures.at(cell * kPicturesPerCell + kBurstPicture);
+                QVERIFY2(qAbs(offset - expected) < tolerance,
+                         qPrintable(QStringLiteral("stream %1, cell %2; A/V in ms:%3")
+                                        .arg(stream)
+                                        .arg(cell)
+                                        .arg(offsets)));
+            }
         }
 
         // Each chapter mark on its cell's first picture, a key frame there.

@@ -122,12 +122,13 @@ std::map<int, double> pictureTimes(const QString &video)
 
 // When each tone burst of the first audio stream starts, in seconds: sound after a silence of
 // at least 100 ms.
-QList<double> burstStarts(const QString &video, double streamStart)
+QList<double> burstStarts(const QString &video, double streamStart, int stream)
 {
     bool ok = false;
     const QByteArray pcm = runTool(ffmpegProgram(),
-                                   {"-nostdin", "-v", "error", "-i", video, "-map", "0:a:0", "-ac",
-                                    "1", "-ar", QString::number(kSampleRate), "-f", "s16le", "-"},
+                                   {"-nostdin", "-v", "error", "-i", video, "-map",
+                                    QStringLiteral("0:a:%1").arg(stream), "-ac", "1", "-ar",
+                                    QString::number(kSampleRate), "-f", "s16le", "-"},
                                    &ok);
     const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
     QList<double> starts;
@@ -159,10 +160,12 @@ AuthoredTiming authoredTiming(const QString &cell, double fps)
     return {video - audio, burstStarts(cell, audio).value(0) - video - kBurstPicture / fps};
 }
 
-double audioStartTime(const QString &file)
+double audioStartTime(const QString &file, int stream)
 {
+    int index = 0;
     for (const QJsonValue &value : probeJson(file).value("streams").toArray()) {
-        if (value.toObject().value("codec_type").toString() == QLatin1String("audio"))
+        if (value.toObject().value("codec_type").toString() == QLatin1String("audio") &&
+            index++ == stream)
             return value.toObject().value("start_time").toString().toDouble();
     }
     return 0;

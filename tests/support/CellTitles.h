@@ -23,9 +23,9 @@ bool authorCells(const QString &folder, const QString &standard, int cells, doub
 // When each picture number first shows in a video file, in seconds.
 std::map<int, double> pictureTimes(const QString &video);
 
-// When each tone burst of the file's first audio stream starts, in seconds from the stream's
-// start at streamStart: sound after a silence of at least 100 ms.
-QList<double> burstStarts(const QString &video, double streamStart);
+// When each tone burst of the file's audio stream (0 for the first) starts, in seconds from the
+// stream's start at streamStart: sound after a silence of at least 100 ms.
+QList<double> burstStarts(const QString &video, double streamStart, int stream = 0);
 
 // How a cell's own file has its sound: how far its first audio frame comes ahead of its first
 // picture, and how far the burst comes after its picture, in seconds.
@@ -39,5 +39,5 @@ AuthoredTiming authoredTiming(const QString &cell, double fps);
 // The times of the key frames of the file's first video stream, in seconds.
 QList<double> keyFrameTimes(const QString &video);
 
-// The time of the file's first audio stream's start, in seconds.
-double audioStartTime(const QString &file);
+// The time of the start of the file's audio stream (0 for the first), in seconds.
+double audioStartTime(const QString &file, int stream = 0);
