@@ -3,6 +3,7 @@
 #include "PackFields.h"
 #include "PackRetimer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,24 +25,27 @@ bool plays(const DvdCell &cell, int angle)
     return cell.angle == 0 || cell.angle == angle;
 }
 
-// The sector of the cell's last navigation pack, looked for backwards from its end; -1 if none.
-qint64 lastUnit(SectorSource &source, const DvdCell &cell)
+// The packs of the cell's last unit, from its navigation pack to the cell's end, looked for
+// backwards from the end; empty where there is none.
+QByteArray lastUnit(SectorSource &source, const DvdCell &cell)
 {
-    QByteArray chunk(DvdTitleReader::kChunkSectors * kDvdSectorSize, Qt::Uninitialized);
-    auto *bytes = reinterpret_cast<unsigned char *>(chunk.data());
+    QByteArray unit;
     const qint64 lowest =
         std::max<qint64>(cell.firstSector, qint64(cell.lastSector) - kLongestUnit);
     for (qint64 end = cell.lastSector; end >= lowest;) {
         const qint64 start = std::max<qint64>(lowest, end - DvdTitleReader::kChunkSectors + 1);
+        QByteArray chunk((end - start + 1) * kDvdSectorSize, Qt::Uninitialized);
+        auto *bytes = reinterpret_cast<unsigned char *>(chunk.data());
         if (!source.read(uint32_t(start), int(end - start + 1), bytes))
-            return -1;
+            return {};
         for (qint64 sector = end; sector >= start; --sector) {
             if (isNavigationPack(bytes + (sector - start) * kDvdSectorSize))
-                return sector;
+                return chunk.mid((sector - start) * kDvdSectorSize) + unit;
         }
+        unit.prepend(chunk);
         end = start - 1;
     }
-    return -1;
+    return {};
 }
 
 // The seconds the cell's pictures take; -1 where they cannot be read.
@@ -50,20 +54,9 @@ double pictureSeconds(SectorSource &source, const DvdCell &cell)
     unsigned char first[kDvdSectorSize];
     if (cell.interleaved || !source.read(cell.firstSector, 1, first) || !isNavigationPack(first))
         return -1;
-    const qint64 last = lastUnit(source, cell);
-    if (last < 0)
-        return -1;
     // The last unit alone through a retimer: it counts the unit's pictures from its start.
     PackRetimer pictures;
-    QByteArray unit(DvdTitleReader::kChunkSectors * kDvdSectorSize, Qt::Uninitialized);
-    for (qint64 at = last; at <= cell.lastSector;) {
-        const int count =
-            int(std::min<qint64>(DvdTitleReader::kChunkSectors, qint64(cell.lastSector) - at + 1));
-        if (!source.read(uint32_t(at), count, reinterpret_cast<unsigned char *>(unit.data())))
-            return -1;
-        pictures.retime(unit.left(qsizetype(count) * kDvdSectorSize));
-        at += count;
-    }
+    pictures.retime(lastUnit(source, cell));
     pictures.flush();
     const int64_t end = pictures.picturesEnd();
     return end < 0 ? -1 : double(end - bigEndian(first + kUnitStartPtm, 4)) / 90000;

@@ -3,7 +3,7 @@
 #include "LanguageCodes.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
-#include "TitleTiming.h"
+#include "AudioTimestamps.h"
 
 #include <cmath>
 

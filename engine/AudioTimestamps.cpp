@@ -1,4 +1,4 @@
-#include "TitleTiming.h"
+#include "AudioTimestamps.h"
 
 namespace {
 
