@@ -29,6 +29,8 @@ bool hasTimestamps(unsigned char streamId)
     return streamId == 0xbd || (streamId >= 0xc0 && streamId <= 0xef);
 }
 
+constexpr qsizetype kMostHeld = 4 << 20; // bytes: over three seconds at a DVD's top rate
+
 // 90 kHz ticks per picture of an MPEG-2 frame rate code.
 int64_t framePeriod(int code)
 {
@@ -62,8 +64,9 @@ QByteArray PackRetimer::retime(QByteArray packs)
         retimePack(pack);
     }
     m_held.append(packs.constData() + unitStart, at - unitStart);
-    // Before any unit there is nothing to cut; after part of a pack no later pack can follow.
-    if (!m_started || at < packs.size())
+    // Before any unit there is nothing to cut; after part of a pack no later pack can follow. A
+    // unit holds a second at most; more held means navigation packs were lost, and it goes on.
+    if (!m_started || at < packs.size() || m_held.size() > kMostHeld)
         out += flush() + packs.mid(at);
     return out;
 }
