@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,8 @@ bool hasTimestamps(unsigned char streamId)
     return streamId == 0xbd || (streamId >= 0xc0 && streamId <= 0xef);
 }
 
+constexpr qsizetype kMostHeld = 4 << 20; // bytes: over three seconds at a DVD's top rate
+
 // 90 kHz ticks per picture of an MPEG-2 frame rate code.
 int64_t framePeriod(int code)
 {
@@ -39,10 +42,48 @@ int64_t framePeriod(int code)
 
 QByteArray PackRetimer::retime(QByteArray packs)
 {
+    QByteArray out;
     auto *bytes = reinterpret_cast<unsigned char *>(packs.data());
-    for (qsizetype at = 0; at + kPackSize <= packs.size(); at += kPackSize)
-        retimePack(bytes + at);
-    return packs;
+    qsizetype unitStart = 0;
+    qsizetype at = 0;
+    for (; at + kPackSize <= packs.size(); at += kPackSize) {
+        unsigned char *pack = bytes + at;
+        if (!isPackHeader(pack) || !isNavigationPack(pack)) {
+            retimePack(pack);
+            continue;
+        }
+        m_held.append(packs.constData() + unitStart, at - unitStart);
+        unitStart = at;
+        if (m_started)
+            trimLead();
+        if (followNavigationPack(pack))
+            m_overhang.cutAt(m_held, m_runStart);
+        m_overhang.passOn(m_held);
+        out += m_held;
+        m_held.clear();
+        retimePack(pack);
+    }
+    m_held.append(packs.constData() + unitStart, at - unitStart);
+    // Before any unit there is nothing to cut; after part of a pack no later pack can follow. A
+    // unit holds a second at most; more held means navigation packs were lost, and it goes on.
+    if (!m_started || at < packs.size() || m_held.size() > kMostHeld)
+        out += flush() + packs.mid(at);
+    return out;
+}
+
+QByteArray PackRetimer::flush()
+{
+    if (m_started)
+        trimLead();
+    m_overhang.passOn(m_held);
+    return std::exchange(m_held, QByteArray());
+}
+
+void PackRetimer::trimLead()
+{
+    if (!m_leadTrimmed)
+        m_overhang.trimLead(m_held, m_firstPicture);
+    m_leadTrimmed = true;
 }
 
 void PackRetimer::retimePack(unsigned char *pack)
@@ -50,8 +91,6 @@ void PackRetimer::retimePack(unsigned char *pack)
     // An MPEG-2 pack header: start code, '01' and the SCR, mux rate, stuffing length.
     if (!isPackHeader(pack))
         return;
-    if (isNavigationPack(pack))
-        followNavigationPack(pack);
     writeClockReference(pack + 4, readClockReference(pack + 4) + m_offset);
 
     int at = kPackHeaderSize + (pack[13] & 0x07);
@@ -78,7 +117,7 @@ void PackRetimer::retimePack(unsigned char *pack)
     }
 }
 
-void PackRetimer::followNavigationPack(const unsigned char *pack)
+bool PackRetimer::followNavigationPack(const unsigned char *pack)
 {
     const int64_t start = bigEndian(pack + kUnitStartPtm, 4);
     const uint32_t cell = bigEndian(pack + kVobId, 2) << 8 | pack[kCellId];
@@ -87,15 +126,19 @@ void PackRetimer::followNavigationPack(const unsigned char *pack)
         const int64_t end = videoEnd();
         m_offset = (end >= 0 ? end : m_unitEnd + m_offset) - start;
     }
+    if (!m_started)
+        m_firstPicture = start;
     if (joined) {
         m_runStart = start + m_offset;
         m_pictures = 0;
         m_joinRepeats = m_flags.counts().repeatedFields;
         m_lastPicture = -1;
     }
+    const bool joinedAfterUnit = m_started && joined;
     m_started = true;
     m_unitEnd = bigEndian(pack + kUnitEndPtm, 4);
     m_cell = cell;
+    return joinedAfterUnit;
 }
 
 void PackRetimer::readVideo(const unsigned char *payload, int size)

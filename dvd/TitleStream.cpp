@@ -12,17 +12,33 @@ void TitleStream::startAt(qint64 offset)
     m_reader.startAt(offset);
 }
 
+QByteArray TitleStream::nextRetimed()
+{
+    // The retimer holds a unit back until the next one starts: a chunk may give nothing yet.
+    while (!m_ended) {
+        const QByteArray chunk = m_reader.next();
+        m_ended = chunk.isEmpty();
+        const QByteArray retimed = m_ended ? m_retimer.flush() : m_retimer.retime(chunk);
+        if (!retimed.isEmpty())
+            return m_subtitleEnds.addEnds(retimed);
+    }
+    return QByteArray();
+}
+
 QByteArray TitleStream::next()
 {
     if (m_headDone)
-        return m_subtitleEnds.addEnds(m_retimer.retime(m_reader.next()));
+        return nextRetimed();
     m_headDone = true;
+    constexpr qsizetype kHeadBytes =
+        qsizetype(kHeadChunks) * DvdTitleReader::kChunkSectors * kDvdSectorSize;
     QByteArray head;
-    for (int i = 0; i < kHeadChunks; ++i) {
-        const QByteArray chunk = m_subtitleEnds.addEnds(m_retimer.retime(m_reader.next()));
+    while (head.size() < kHeadBytes) {
+        const QByteArray chunk = nextRetimed();
         if (chunk.isEmpty())
             break;
         head += chunk;
     }
-    return streamAnnouncement(m_title, head) + head;
+    // What the retimer held back may reach well past what the converter looks through.
+    return streamAnnouncement(m_title, head.left(kHeadBytes)) + head;
 }

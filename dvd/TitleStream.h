@@ -26,9 +26,12 @@ public:
     const DvdTitleReader &reader() const { return m_reader; }
 
 private:
+    QByteArray nextRetimed();
+
     const DvdTitle &m_title;
     DvdTitleReader m_reader;
     PackRetimer m_retimer;
     SubtitleEnds m_subtitleEnds;
     bool m_headDone = false;
+    bool m_ended = false; // the reader has given its last chunk
 };

@@ -2,6 +2,7 @@
 
 #include "ConvertEng.h"
 
+#include "CellPictureTimes.h"
 #include "ConverterInputFile.h"
 #include "ConverterProcess.h"
 #include "EngineLog.h"
@@ -106,9 +107,11 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
             setCropDecision(area = *found);
     }
 
+    // The chapter marks on the pictures their cells start with, not on the IFO's rounded times.
+    const DvdTitle timed = withPictureTimes(title, *sectors, job.choices.angle);
     QString chaptersError;
     const std::unique_ptr<QTemporaryFile> chapters =
-        converterInputFile(chapterMetadata(title.chapterStarts, title.seconds), &chaptersError);
+        converterInputFile(chapterMetadata(timed.chapterStarts, timed.seconds), &chaptersError);
     if (!chapters) {
         setCurrentError(QStringLiteral("The chapter list could not be written: ") + chaptersError);
         return JobOutcome::Failed;
@@ -120,7 +123,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     addPictureFit(preset, title);
     addCrop(preset, area);
     const QStringList words =
-        titleConverterCommand(title, job.choices, kTitleInput, chapters->fileName(), preset, scan,
+        titleConverterCommand(timed, job.choices, kTitleInput, chapters->fileName(), preset, scan,
                               IsRecommendedArguments(m_converterArgs))
             .arguments();
     TitleStream stream(*sectors, title, job.choices.angle);
@@ -138,7 +141,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     m_recognizer = nullptr;
     const DvdTitleReader &reader = stream.reader();
     if (outcome == JobOutcome::Stopped)
-        clipChapters(output, title.chapterStarts);
+        clipChapters(output, timed.chapterStarts);
     if (job.choices.subtitles == SubtitleMode::Keep && !title.subtitles.isEmpty() &&
         (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped)) {
         const QString cause = writeSubtitleLook(m_made->path(), subtitleTrackLook(title, area));

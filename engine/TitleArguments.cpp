@@ -1,6 +1,7 @@
 #include "TitleArguments.h"
 
 #include "AudioEncoding.h"
+#include "AudioTimestamps.h"
 #include "LanguageCodes.h"
 #include "SoftTelecine.h"
 #include "SourceAudio.h"
@@ -112,7 +113,9 @@ ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices
             command.outputOptions << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
     command.outputOptions << QStringLiteral("-map_chapters") << QStringLiteral("1")
-                          << pictureRateWords(scan, command.codecWords);
+                          << pictureRateWords(scan, command.codecWords)
+                          << audioTimestampFilters(command.codecWords + audioWords,
+                                                   int(outputs.size()));
     // Each stream's own audio options after the preset's, which they refine.
     command.finalOptions << audioWords << chapterKeyframes(title.chapterStarts);
     return command;

@@ -3,9 +3,12 @@
 //   1. the title read through libdvdread and piped to the converter, against the same converter
 //      command reading the title file itself, and how far each audio track ends from the pictures;
 //   2. the resident memory of this process, which drives the engine, while it converts;
-//   3. the time the interlace check adds to the title's conversion.
+//   3. the time the interlace check adds to the title's conversion;
+//   4. on a title of 24 cells whose timestamps restart and whose sound overhangs each cell, the
+//      sound against the pictures at the last cell, and the worst chapter mark in pictures.
 // Usage: bench_title [repetitions]   (default 3; the figures are printed, not judged)
 
+#include "CellTitles.h"
 #include "ConvertEng.h"
 #include "DirectRun.h"
 #include "DvdFixture.h"
@@ -154,6 +157,49 @@ double audioOffsetAtEnd(const QString &file)
     return offset;
 }
 
+// Section 4: the A/V offset at the last cell and the worst chapter error, on the engine's output.
+void measureCells(const QString &work)
+{
+    constexpr int kCellCount = 24;
+    constexpr double kFps = 30000.0 / 1001;
+    const QString folder = work + QStringLiteral("/cells");
+    const QString out = work + QStringLiteral("/cells-out");
+    QDir().mkpath(out);
+    const DvdReadResult read = authorCells(folder, QStringLiteral("NTSC"), kCellCount, 0, work)
+                                   ? LibDvdStructureReader().read(folder)
+                                   : DvdReadResult{};
+    if (!read.ok() || read.disc.titles.isEmpty()) {
+        std::printf("  the title of cells could not be authored or read\n");
+        return;
+    }
+    convertWithEngine(read.disc, out, false);
+    const QString mp4 = out + QLatin1Char('/') + titleOutputName(read.disc.label, 1, "mp4");
+    const std::map<int, double> pictures = pictureTimes(mp4);
+    const QList<double> bursts = burstStarts(mp4, audioStartTime(mp4));
+    const int last = (kCellCount - 1) * kPicturesPerCell;
+    if (bursts.size() != kCellCount || !pictures.count(last + kBurstPicture)) {
+        std::printf("  the output's cells could not be read (%lld bursts)\n",
+                    static_cast<long long>(bursts.size()));
+        return;
+    }
+    std::printf("  A/V at cell %d: %+.1f ms (at cell 1: %+.1f ms)\n", kCellCount,
+                (bursts.last() - pictures.at(last + kBurstPicture)) * 1000,
+                (bursts.first() - pictures.at(kBurstPicture)) * 1000);
+    double worst = 0;
+    const QJsonArray chapters = probeJson(mp4).value(QStringLiteral("chapters")).toArray();
+    for (qsizetype i = 0; i < chapters.size() && i < kCellCount; ++i) {
+        const auto found = pictures.find(int(i) * kPicturesPerCell);
+        if (found != pictures.end())
+            worst = std::max(
+                worst,
+                std::abs(chapters.at(i).toObject().value("start_time").toString().toDouble() -
+                         found->second) *
+                    kFps);
+    }
+    std::printf("  worst chapter mark: %.1f pictures off its cell's first picture (%lld marks)\n",
+                worst, static_cast<long long>(chapters.size()));
+}
+
 double converterPeakMegabytes()
 {
     rusage usage{};
@@ -285,5 +331,10 @@ int main(int argc, char **argv)
     std::printf("  for comparison: the converter starting and ending %.2f s; the check run on "
                 "the title file directly %.2f s\n",
                 median(starts), median(bareScans));
+
+    std::printf("\n4. A title of 24 cells whose timestamps restart, each cell's sound %.0f ms "
+                "longer than its pictures\n",
+                kOverhang * 1000);
+    measureCells(dir.path());
     return 0;
 }
