@@ -97,7 +97,7 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
         m_recorder.emplace(m_journal, m_run);
         m_recorder->setJobEntries(m_jobEntries);
         engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
-            m_recorder->jobEnded(job, outcome, output);
+            jobEnded(job, outcome, output);
         });
     }
     return true;
@@ -151,6 +151,12 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
     engine.setOutputFolder(m_run.outputFolder);
     engine.setOwnOutputs(m_run.partialOutputs());
     return true;
+}
+
+void ConversionSession::jobEnded(int job, JobOutcome outcome, const QString &output)
+{
+    if (m_recorder)
+        m_recorder->jobEnded(job, outcome, output);
 }
 
 bool ConversionSession::begin(QString *error)

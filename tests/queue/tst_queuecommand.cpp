@@ -157,7 +157,9 @@ private slots:
         QTextStream errStream(&errText);
         Console console{outStream, errStream};
         FakeEjector ejector;
-        QCOMPARE(convertQueue(queue, QueueJournalFile::forNewQueue(), &ejector, console), 0);
+        QCOMPARE(convertOnConsole(queue, {std::nullopt, QueueJournalFile::forNewQueue()}, &ejector,
+                                  console),
+                 0);
         QCOMPARE(ejector.ejected, QStringList{image});
         QVERIFY2(errText.contains(QStringLiteral("you can insert the next disc")),
                  qPrintable(errText));
