@@ -212,28 +212,15 @@ QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable)
 {
     QList<InterruptedQueue> queues;
     for (const QString &path : QueueJournalFile::interruptedPaths()) {
-        InterruptedQueue queue{QueueJournalFile(path), {}};
-        if (!queue.file.take())
-            continue;
-        QList<QueueEntry> entries;
+        InterruptedQueue queue;
         QString error;
-        if (!queue.file.load(&entries, &error)) {
-            const QString aside = queue.file.setAside();
-            if (!aside.isEmpty())
-                error += QStringLiteral(" It was set aside as \"%1\".")
-                             .arg(QDir::toNativeSeparators(aside));
-            console.err << "orvex-dvd2mp4: " << error << "\n";
-            ++*unreadable;
-            continue;
-        }
-        for (const QueueEntry &entry : std::as_const(entries)) {
-            if (entry.state != QueueState::Done && entry.pendingCount() > 0)
-                queue.entries << entry;
-        }
-        if (queue.entries.isEmpty())
-            queue.file.remove();
-        else
+        if (takeInterruptedQueue(path, &queue, &error)) {
             queues << queue;
+        } else if (!error.isEmpty()) {
+            console.err << "orvex-dvd2mp4: " << error.replace(QLatin1Char('\n'), QLatin1Char(' '))
+                        << "\n";
+            ++*unreadable;
+        }
     }
     console.err.flush();
     return queues;

@@ -28,13 +28,6 @@ struct ConsoleJournal
 int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, DiscEjector *ejector,
                      Console &console);
 
-// A queue that was cut short, taken by this process to be resumed.
-struct InterruptedQueue
-{
-    QueueJournalFile file{QString()};
-    QList<QueueEntry> entries; // those not done
-};
-
 // The interrupted queues, oldest first, taken by this process. A journal that cannot be read is
 // set aside and said on err; one with nothing left to do is removed.
 QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable);

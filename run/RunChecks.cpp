@@ -88,6 +88,36 @@ QString sourceProblemText(const ConversionSession::ResumeCheck &check, const Run
     return QString();
 }
 
+QString checkSource(const RunJournal &run, const DvdStructureReader &reader, const QString &whose,
+                    DvdDisc *disc)
+{
+    if (!run.titlesView && run.sourcePath.isEmpty()) {
+        // Title files of no known folder: each must still be there.
+        for (int e : pendingEntries(run)) {
+            const QString file = run.entries.at(e).file;
+            if (!QFileInfo(file).isFile())
+                return QStringLiteral("\"%1\" is missing").arg(QDir::toNativeSeparators(file));
+        }
+        return QString();
+    }
+    const ConversionSession::ResumeCheck check = ConversionSession::checkInterrupted(run, reader);
+    const QString problem = sourceProblemText(check, run, whose);
+    if (!problem.isEmpty())
+        return problem;
+    *disc = check.disc;
+    for (int e : pendingEntries(run)) {
+        const JournalEntry &entry = run.entries.at(e);
+        const qsizetype index = ConversionSession::titleIndex(check.disc, entry.title);
+        if (!entry.file.isEmpty() || index < 0)
+            continue;
+        const QString outOfRange = choiceOutOfRange(check.disc.titles.at(index), entry.choices);
+        if (!outOfRange.isEmpty())
+            return QStringLiteral("what %1 chose is not on its source, \"%2\" (%3): %4")
+                .arg(whose, QDir::toNativeSeparators(run.sourcePath), run.label, outOfRange);
+    }
+    return QString();
+}
+
 FolderProblem outputFolderProblem(const QString &folder, bool make)
 {
     if (folder.isEmpty())

@@ -20,6 +20,12 @@ QString entryName(const RunJournal &run, const JournalEntry &entry);
 QString sourceProblemText(const ConversionSession::ResumeCheck &check, const RunJournal &run,
                           const QString &whose);
 
+// Checks the run's source as it is now (see ConversionSession::checkInterrupted) and what the
+// run chose of its titles; the problem in words (see sourceProblemText), "" when it can go. disc
+// is the disc read, in the titles view.
+QString checkSource(const RunJournal &run, const DvdStructureReader &reader, const QString &whose,
+                    DvdDisc *disc);
+
 enum class FolderProblem
 {
     None,

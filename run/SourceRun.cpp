@@ -5,7 +5,6 @@
 #include "RunChecks.h"
 #include "TitleCopy.h"
 
-#include <QDir>
 
 #include <cmath>
 
@@ -20,26 +19,10 @@ bool SourceRun::prepare(const DvdStructureReader &reader, QString *cause)
 {
     const RunJournal &run = m_source.run;
     m_events.sourceBegan(m_id, SourceStep::Checking);
-    const ConversionSession::ResumeCheck check = ConversionSession::checkInterrupted(run, reader);
-    *cause = sourceProblemText(check, run, m_whose);
+    *cause = checkSource(run, reader, m_whose, &m_disc);
     if (!cause->isEmpty())
         return false;
-    if (run.titlesView)
-        m_disc = check.disc;
     const QList<int> pending = pendingEntries(run);
-    for (int e : pending) {
-        const JournalEntry &entry = run.entries.at(e);
-        const qsizetype index = ConversionSession::titleIndex(m_disc, entry.title);
-        if (!entry.file.isEmpty() || index < 0)
-            continue;
-        const QString outOfRange = choiceOutOfRange(m_disc.titles.at(index), entry.choices);
-        if (!outOfRange.isEmpty()) {
-            *cause = QStringLiteral("what %1 chose is not on its source, \"%2\" (%3): %4")
-                         .arg(m_whose, QDir::toNativeSeparators(run.sourcePath), run.label,
-                              outOfRange);
-            return false;
-        }
-    }
     const FolderProblem folder = outputFolderProblem(run.outputFolder, m_makeFolder);
     *cause = folderProblemText(folder, run.outputFolder);
     if (!cause->isEmpty())

@@ -27,8 +27,6 @@ public:
     // id names the source in the events.
     SourceRun(const RunSource &source, int id, RunEvents &events);
 
-    // The disc read already by the front end; without it, prepare reads the source.
-    void setDisc(const DvdDisc &disc) { m_disc = disc; }
     // The probed length of title files in whole seconds, by path.
     void setFileSeconds(const QHash<QString, int> &seconds) { m_fileSeconds = seconds; }
     // With it, a missing output folder is made; otherwise the front end offered to make it.
