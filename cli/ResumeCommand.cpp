@@ -75,10 +75,8 @@ QString describeEntry(const RunJournal &journal, const JournalEntry &entry)
 void printPending(const RunJournal &journal, Console &console)
 {
     QStringList pending;
-    for (const JournalEntry &entry : journal.entries) {
-        if (entry.outcome == JobOutcome::Pending)
-            pending << describeEntry(journal, entry);
-    }
+    for (int e : journal.pendingEntries())
+        pending << describeEntry(journal, journal.entries.at(e));
     console.out << "Source: " << QDir::toNativeSeparators(journal.sourcePath) << "\n"
                 << "Label: " << journal.label << "\n"
                 << "Output folder: " << QDir::toNativeSeparators(journal.outputFolder) << "\n"

@@ -48,10 +48,8 @@ ConversionSession::ResumeCheck ConversionSession::checkInterrupted(const RunJour
 {
     ResumeCheck check;
     QList<JournalEntry> pending;
-    for (const JournalEntry &entry : run.entries) {
-        if (entry.outcome == JobOutcome::Pending)
-            pending << entry;
-    }
+    for (int e : run.pendingEntries())
+        pending << run.entries.at(e);
     Preset preset;
     for (const JournalEntry &entry : std::as_const(pending)) {
         if (!findPreset(entry.preset, &preset))

@@ -100,7 +100,8 @@ bool QueueJournal::fromJson(const QByteArray &json, QList<QueueEntry> *entries, 
     const QJsonObject &object = *top;
     const int version = object.value(QStringLiteral("version")).toInt();
     QList<QueueEntry> read;
-    bool whole = version == kVersion;
+    // Version 1 had the same entries.
+    bool whole = version == 1 || version == kVersion;
     const QJsonArray items = object.value(QStringLiteral("entries")).toArray();
     for (qsizetype i = 0; whole && i < items.size(); ++i) {
         QueueEntry entry;

@@ -12,7 +12,7 @@
 // folder), whether it copies first, whether it is done or failed, the copies read so far and the
 // answers for the outputs that existed as it was added.
 namespace QueueJournal {
-constexpr int kVersion = 1;
+constexpr int kVersion = kJournalFileVersion;
 
 QByteArray toJson(const QList<QueueEntry> &entries);
 // The entries in json; false with the cause when it is damaged or from a newer version. Entries

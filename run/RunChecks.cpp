@@ -44,16 +44,6 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
-QList<int> pendingEntries(const RunJournal &run)
-{
-    QList<int> pending;
-    for (int e = 0; e < run.entries.size(); ++e) {
-        if (run.entries.at(e).outcome == JobOutcome::Pending)
-            pending << e;
-    }
-    return pending;
-}
-
 QString entryName(const RunJournal &run, const JournalEntry &entry)
 {
     return entry.file.isEmpty() ? QStringLiteral("Title %1").arg(entry.title)
@@ -93,7 +83,7 @@ QString checkSource(const RunJournal &run, const DvdStructureReader &reader, con
 {
     if (!run.titlesView && run.sourcePath.isEmpty()) {
         // Title files of no known folder: each must still be there.
-        for (int e : pendingEntries(run)) {
+        for (int e : run.pendingEntries()) {
             const QString file = run.entries.at(e).file;
             if (!QFileInfo(file).isFile())
                 return QStringLiteral("\"%1\" is missing").arg(QDir::toNativeSeparators(file));
@@ -105,7 +95,7 @@ QString checkSource(const RunJournal &run, const DvdStructureReader &reader, con
     if (!problem.isEmpty())
         return problem;
     *disc = check.disc;
-    for (int e : pendingEntries(run)) {
+    for (int e : run.pendingEntries()) {
         const JournalEntry &entry = run.entries.at(e);
         const qsizetype index = ConversionSession::titleIndex(check.disc, entry.title);
         if (!entry.file.isEmpty() || index < 0)

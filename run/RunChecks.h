@@ -9,8 +9,6 @@
 
 // The checks and small rules every front end's run shares, so that each exists once.
 
-// The run's entries not yet done, as indexes into its entries.
-QList<int> pendingEntries(const RunJournal &run);
 // What an entry is called while it converts: "Title 2", or the title file's path in the source.
 QString entryName(const RunJournal &run, const JournalEntry &entry);
 

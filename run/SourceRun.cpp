@@ -22,7 +22,7 @@ bool SourceRun::prepare(const DvdStructureReader &reader, QString *cause)
     *cause = checkSource(run, reader, m_whose, &m_disc);
     if (!cause->isEmpty())
         return false;
-    const QList<int> pending = pendingEntries(run);
+    const QList<int> pending = run.pendingEntries();
     const FolderProblem folder = outputFolderProblem(run.outputFolder, m_makeFolder);
     *cause = folderProblemText(folder, run.outputFolder);
     if (!cause->isEmpty())
@@ -37,7 +37,7 @@ bool SourceRun::prepare(const DvdStructureReader &reader, QString *cause)
 qint64 SourceRun::pendingSeconds() const
 {
     qint64 seconds = 0;
-    for (int e : pendingEntries(m_source.run)) {
+    for (int e : m_source.run.pendingEntries()) {
         const JournalEntry &entry = m_source.run.entries.at(e);
         const qsizetype index = ConversionSession::titleIndex(m_disc, entry.title);
         if (!entry.file.isEmpty())
@@ -57,7 +57,7 @@ bool SourceRun::readCopies(const std::atomic<bool> *stop, QString *cause)
 {
     const RunJournal &run = m_source.run;
     m_events.sourceBegan(m_id, SourceStep::Reading);
-    for (int e : pendingEntries(run)) {
+    for (int e : run.pendingEntries()) {
         const JournalEntry &wanted = run.entries.at(e);
         const TitleRef ref{m_id, e};
         const QString existing = m_source.copies.value(wanted.title);
@@ -111,7 +111,7 @@ bool SourceRun::setUp(ConvertEng &engine, ConvertEng::OverwriteQuestion ask)
     m_session.emplace(m_source.run, m_journal);
     m_session->setDisc(m_disc);
     m_session->setFileSeconds(m_fileSeconds);
-    if (!m_session->setUp(engine, pendingEntries(m_source.run)))
+    if (!m_session->setUp(engine, m_source.run.pendingEntries()))
         return false;
     m_jobEntries = m_session->jobEntries();
     m_names.clear();
