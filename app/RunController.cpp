@@ -7,14 +7,14 @@
 #include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "ConversionSession.h"
-#include "RunChecks.h"
-#include "RunDriver.h"
 #include "DesktopNotification.h"
 #include "InterruptedRun.h"
 #include "MessageBoxes.h"
 #include "Options.h"
 #include "OutputNameColumn.h"
 #include "QueueController.h"
+#include "RunChecks.h"
+#include "RunDriver.h"
 #include "RunJournal.h"
 #include "SourceController.h"
 #include "TypedFolder.h"
@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-
 
 namespace {
 
@@ -130,8 +129,9 @@ bool RunController::ensureOutputFolder()
                                      .arg(outputFolder)))
             return false;
         if (outputFolderProblem(outputFolder, true) == FolderProblem::CannotBeMade) {
-            showMessage(&m_window, QStringLiteral("The output folder \"%1\" could not be created.")
-                                       .arg(outputFolder));
+            showMessage(
+                &m_window,
+                QStringLiteral("The output folder \"%1\" could not be created.").arg(outputFolder));
             return false;
         }
         return checkWritableOutputFolder(&m_window, outputFolder);

@@ -30,8 +30,7 @@ QString bar(int percent)
 } // namespace
 
 ConsoleRun::ConsoleRun(ConvertEng &engine, Console &console)
-    : m_engine(engine), m_console(console),
-      m_bar(isTerminal(STDERR_FILENO)),
+    : m_engine(engine), m_console(console), m_bar(isTerminal(STDERR_FILENO)),
       m_canAsk(isTerminal(STDIN_FILENO) && isTerminal(STDERR_FILENO))
 {
 }

@@ -86,8 +86,8 @@ public:
         if (m_readTitle != m_shownTitle || m_readTenth != m_shownTenth) {
             m_shownTitle = m_readTitle;
             m_shownTenth = m_readTenth;
-            m_console.err << "Reading title " << m_shownTitle << " from the source: "
-                          << m_shownTenth * 10 << "%\n";
+            m_console.err << "Reading title " << m_shownTitle
+                          << " from the source: " << m_shownTenth * 10 << "%\n";
             m_console.err.flush();
         }
         if (ended)
@@ -109,7 +109,7 @@ private:
 // Ctrl+C is the user's own stop; SIGTERM and SIGHUP (a shutdown, a logout) cut the run short.
 RunStop stopOf(int signalNumber)
 {
-    return signalNumber == 0         ? RunStop::None
+    return signalNumber == 0        ? RunStop::None
            : signalNumber == SIGINT ? RunStop::ByUser
                                     : RunStop::BySignal;
 }

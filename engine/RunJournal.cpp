@@ -322,12 +322,11 @@ bool RunJournalFile::load(RunJournal *journal, QString *error) const
     if (top && top->value(QStringLiteral("version")).toInt() == kJournalFileVersion) {
         // A run's journal is the one entry of the file.
         const QJsonArray entries = top->value(QStringLiteral("entries")).toArray();
-        json = entries.size() == 1 ? QJsonDocument(entries.first()
-                                                       .toObject()
-                                                       .value(QStringLiteral("run"))
-                                                       .toObject())
-                                         .toJson()
-                                   : QByteArray();
+        json =
+            entries.size() == 1
+                ? QJsonDocument(entries.first().toObject().value(QStringLiteral("run")).toObject())
+                      .toJson()
+                : QByteArray();
     }
     if (top && RunJournal::fromJson(json, journal, &cause))
         return true;

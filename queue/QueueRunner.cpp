@@ -5,9 +5,7 @@
 #include "RunProgress.h"
 #include "SourceRun.h"
 
-QueueRunner::Events::Events(QueueRunner &runner) : QueueEvents(runner.m_queue), m_runner(runner)
-{
-}
+QueueRunner::Events::Events(QueueRunner &runner) : QueueEvents(runner.m_queue), m_runner(runner) {}
 
 void QueueRunner::Events::sourceRead(int source, bool ejected, const QString &message)
 {

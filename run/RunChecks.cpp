@@ -72,8 +72,7 @@ QString sourceProblemText(const ConversionSession::ResumeCheck &check, const Run
     case Problem::TitleMissing:
         return sourceOf + QStringLiteral(" has no title %1: it is another disc").arg(check.detail);
     case Problem::TitleFileMissing:
-        return sourceOf +
-               QStringLiteral(" lacks %1").arg(QDir::toNativeSeparators(check.detail));
+        return sourceOf + QStringLiteral(" lacks %1").arg(QDir::toNativeSeparators(check.detail));
     }
     return QString();
 }
@@ -129,8 +128,8 @@ FolderProblem outputFolderProblem(const QString &folder, bool make)
 qint64 outputBytesNeeded(qint64 seconds, const QString &presetArgs)
 {
     const QStringList words = presetArgs.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    qint64 video = rateOf(words, {QStringLiteral("-b:v"), QStringLiteral("-vb"),
-                                  QStringLiteral("-b")});
+    qint64 video =
+        rateOf(words, {QStringLiteral("-b:v"), QStringLiteral("-vb"), QStringLiteral("-b")});
     if (video == 0)
         video = kUnknownVideoBitsPerSecond;
     qint64 audio = rateOf(words, {QStringLiteral("-b:a"), QStringLiteral("-ab")});
@@ -186,7 +185,9 @@ QString choiceOutOfRange(const DvdTitle &title, const TitleChoices &choices)
 {
     for (int track : choices.audioTracks) {
         if (track < 0 || track >= title.audio.size())
-            return QStringLiteral("title %1 has no audio track %2").arg(title.number).arg(track + 1);
+            return QStringLiteral("title %1 has no audio track %2")
+                .arg(title.number)
+                .arg(track + 1);
     }
     const bool oneSubtitle =
         choices.subtitles == SubtitleMode::Burn || choices.subtitles == SubtitleMode::Text;

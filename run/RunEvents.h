@@ -14,8 +14,8 @@ struct TitleRef
 
 enum class SourceStep
 {
-    Checking,   // its source, titles and output folder are checked
-    Reading,    // its titles are read into copies
+    Checking, // its source, titles and output folder are checked
+    Reading,  // its titles are read into copies
     Converting,
 };
 

@@ -5,7 +5,6 @@
 #include "RunChecks.h"
 #include "TitleCopy.h"
 
-
 #include <cmath>
 
 SourceRun::SourceRun(const RunSource &source, int id, RunEvents &events)
@@ -28,8 +27,8 @@ bool SourceRun::prepare(const DvdStructureReader &reader, QString *cause)
     if (!cause->isEmpty())
         return false;
     Preset preset;
-    if (!pending.isEmpty() && ConversionSession::findPreset(run.entries.at(pending.first()).preset,
-                                                            &preset))
+    if (!pending.isEmpty() &&
+        ConversionSession::findPreset(run.entries.at(pending.first()).preset, &preset))
         *cause = outputSpaceProblem(run.outputFolder, pendingSeconds(), preset.args);
     return cause->isEmpty();
 }

@@ -3,9 +3,9 @@
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
 #include "PictureScan.h"
+#include "RunChecks.h"
 #include "RunProgress.h"
 #include "RunSummary.h"
-#include "RunChecks.h"
 
 #include <QCoreApplication>
 #include <QLabel>

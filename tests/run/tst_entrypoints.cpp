@@ -75,16 +75,6 @@ class EntryPointsTest final : public QObject
     QString m_other; // OTHER.iso, one title of 2 s
     int m_case = 0;
 
-    QString makeImage(const QString &label, double seconds)
-    {
-        const QString folder = m_dir.filePath(label);
-        const QString image = m_dir.filePath(label + QStringLiteral(".iso"));
-        if (!authorDvdFolder(folder, {seconds}, m_dir.filePath(label + QStringLiteral("-work"))) ||
-            !makeIsoImage(image, folder, label))
-            return QString();
-        return image;
-    }
-
     // The run of the image's first title into out, as convert --main plans it.
     static RunSource sourceOf(const QString &image, const QString &out, OverwritePolicy overwrite)
     {
@@ -131,8 +121,8 @@ class EntryPointsTest final : public QObject
             break;
         case Entry::ResumeRun: {
             QString error;
-            QVERIFY(RunJournalFile::forNewRun().save(sourceOf(m_short, out, overwrite).run,
-                                                     &error));
+            QVERIFY(
+                RunJournalFile::forNewRun().save(sourceOf(m_short, out, overwrite).run, &error));
             QCOMPARE(runCli({QStringLiteral("resume")}, &err), 0);
             break;
         }
@@ -151,8 +141,7 @@ class EntryPointsTest final : public QObject
             static_cast<RunSource &>(queued) = sourceOf(m_short, out, overwrite);
             // Asked as the entry was added; nobody was there to say yes.
             if (overwrite == OverwritePolicy::Ask)
-                queued.existingOutputs.insert(out + QStringLiteral("/SHORT - Title 01.mp4"),
-                                              false);
+                queued.existingOutputs.insert(out + QStringLiteral("/SHORT - Title 01.mp4"), false);
             ConversionQueue queue;
             const int id = queue.add(queued);
             QueueRunner runner(queue);
@@ -177,8 +166,8 @@ class EntryPointsTest final : public QObject
 private slots:
     void initTestCase()
     {
-        m_short = makeImage(QStringLiteral("SHORT"), 3);
-        m_other = makeImage(QStringLiteral("OTHER"), 2);
+        m_short = makeOneTitleImage(m_dir.path(), QStringLiteral("SHORT"), 3);
+        m_other = makeOneTitleImage(m_dir.path(), QStringLiteral("OTHER"), 2);
         QVERIFY(!m_short.isEmpty() && !m_other.isEmpty());
     }
 
@@ -190,9 +179,12 @@ private slots:
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<OverwritePolicy>("overwrite");
         const QList<std::pair<const char *, Entry>> entries = {
-            {"convert", Entry::Convert},           {"convert two sources", Entry::ConvertTwo},
-            {"convert --copy-first", Entry::CopyFirst}, {"resume a run", Entry::ResumeRun},
-            {"resume a queue", Entry::ResumeQueue}, {"window queue", Entry::WindowQueue},
+            {"convert", Entry::Convert},
+            {"convert two sources", Entry::ConvertTwo},
+            {"convert --copy-first", Entry::CopyFirst},
+            {"resume a run", Entry::ResumeRun},
+            {"resume a queue", Entry::ResumeQueue},
+            {"window queue", Entry::WindowQueue},
             {"window convert", Entry::WindowDriver},
         };
         const QList<std::pair<const char *, OverwritePolicy>> answers = {
