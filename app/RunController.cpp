@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <optional>
+
 namespace {
 
 // A run at least this long ends with a desktop notification when the window is not active.
@@ -66,11 +68,13 @@ class WindowRunEvents final : public RunEvents
 public:
     void sourceEnded(int, SourceEnd end, const QString &why) override
     {
-        if (end == SourceEnd::Failed && why != QStringLiteral("a title could not be converted"))
-            cause = why;
+        if (end == SourceEnd::Failed || end == SourceEnd::NothingLeft)
+            ended = end;
+        cause = why;
     }
     void journalNotKept(const QString &error) override { qWarning("%s", qPrintable(error)); }
 
+    std::optional<SourceEnd> ended; // when the source could not go
     QString cause;
 };
 
@@ -222,8 +226,8 @@ void RunController::convert(const RunJournal &run, const RunJournalFile &journal
             return engine.state() == EngineState::Stopped ? RunStop::ByUser : RunStop::None;
         },
         &progress.m_engine);
-    if (!events.cause.isEmpty()) {
-        showMessage(&m_window, events.cause == QStringLiteral("nothing is left to convert")
+    if (events.ended) {
+        showMessage(&m_window, events.ended == SourceEnd::NothingLeft
                                    ? QStringLiteral("No items were selected!\n")
                                    : sentence(events.cause, resumed));
         return;

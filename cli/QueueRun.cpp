@@ -63,14 +63,15 @@ public:
     void sourceEnded(int source, SourceEnd end, const QString &cause) override
     {
         QueueEvents::sourceEnded(source, end, cause);
-        if (end != SourceEnd::Failed || cause == QStringLiteral("a title could not be converted"))
+        if (end != SourceEnd::Failed && end != SourceEnd::NothingLeft)
             return;
+        const QString why = end == SourceEnd::Failed ? cause : nothingLeftText();
         m_failed = true;
         if (!m_queued) {
             m_console.fail(kExitTitleFailed,
-                           m_resumed ? cause + QStringLiteral("; the journal is kept") : cause);
+                           m_resumed ? why + QStringLiteral("; the journal is kept") : why);
         } else {
-            m_console.out << "failed: " << cause << "\n";
+            m_console.out << "failed: " << why << "\n";
             m_console.out.flush();
         }
     }

@@ -45,8 +45,27 @@ void QueueEvents::titleEnded(const TitleRef &title, JobOutcome outcome, const QS
 
 void QueueEvents::sourceEnded(int source, SourceEnd end, const QString &cause)
 {
-    const QueueState state = end == SourceEnd::Done     ? QueueState::Done
-                             : end == SourceEnd::Failed ? QueueState::Failed
-                                                        : QueueState::Waiting;
-    m_queue.setState(entryId(source), state, cause);
+    const int id = entryId(source);
+    switch (end) {
+    case SourceEnd::Done:
+        m_queue.setState(id, QueueState::Done);
+        break;
+    case SourceEnd::TitlesFailed:
+        m_queue.setState(id, QueueState::Failed, QStringLiteral("a title could not be converted"));
+        break;
+    case SourceEnd::Failed:
+        m_queue.setState(id, QueueState::Failed, cause);
+        break;
+    case SourceEnd::NothingLeft:
+        m_queue.setState(id, QueueState::Failed, nothingLeftText());
+        break;
+    case SourceEnd::Stopped:
+        m_queue.setState(id, QueueState::Waiting);
+        break;
+    }
+}
+
+QString QueueEvents::nothingLeftText()
+{
+    return QStringLiteral("nothing is left to convert");
 }

@@ -20,6 +20,9 @@ public:
     void titleEnded(const TitleRef &title, JobOutcome outcome, const QString &output) override;
     void sourceEnded(int source, SourceEnd end, const QString &cause) override;
 
+    // Why an entry with none of its titles left to convert failed.
+    static QString nothingLeftText();
+
 protected:
     int entryId(int source) const { return m_ids.isEmpty() ? source : m_ids.value(source); }
     ConversionQueue &queue() { return m_queue; }

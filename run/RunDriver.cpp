@@ -52,9 +52,13 @@ RunStop RunDriver::runSource(int index, const EngineRun &runEngine, ConvertEng &
         return RunStop::None;
     }
     if (source.copiesFirst()) {
-        const std::atomic<bool> noStop{false};
-        const RunStop stop = m_copyRun ? m_copyRun(source, &cause)
-                                       : (source.readCopies(&noStop, &cause), RunStop::None);
+        RunStop stop = RunStop::None;
+        if (m_copyRun) {
+            stop = m_copyRun(source, &cause);
+        } else {
+            const std::atomic<bool> noStop{false};
+            source.readCopies(&noStop, &cause);
+        }
         if (stop != RunStop::None) {
             m_events.sourceEnded(index, SourceEnd::Stopped, QString());
             return stop;
@@ -66,8 +70,7 @@ RunStop RunDriver::runSource(int index, const EngineRun &runEngine, ConvertEng &
         source.ejectSource(m_request.eject ? m_ejector : nullptr);
     }
     if (!source.setUp(engine, m_ask)) {
-        m_events.sourceEnded(index, SourceEnd::Failed,
-                             QStringLiteral("nothing is left to convert"));
+        m_events.sourceEnded(index, SourceEnd::NothingLeft, QString());
         return RunStop::None;
     }
     QString error;

@@ -197,15 +197,10 @@ SourceEnd SourceRun::finish(bool stopped, bool cutShort)
         failed = failed || outcome == JobOutcome::Failed;
         pending += outcome == JobOutcome::Pending;
     }
-    SourceEnd end = SourceEnd::Done;
-    QString cause;
-    if (stopped && pending > 0) {
-        end = SourceEnd::Stopped;
-    } else if (failed) {
-        end = SourceEnd::Failed;
-        cause = QStringLiteral("a title could not be converted");
-    }
-    m_events.sourceEnded(m_id, end, cause);
+    const SourceEnd end = stopped && pending > 0 ? SourceEnd::Stopped
+                          : failed               ? SourceEnd::TitlesFailed
+                                                 : SourceEnd::Done;
+    m_events.sourceEnded(m_id, end, QString());
     return end;
 }
 

@@ -56,8 +56,9 @@ public:
     // Takes and writes the journal as the engine starts; false with the cause when it cannot,
     // and the run then goes on without it.
     bool begin(QString *error);
-    // After the engine's run: done when every title ended, stopped when titles are left, failed
-    // when a title failed. cutShort (a signal) keeps the journal for a resume.
+    // After the engine's run: done when every title ended, stopped when titles are left, titles
+    // failed when one could not be converted. cutShort (a signal) keeps the journal for a
+    // resume.
     SourceEnd finish(bool stopped, bool cutShort = false);
 
     int id() const { return m_id; }
