@@ -1,14 +1,20 @@
+#include "COrvexDVDRipperDlg.h"
 #include "ConversionQueue.h"
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
+#include "MessageBoxAnswerer.h"
+#include "QueueController.h"
 #include "QueueJournal.h"
 #include "QueueRunner.h"
 #include "RunDriver.h"
 #include "TestEnvironment.h"
 #include "WaitFor.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +30,8 @@ const QByteArray kOld = "an output of an earlier day";
 constexpr int kRunMs = 240000;
 
 // Every way into a run: the command line's convert (one source, two, read first) and resume (of
-// a run, of a queue), the window's queue, and the driver as the window's Convert runs it.
+// a run, of a queue), the window's Convert and queue, and below them the queue's runner and the
+// driver as the window's Convert runs it.
 enum class Entry
 {
     Convert,
@@ -32,9 +39,13 @@ enum class Entry
     CopyFirst,
     ResumeRun,
     ResumeQueue,
+    WindowConvert,
     WindowQueue,
-    WindowDriver,
+    QueueRunner,
+    Driver,
 };
+
+constexpr int kCommandAddToQueue = 32775;
 
 QStringList filesIn(const QString &folder)
 {
@@ -136,7 +147,11 @@ class EntryPointsTest final : public QObject
             QCOMPARE(runCli({QStringLiteral("resume")}, &err), 0);
             break;
         }
-        case Entry::WindowQueue: {
+        case Entry::WindowConvert:
+        case Entry::WindowQueue:
+            runWindow(entry, overwrite, out);
+            break;
+        case Entry::QueueRunner: {
             QueueEntry queued;
             static_cast<RunSource &>(queued) = sourceOf(m_short, out, overwrite);
             // Asked as the entry was added; nobody was there to say yes.
@@ -150,7 +165,7 @@ class EntryPointsTest final : public QObject
             QCOMPARE(queue.entry(id)->state, QueueState::Done);
             break;
         }
-        case Entry::WindowDriver: {
+        case Entry::Driver: {
             RunEvents events;
             RunDriver driver({{sourceOf(m_short, out, overwrite)}, false}, events);
             // The window asks as the run reaches the title; nobody says yes.
@@ -161,6 +176,28 @@ class EntryPointsTest final : public QObject
         }
         }
         Q_UNUSED(err);
+    }
+
+    // The window asks the user as its run reaches the title (Convert) or as the entry is added
+    // (the queue); keep and ask with nobody to say yes answer no, replace answers yes.
+    void runWindow(Entry entry, OverwritePolicy overwrite, const QString &out)
+    {
+        const QMessageBox::StandardButton answer =
+            overwrite == OverwritePolicy::Replace ? QMessageBox::Yes : QMessageBox::No;
+        MessageBoxAnswerer answerer({answer, QMessageBox::Ok});
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        dlg.m_editOutputFolder->setText(out);
+        QVERIFY(dlg.loadTitles(m_short));
+        if (entry == Entry::WindowQueue)
+            dlg.m_toolBar->actionForCommand(kCommandAddToQueue)->trigger();
+        dlg.OnConvert();
+        // The queue's journal goes as the pane sees the queue's end.
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning() && journals().isEmpty(), kRunMs);
+        QVERIFY2(!answerer.texts().isEmpty(), "the window asked nothing");
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral("SHORT - Title 01.mp4")),
+                 qPrintable(answerer.texts().join('|')));
+        dlg.close();
     }
 
 private slots:
@@ -184,8 +221,10 @@ private slots:
             {"convert --copy-first", Entry::CopyFirst},
             {"resume a run", Entry::ResumeRun},
             {"resume a queue", Entry::ResumeQueue},
+            {"window convert", Entry::WindowConvert},
             {"window queue", Entry::WindowQueue},
-            {"window convert", Entry::WindowDriver},
+            {"queue runner", Entry::QueueRunner},
+            {"run driver", Entry::Driver},
         };
         const QList<std::pair<const char *, OverwritePolicy>> answers = {
             {"ask", OverwritePolicy::Ask},
@@ -247,5 +286,10 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(EntryPointsTest)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    EntryPointsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_entrypoints.moc"

@@ -27,8 +27,7 @@ private slots:
         QTest::newRow("missing, offered") << "new/out" << false << FolderProblem::Missing << false;
         QTest::newRow("missing, made") << "made/out" << true << FolderProblem::None << true;
         QTest::newRow("a file") << "file" << true << FolderProblem::Invalid << false;
-        QTest::newRow("under a file") << "file/out" << true << FolderProblem::CannotBeMade
-                                      << false;
+        QTest::newRow("under a file") << "file/out" << true << FolderProblem::CannotBeMade << false;
         // Permission bits let root write anywhere; no file can be made here even by root.
         QTest::newRow("not writable") << "/proc" << false << FolderProblem::NotWritable << true;
     }
