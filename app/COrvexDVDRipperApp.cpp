@@ -1,9 +1,8 @@
 #include "COrvexDVDRipperApp.h"
 
 #include "COrvexDVDRipperDlg.h"
-#include "ConverterProcess.h"
-#include "InstanceLock.h"
 #include "Options.h"
+#include "RunDriver.h"
 #include "SignalWatcher.h"
 
 #include <QIcon>
@@ -29,10 +28,7 @@ bool COrvexDVDRipperApp::InitInstance()
 
 void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog)
 {
-    InstanceLock instance(ConverterProcess::scriptFolder() + QStringLiteral("/instance.lock"));
-    if (instance.isOnlyInstance())
-        ConverterProcess::removeLeftovers();
-    instance.share();
+    const RunInstance instance;
 
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::received, &dialog, &COrvexDVDRipperDlg::endOnSignal);

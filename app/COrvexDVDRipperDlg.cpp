@@ -9,6 +9,7 @@
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
 #include "DvdFolderFiles.h"
+#include "FolderFields.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"
 #include "Options.h"
@@ -21,16 +22,13 @@
 #include "SourceController.h"
 #include "TemplateLabel.h"
 #include "TitleArguments.h"
-#include "TypedFolder.h"
 #include "UDisksDiscArrivals.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -42,7 +40,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -53,28 +50,18 @@ constexpr int kCommandConvert = 32774;
 constexpr int kCommandAddToQueue = 32775;
 constexpr int kCommandAbout = 16;
 
-QString browseWithFileDialog(QWidget *owner)
-{
-    return QFileDialog::getExistingDirectory(owner, QStringLiteral("Select a folder"), QString(),
-                                             QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly |
-                                                 QFileDialog::DontResolveSymlinks);
-}
-
-bool openInFileBrowser(const QString &folder)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
 } // namespace
 
 COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
-    : QDialog(parent), m_browseForFolder(browseWithFileDialog), m_openFolder(openInFileBrowser)
+    : QDialog(parent), m_browseForFolder(FolderFields::browseWithFileDialog),
+      m_openFolder(FolderFields::openInFileBrowser)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Orvex Free DVD Ripper"));
+    m_folders = new FolderFields(*this, [this] { settingsChanged(); });
     createControls();
 
     m_pCatalogue = new PresetCatalogue;
@@ -351,55 +338,6 @@ void COrvexDVDRipperDlg::previewSubtitles(const DvdTitle &title)
     const TitleChoices choices = m_sourceViews->m_titleChoices->choicesFor(title);
     const int stream = burnInStreamId(title, choices);
     m_pPlayer->setSubtitleStream(stream, stream > 0 && choices.forcedOnly);
-}
-
-void COrvexDVDRipperDlg::OnBrowseOutputFolder()
-{
-    UpdateData(true);
-    const QString folder = m_browseForFolder(this);
-    if (!folder.isEmpty() && checkWritableOutputFolder(this, folder)) {
-        m_strOutputFolder = folder;
-        settingsChanged();
-    }
-    UpdateData(false);
-}
-
-void COrvexDVDRipperDlg::OnBrowseSnapshotFolder()
-{
-    UpdateData(true);
-    const QString folder = m_browseForFolder(this);
-    if (!folder.isEmpty()) {
-        m_strSnapshotFolder = folder;
-        m_pPlayer->setSnapshotFolder(m_strSnapshotFolder);
-        settingsChanged();
-    }
-    UpdateData(false);
-}
-
-void COrvexDVDRipperDlg::OnEditOutputFolder()
-{
-    if (takeTypedOutputFolder(m_editOutputFolder, m_strOutputFolder)) {
-        m_sourceViews->setOutputFolder(m_strOutputFolder);
-        settingsChanged();
-    }
-}
-
-void COrvexDVDRipperDlg::OnEditSnapshotFolder()
-{
-    if (takeTypedFolder(m_editSnapshotFolder, m_strSnapshotFolder)) {
-        m_pPlayer->setSnapshotFolder(m_strSnapshotFolder);
-        settingsChanged();
-    }
-}
-
-void COrvexDVDRipperDlg::OnOpenOutputFolder()
-{
-    UpdateData(true);
-    if (m_strOutputFolder.isEmpty())
-        return;
-    if (!m_openFolder(m_strOutputFolder))
-        showMessage(this, QStringLiteral("No file manager could be started to show \"%1\".")
-                              .arg(m_strOutputFolder));
 }
 
 void COrvexDVDRipperDlg::OnDisc()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTextToolBar.h"
+#include "FolderFields.h"
 #include "GrowingLayout.h"
 #include "PresetCatalogue.h"
 
@@ -91,8 +92,8 @@ public:
 
 public slots:
     void OnSysCommand(int id);
-    void OnBrowseOutputFolder();
-    void OnOpenOutputFolder();
+    void OnBrowseOutputFolder() { m_folders->browseOutput(); }
+    void OnOpenOutputFolder() { m_folders->openOutput(); }
     void OnDisc();
     void OnFolder();
     void OnClear();
@@ -100,7 +101,7 @@ public slots:
     void OnSelchangeCategory();
     void OnSelchangePreset();
     void OnClickSourceList(int row);
-    void OnBrowseSnapshotFolder();
+    void OnBrowseSnapshotFolder() { m_folders->browseSnapshot(); }
     // The settings of how DVD titles convert.
     void OnOptions();
     // The application was asked to end (SIGTERM, SIGINT, SIGHUP): the work under way is stopped
@@ -144,12 +145,11 @@ private:
     void writeSettings();
     // Writes the settings soon: one of them changed.
     void settingsChanged();
-    void OnEditOutputFolder();
-    void OnEditSnapshotFolder();
 
     GrowingLayout m_layout;
     AppLifetime *m_lifetime = nullptr;
     RunController *m_runs = nullptr;
+    FolderFields *m_folders = nullptr;
     SettingsWriter *m_settingsWriter = nullptr;
     bool m_initialized = false;
     bool m_destroyed = false;

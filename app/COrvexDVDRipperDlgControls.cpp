@@ -141,10 +141,10 @@ void COrvexDVDRipperDlg::createControls()
     connect(m_btnBrowseOutput, &QPushButton::clicked, this,
             &COrvexDVDRipperDlg::OnBrowseOutputFolder);
     connect(m_btnOpenOutput, &QPushButton::clicked, this, &COrvexDVDRipperDlg::OnOpenOutputFolder);
-    connect(m_editOutputFolder, &QLineEdit::editingFinished, this,
-            &COrvexDVDRipperDlg::OnEditOutputFolder);
-    connect(m_editSnapshotFolder, &QLineEdit::editingFinished, this,
-            &COrvexDVDRipperDlg::OnEditSnapshotFolder);
+    connect(m_editOutputFolder, &QLineEdit::editingFinished, m_folders,
+            &FolderFields::takeTypedOutput);
+    connect(m_editSnapshotFolder, &QLineEdit::editingFinished, m_folders,
+            &FolderFields::takeTypedSnapshot);
     connect(m_comboCategory, &QComboBox::activated, this, &COrvexDVDRipperDlg::OnSelchangeCategory);
     connect(m_comboPreset, &QComboBox::activated, this, &COrvexDVDRipperDlg::OnSelchangePreset);
     connect(m_comboPreset, &QComboBox::activated, this, &COrvexDVDRipperDlg::settingsChanged);

@@ -4,12 +4,8 @@
 #include "MessageBoxes.h"
 #include "QueuePane.h"
 #include "RunJournal.h"
-#include "TitleCopy.h"
-
-#include <QDir>
 
 #include <QTableWidget>
-#include <QThread>
 
 namespace {
 
@@ -38,12 +34,8 @@ QueueController::QueueController(COrvexDVDRipperDlg &window)
     });
 }
 
-QueueController::~QueueController()
-{
-    m_runner.requestStop();
-    while (m_runner.isRunning())
-        QThread::msleep(10);
-}
+// The runner, destroyed before the queue, stops its work and waits for its threads to end.
+QueueController::~QueueController() = default;
 
 void QueueController::add(const RunJournal &run, const QMap<QString, bool> &existingOutputs)
 {
@@ -63,41 +55,25 @@ void QueueController::add(const RunJournal &run, const QMap<QString, bool> &exis
 void QueueController::offerToResume()
 {
     for (const QString &path : QueueJournalFile::interruptedPaths()) {
-        QueueJournalFile file(path);
-        QList<QueueEntry> entries;
+        InterruptedQueue interrupted;
         QString error;
-        if (!file.take())
-            continue;
-        if (!file.load(&entries, &error)) {
-            const QString aside = file.setAside();
-            if (!aside.isEmpty())
-                error += QStringLiteral("\nIt was set aside as \"%1\".")
-                             .arg(QDir::toNativeSeparators(aside));
-            showMessage(&m_window, error);
+        if (!takeInterruptedQueue(path, &interrupted, &error)) {
+            if (!error.isEmpty())
+                showMessage(&m_window, error);
             continue;
         }
-        QList<QueueEntry> remaining;
-        for (const QueueEntry &entry : std::as_const(entries)) {
-            if (entry.state != QueueState::Done && entry.pendingCount() > 0)
-                remaining << entry;
-        }
-        if (remaining.isEmpty() ||
-            !askYesNo(&m_window, QStringLiteral("A queue was interrupted: %1 of %2 sources are "
+        if (!askYesNo(&m_window, QStringLiteral("A queue was interrupted: %1 of %2 sources are "
                                                 "done. Convert the remaining sources?")
-                                     .arg(entries.size() - remaining.size())
-                                     .arg(entries.size()))) {
-            for (const QueueEntry &entry : std::as_const(entries)) {
-                for (const QString &copy : entry.copies)
-                    removeCopy(copy);
-            }
-            file.remove();
+                                     .arg(interrupted.total - interrupted.entries.size())
+                                     .arg(interrupted.total))) {
+            dropInterruptedQueue(interrupted);
             continue;
         }
         // One queue at a time; the others are offered at the next start.
-        for (const QueueEntry &entry : std::as_const(remaining))
+        for (const QueueEntry &entry : std::as_const(interrupted.entries))
             m_queue.add(entry);
         QString keepError;
-        m_journalKept = m_queue.keepJournal(file, &keepError);
+        m_journalKept = m_queue.keepJournal(interrupted.file, &keepError);
         if (!m_journalKept)
             qWarning("%s", qPrintable(keepError));
         run();

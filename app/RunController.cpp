@@ -10,10 +10,11 @@
 #include "DesktopNotification.h"
 #include "InterruptedRun.h"
 #include "MessageBoxes.h"
-#include "OpticalDrives.h"
 #include "Options.h"
 #include "OutputNameColumn.h"
 #include "QueueController.h"
+#include "RunChecks.h"
+#include "RunDriver.h"
 #include "RunJournal.h"
 #include "SourceController.h"
 #include "TypedFolder.h"
@@ -27,7 +28,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -46,6 +47,43 @@ QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetyp
         .arg(run.label);
 }
 
+// The cause of a run that cannot go as the window says it; a resumed run's titles wait for
+// later.
+QString sentence(const QString &cause, bool resumed)
+{
+    QString text = cause;
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    if (resumed)
+        text += QStringLiteral(" Put it right and start the program again: the remaining titles "
+                               "are kept for later.");
+    return text;
+}
+
+// What the window needs to hear of its run: why a source could not go.
+class WindowRunEvents final : public RunEvents
+{
+public:
+    explicit WindowRunEvents(QWidget *window) : m_window(window) {}
+
+    void sourceEnded(int, SourceEnd end, const QString &why) override
+    {
+        if (end == SourceEnd::Failed || end == SourceEnd::NothingLeft)
+            ended = end;
+        cause = why;
+    }
+    // Told before the run starts, on the window's own thread.
+    void journalNotKept(const QString &error) override { showMessage(m_window, error); }
+
+    std::optional<SourceEnd> ended; // when the source could not go
+    QString cause;
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 RunController::RunController(COrvexDVDRipperDlg &window, AppLifetime &lifetime)
@@ -63,10 +101,7 @@ void RunController::convertTicked()
     m_window.UpdateData(true);
     if (!ensureOutputFolder())
         return;
-    const RunJournal run = tickedRun();
-    QList<int> entries(run.entries.size());
-    std::iota(entries.begin(), entries.end(), 0);
-    convertEntries(run, entries, RunJournalFile::forNewRun());
+    convert(tickedRun(), RunJournalFile::forNewRun(), false);
 }
 
 void RunController::addTickedToQueue(QueueController &queue)
@@ -95,23 +130,28 @@ void RunController::addTickedToQueue(QueueController &queue)
 bool RunController::ensureOutputFolder()
 {
     const QString &outputFolder = m_window.m_strOutputFolder;
-    const QFileInfo folder(outputFolder);
-    const bool onDrive = !outputFolder.isEmpty() && IsOnOpticalDrive(outputFolder);
-    if (!outputFolder.isEmpty() && !folder.exists() && !onDrive) {
+    switch (outputFolderProblem(outputFolder, false)) {
+    case FolderProblem::None:
+        return true;
+    case FolderProblem::Missing:
         if (!askYesNo(&m_window, QStringLiteral("The output folder \"%1\" does not exist.\nDo "
                                                 "you want to create it?")
                                      .arg(outputFolder)))
             return false;
-        if (QDir().mkpath(outputFolder))
-            return true;
-        showMessage(
-            &m_window,
-            QStringLiteral("The output folder \"%1\" could not be created.").arg(outputFolder));
-        return false;
-    }
-    if (outputFolder.isEmpty() || !folder.isDir() || onDrive) {
+        if (outputFolderProblem(outputFolder, true) == FolderProblem::CannotBeMade) {
+            showMessage(
+                &m_window,
+                QStringLiteral("The output folder \"%1\" could not be created.").arg(outputFolder));
+            return false;
+        }
+        return checkWritableOutputFolder(&m_window, outputFolder);
+    case FolderProblem::Invalid:
+    case FolderProblem::OnOpticalDrive:
+    case FolderProblem::CannotBeMade:
         showMessage(&m_window, QStringLiteral("Destination folder is invalid."));
         return false;
+    case FolderProblem::NotWritable:
+        break;
     }
     return checkWritableOutputFolder(&m_window, outputFolder);
 }
@@ -159,39 +199,50 @@ RunJournal RunController::tickedRun() const
     return run;
 }
 
-void RunController::convertEntries(const RunJournal &run, const QList<int> &entries,
-                                   const RunJournalFile &journal)
+void RunController::convert(const RunJournal &run, const RunJournalFile &journal, bool resumed)
 {
     // The run reads the disc: a look for forced subtitles must not compete with it.
     m_window.m_sourceViews->stopFindingForcedSubtitles();
     CConvertDlg progress(&m_window);
-    ConversionSession session(run, journal);
-    session.setDisc(m_window.m_sourceViews->m_titleList->disc());
+    RunSource source;
+    source.run = run;
+    WindowRunEvents events(&m_window);
+    RunDriver driver({{source}, false}, events);
+    driver.setReader(*m_window.m_sourceViews->m_reader);
     // The probed durations weigh the title files in the run's progress.
-    session.setFileSeconds(m_window.m_sources->fileSeconds());
-    session.setUp(progress.m_engine, entries);
-    if (session.jobEntries().isEmpty()) {
-        showMessage(&m_window, QStringLiteral("No items were selected!\n"));
-        return;
-    }
-    progress.m_titleSeconds = session.jobSeconds();
-    progress.setOverwrite(run.overwrite);
+    driver.setFileSeconds(m_window.m_sources->fileSeconds());
     // A run of a known source keeps its journal, so that it can be taken up again should it be
     // cut short.
-    QString error;
-    if (!session.begin(&error))
-        showMessage(&m_window, error);
+    driver.setJournal(journal);
+    driver.setWhose(resumed ? QStringLiteral("the interrupted conversion")
+                            : QStringLiteral("the conversion"));
+    driver.setOverwriteQuestion(progress.askingQuestion());
     QElapsedTimer runTime;
-    runTime.start();
-    m_lifetime.runBusy([&progress] { return progress.DoModal(); },
-                       [&progress] { progress.m_engine.requestStop(); });
-    // A run stopped by a signal keeps its journal: the user did not stop it.
-    session.finish(m_lifetime.isEnding());
-    if (m_lifetime.isEnding())
+    QString logPath;
+    driver.run(
+        [&](ConvertEng &engine, SourceRun &title) {
+            progress.m_titleSeconds = title.jobSeconds();
+            logPath = title.activityLogPath();
+            runTime.start();
+            m_lifetime.runBusy([&progress] { return progress.DoModal(); },
+                               [&engine] { engine.requestStop(); });
+            // A run stopped by a signal keeps its journal: the user did not stop it.
+            if (m_lifetime.isEnding())
+                return RunStop::BySignal;
+            return engine.state() == EngineState::Stopped ? RunStop::ByUser : RunStop::None;
+        },
+        &progress.m_engine);
+    if (events.ended) {
+        showMessage(&m_window, events.ended == SourceEnd::NothingLeft
+                                   ? QStringLiteral("No items were selected!\n")
+                                   : sentence(events.cause, resumed));
+        return;
+    }
+    if (m_lifetime.isEnding() || !runTime.isValid())
         return;
     if (runTime.elapsed() >= kNotifyAfterMs && !m_window.isActiveWindow())
         notifyRunEnd(progress.headline());
-    showRunSummary(progress.summary(), session.activityLogPath());
+    showRunSummary(progress.summary(), logPath);
 }
 
 void RunController::offerToResume()
@@ -218,41 +269,18 @@ void RunController::offerInterruptedRun(const InterruptedRun &interrupted, qsize
         interrupted.file.remove();
         return;
     }
-    using Problem = ConversionSession::ResumeProblem;
-    const ConversionSession::ResumeCheck check =
-        ConversionSession::checkInterrupted(run, *m_window.m_sourceViews->m_reader);
-    if (check.problem == Problem::PresetMissing) {
-        showMessage(&m_window,
-                    QStringLiteral("The preset \"%1\" of the interrupted conversion, %2, is no "
-                                   "longer in the list of presets, so its titles cannot be "
-                                   "converted as they were chosen: the remaining titles are kept "
-                                   "for later.")
-                        .arg(check.detail, run.label));
-        return;
-    }
-    if (check.problem == Problem::OtherDisc) {
-        showMessage(&m_window,
-                    QStringLiteral("\"%1\" holds another disc than the interrupted "
-                                   "conversion's, %2 (checked by its label and title "
-                                   "layout). Insert that disc and start the program again: "
-                                   "the remaining titles are kept for later.")
-                        .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
-        return;
-    }
-    if (check.problem != Problem::None) {
-        showMessage(&m_window,
-                    QStringLiteral("The source of the interrupted conversion, \"%1\" (%2), "
-                                   "cannot be read. Insert the disc, or put the ISO image "
-                                   "or folder back in its place, and start the program "
-                                   "again: the remaining titles are kept for later.")
-                        .arg(QDir::toNativeSeparators(run.sourcePath), run.label));
+    DvdDisc disc;
+    const QString problem = checkSource(run, *m_window.m_sourceViews->m_reader,
+                                        QStringLiteral("the interrupted conversion"), &disc);
+    if (!problem.isEmpty()) {
+        showMessage(&m_window, sentence(problem, true));
         return;
     }
     if (!m_window.m_sources->load(run.sourcePath))
         return;
     restoreChoices(run, interrupted.pending);
     if (ensureOutputFolder())
-        convertEntries(run, interrupted.pending, interrupted.file);
+        convert(run, interrupted.file, true);
 }
 
 void RunController::restoreChoices(const RunJournal &run, const QList<int> &entries)

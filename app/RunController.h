@@ -37,9 +37,9 @@ private:
     bool ensureOutputFolder();
     // The run that Convert starts: the ticked titles or title files with the present choices.
     RunJournal tickedRun() const;
-    // Converts the entries of the run, keeping its journal on disk in journal while it goes.
-    void convertEntries(const RunJournal &run, const QList<int> &entries,
-                        const RunJournalFile &journal);
+    // Converts the run's titles not yet done through the run driver in the progress window,
+    // keeping its journal on disk in journal while it goes; resumed: taken up at start-up.
+    void convert(const RunJournal &run, const RunJournalFile &journal, bool resumed);
     // Offers to convert what the run left; number of count tells it apart from the others.
     void offerInterruptedRun(const InterruptedRun &run, qsizetype number, qsizetype count);
     // Shows the run's choices in the window: its view, preset and output folder, and its

@@ -29,9 +29,8 @@ QString bar(int percent)
 
 } // namespace
 
-ConsoleRun::ConsoleRun(ConvertEng &engine, Console &console, OverwritePolicy overwrite)
-    : m_engine(engine), m_console(console), m_overwrite(overwrite),
-      m_bar(isTerminal(STDERR_FILENO)),
+ConsoleRun::ConsoleRun(ConvertEng &engine, Console &console)
+    : m_engine(engine), m_console(console), m_bar(isTerminal(STDERR_FILENO)),
       m_canAsk(isTerminal(STDIN_FILENO) && isTerminal(STDERR_FILENO))
 {
 }
@@ -40,7 +39,6 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
 {
     m_names = names;
     m_seconds = seconds;
-    m_engine.setOverwriteQuestion([this](const QString &output) { return askToReplace(output); });
 
     SignalWatcher watcher;
     QEventLoop loop;
@@ -65,11 +63,8 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
     return exitStatus();
 }
 
-// Runs on the engine's runner thread while the console goes on polling.
 bool ConsoleRun::askToReplace(const QString &path)
 {
-    if (m_overwrite != OverwritePolicy::Ask)
-        return m_overwrite == OverwritePolicy::Replace;
     std::unique_lock lock(m_say);
     endBarLine();
     const QString file = QDir::toNativeSeparators(path);

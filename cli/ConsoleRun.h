@@ -18,7 +18,7 @@
 class ConsoleRun
 {
 public:
-    ConsoleRun(ConvertEng &engine, Console &console, OverwritePolicy overwrite);
+    ConsoleRun(ConvertEng &engine, Console &console);
 
     // Runs the engine to its end; names says what each job is ("title 2") and seconds how long it
     // is (0 when unknown). Returns the exit status: 130 when a signal stopped the run, 1 when a
@@ -26,9 +26,11 @@ public:
     int exec(const QStringList &names, const QList<int> &seconds);
     // The signal that stopped the run; 0 when none did.
     int stopSignal() const { return m_stopSignal; }
+    // The engine's question before an existing output is replaced, asked on the terminal (no
+    // without one); runs on the engine's runner thread while the console goes on polling.
+    bool askToReplace(const QString &path);
 
 private:
-    bool askToReplace(const QString &path);
     bool readYes();
 
     void poll();
@@ -42,7 +44,6 @@ private:
 
     ConvertEng &m_engine;
     Console &m_console;
-    OverwritePolicy m_overwrite;
     bool m_bar;       // err is a terminal: one line redrawn in place
     bool m_canAsk;    // a terminal to ask on
     std::mutex m_say; // the runner's question and the progress share err

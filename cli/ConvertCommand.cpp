@@ -4,7 +4,6 @@
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
-#include "FolderAccess.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
@@ -249,7 +248,7 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
 // The run that the options make of one source: its titles (or title files) with their choices,
 // the preset and the output folder. Returns the exit status of a failure, kExitOk otherwise.
 int planSource(const QString &source, const ConvertOptions &options, JournalEntry entry,
-               Console &console, RunJournal *planned, DvdDisc *plannedDisc)
+               Console &console, RunJournal *planned)
 {
     QString wrong;
     RunJournal plan;
@@ -287,12 +286,7 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
             plan.entries << entry;
         }
     }
-    if (!QDir().mkpath(plan.outputFolder) || !canWriteInFolder(plan.outputFolder))
-        return console.fail(kExitSourceUnreadable,
-                            QStringLiteral("the output folder \"%1\" cannot be written to")
-                                .arg(QDir::toNativeSeparators(plan.outputFolder)));
     *planned = plan;
-    *plannedDisc = disc;
     return kExitOk;
 }
 
@@ -326,21 +320,18 @@ int runConvert(const QStringList &arguments, Console &console)
                                                             : OverwritePolicy::Ask;
     if (options.sources.size() == 1 && !options.copyFirst && !options.eject) {
         RunJournal plan;
-        DvdDisc disc;
-        const int status =
-            planSource(options.sources.first(), options, common, console, &plan, &disc);
+        const int status = planSource(options.sources.first(), options, common, console, &plan);
         if (status != kExitOk)
             return status;
         plan.overwrite = overwrite;
-        return convertPlan(plan, disc, RunJournalFile::forNewRun(), console);
+        return convertPlan(plan, RunJournalFile::forNewRun(), console);
     }
     // Several sources, or one read first: a queue, its sources read before any converts, so
     // that a mistake in the arguments shows at once.
     ConversionQueue queue;
     for (const QString &source : std::as_const(options.sources)) {
         QueueEntry entry;
-        DvdDisc disc;
-        const int status = planSource(source, options, common, console, &entry.run, &disc);
+        const int status = planSource(source, options, common, console, &entry.run);
         if (status != kExitOk)
             return status;
         entry.run.overwrite = overwrite;
@@ -348,6 +339,6 @@ int runConvert(const QStringList &arguments, Console &console)
         queue.add(entry);
     }
     DriveEjector ejector;
-    return convertQueue(queue, QueueJournalFile::forNewQueue(), options.eject ? &ejector : nullptr,
-                        console);
+    return convertOnConsole(queue, {std::nullopt, QueueJournalFile::forNewQueue()},
+                            options.eject ? &ejector : nullptr, console);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "ConsoleRun.h"
-#include "DvdDisc.h"
 #include "RunJournal.h"
 
 #include <QString>
@@ -13,7 +11,7 @@
 QStringList findTitleFiles(const QString &source, QString *error);
 
 // Converts the entries of plan not yet done on the console, with plan's answer for existing
-// outputs: the DVD titles of disc, or the title files the entries name. Every entry's preset must
-// exist. The run keeps its journal in journal. Returns the exit status.
-int convertPlan(const RunJournal &plan, const DvdDisc &disc, const RunJournalFile &journal,
-                Console &console);
+// outputs: its DVD titles, or the title files the entries name. The run keeps its journal in
+// journal; a resumed run leaves it for later when its source cannot go. Returns the exit status.
+int convertPlan(const RunJournal &plan, const RunJournalFile &journal, Console &console,
+                bool resumed = false);

@@ -1,16 +1,14 @@
 #include "QueueRun.h"
 
 #include "ConsoleRun.h"
-#include "ConverterProcess.h"
 #include "DiscEjector.h"
-#include "InstanceLock.h"
-#include "QueueEntryRun.h"
+#include "QueueEvents.h"
+#include "RunDriver.h"
 #include "SignalWatcher.h"
 #include "TitleCopy.h"
 
 #include <QDir>
 #include <QEventLoop>
-#include <QSet>
 #include <QTimer>
 
 #include <atomic>
@@ -22,21 +20,110 @@ namespace {
 
 constexpr int kPollMs = 200;
 
-// Reads the entry's copies on a thread of their own, a line on err at each tenth; a signal stops
-// the reading. Returns the signal, 0 when none came; cause says why the reading failed.
-int readCopiesOnConsole(QueueEntryRun &step, Console &console, QString *cause)
+// The queue kept up to date, and what the console shows of the run beside the engine's progress:
+// each source as it begins, the reading of copies, the disc ejected, a source that cannot go.
+class ConsoleEvents final : public QueueEvents
+{
+public:
+    // queued: a queue of sources, each named as it begins; resumed: taken up again.
+    ConsoleEvents(ConversionQueue &queue, const QList<int> &ids, bool queued, bool resumed,
+                  Console &console)
+        : QueueEvents(queue, ids), m_queued(queued), m_resumed(resumed), m_console(console)
+    {
+    }
+
+    // Told on the reading thread; shown by the console's loop.
+    void titleProgress(const TitleRef &title, SourceStep step, double share) override
+    {
+        if (step != SourceStep::Reading)
+            return;
+        m_readTitle = title.entry + 1;
+        m_readTenth = int(share * 10);
+    }
+    void sourceBegan(int source, SourceStep step) override
+    {
+        QueueEvents::sourceBegan(source, step);
+        if (step != SourceStep::Checking || !m_queued)
+            return;
+        const RunJournal run = queue().entry(entryId(source))->run;
+        m_console.out << "Source " << source + 1 << " of " << queue().size() << ": "
+                      << QDir::toNativeSeparators(run.sourcePath) << " (" << run.label << ")\n";
+        m_console.out.flush();
+    }
+    void sourceRead(int source, bool ejected, const QString &error) override
+    {
+        const QString path = queue().entry(entryId(source))->run.sourcePath;
+        if (ejected)
+            m_console.err << "Ejected " << QDir::toNativeSeparators(path)
+                          << ": you can insert the next disc.\n";
+        else if (!error.isEmpty())
+            m_console.err << "orvex-dvd2mp4: " << error << "\n";
+        m_console.err.flush();
+    }
+    void sourceEnded(int source, SourceEnd end, const QString &cause) override
+    {
+        QueueEvents::sourceEnded(source, end, cause);
+        if (end != SourceEnd::Failed && end != SourceEnd::NothingLeft)
+            return;
+        const QString why = end == SourceEnd::Failed ? cause : nothingLeftText();
+        m_failed = true;
+        if (!m_queued) {
+            m_console.fail(kExitTitleFailed,
+                           m_resumed ? why + QStringLiteral("; the journal is kept") : why);
+        } else {
+            m_console.out << "failed: " << why << "\n";
+            m_console.out.flush();
+        }
+    }
+    void journalNotKept(const QString &error) override
+    {
+        m_console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
+        m_console.err.flush();
+    }
+
+    // Prints a line at each tenth of a title read until the reading has ended.
+    void showReading(const std::atomic<bool> &ended, QEventLoop &loop)
+    {
+        if (m_readTitle != m_shownTitle || m_readTenth != m_shownTenth) {
+            m_shownTitle = m_readTitle;
+            m_shownTenth = m_readTenth;
+            m_console.err << "Reading title " << m_shownTitle
+                          << " from the source: " << m_shownTenth * 10 << "%\n";
+            m_console.err.flush();
+        }
+        if (ended)
+            loop.quit();
+    }
+    bool sourceFailed() const { return m_failed; }
+
+private:
+    const bool m_queued;
+    const bool m_resumed;
+    Console &m_console;
+    std::atomic<int> m_readTitle{0};
+    std::atomic<int> m_readTenth{0};
+    int m_shownTitle = 0;
+    int m_shownTenth = -1;
+    bool m_failed = false;
+};
+
+// Ctrl+C is the user's own stop; SIGTERM and SIGHUP (a shutdown, a logout) cut the run short.
+RunStop stopOf(int signalNumber)
+{
+    return signalNumber == 0        ? RunStop::None
+           : signalNumber == SIGINT ? RunStop::ByUser
+                                    : RunStop::BySignal;
+}
+
+// Reads the source's copies on a thread of their own while the console shows how far they got;
+// a signal stops the reading.
+RunStop readCopiesOnConsole(SourceRun &source, ConsoleEvents &events, QString *cause)
 {
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
-    std::atomic<int> title{0};
-    std::atomic<int> tenth{0};
     int signalNumber = 0;
-    bool read = false;
     std::thread reader([&] {
-        read = step.readCopies(&stop, cause, [&](int k, double share) {
-            title = k;
-            tenth = int(share * 10);
-        });
+        source.readCopies(&stop, cause);
         ended = true;
     });
     SignalWatcher watcher;
@@ -46,25 +133,11 @@ int readCopiesOnConsole(QueueEntryRun &step, Console &console, QString *cause)
         stop = true;
     });
     QTimer timer;
-    int shownTitle = 0;
-    int shownTenth = -1;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        if (title != shownTitle || tenth != shownTenth) {
-            shownTitle = title;
-            shownTenth = tenth;
-            console.err << "Reading title " << shownTitle << " from the source: " << shownTenth * 10
-                        << "%\n";
-            console.err.flush();
-        }
-        if (ended)
-            loop.quit();
-    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] { events.showReading(ended, loop); });
     timer.start(kPollMs);
     loop.exec();
     reader.join();
-    if (read)
-        cause->clear();
-    return signalNumber;
+    return stopOf(signalNumber);
 }
 
 void removeCopies(const ConversionQueue &queue)
@@ -75,106 +148,80 @@ void removeCopies(const ConversionQueue &queue)
     }
 }
 
-// The queue was stopped by a signal: Ctrl+C is the user's own stop and the journal goes with
-// the copies; SIGTERM and SIGHUP (a shutdown, a logout) leave both for a resume.
-int stopQueue(ConversionQueue &queue, int signalNumber, Console &console)
+} // namespace
+
+int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, DiscEjector *ejector,
+                     Console &console)
 {
-    if (signalNumber == SIGINT) {
-        removeCopies(queue);
-        queue.dropJournal();
-    } else {
+    QString error;
+    if (journal.queue && !queue.keepJournal(*journal.queue, &error))
+        console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
+    RunRequest request;
+    request.eject = ejector != nullptr;
+    QList<int> ids;
+    for (const QueueEntry &entry : queue.entries()) {
+        if (entry.state == QueueState::Waiting) {
+            request.sources << entry;
+            ids << entry.id;
+        }
+    }
+    ConsoleEvents events(queue, ids, journal.queue.has_value(), journal.resumed, console);
+    RunDriver driver(request, events);
+    driver.setMakeFolder(true);
+    if (journal.resumed)
+        driver.setWhose(QStringLiteral("the interrupted run"));
+    driver.setEjector(ejector);
+    if (journal.run)
+        driver.setJournal(*journal.run);
+    ConsoleRun *running = nullptr;
+    // Asked on the engine's runner, which runs only inside the console's run below.
+    driver.setOverwriteQuestion(
+        [&running](const QString &output) { return running && running->askToReplace(output); });
+    driver.setCopyRun([&events](SourceRun &source, QString *cause) {
+        return readCopiesOnConsole(source, events, cause);
+    });
+    int status = kExitOk;
+    QString logPath;
+    const RunStop stop = driver.run([&](ConvertEng &engine, SourceRun &source) {
+        ConsoleRun consoleRun(engine, console);
+        running = &consoleRun;
+        const int runStatus = consoleRun.exec(source.jobNames(), source.jobSeconds());
+        running = nullptr;
+        status = std::max(status, runStatus);
+        if (runStatus != kExitOk && !source.activityLogPath().isEmpty())
+            logPath = source.activityLogPath();
+        return stopOf(consoleRun.stopSignal());
+    });
+    if (events.sourceFailed())
+        status = std::max(status, kExitTitleFailed);
+    if (!logPath.isEmpty()) {
+        console.err << "The activity log of this run: " << logPath << '\n';
+        console.err.flush();
+    }
+    if (stop == RunStop::BySignal) {
         console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the "
                        "titles not yet done.\n";
         console.err.flush();
-    }
-    return kExitStopped;
-}
-
-} // namespace
-
-int convertQueue(ConversionQueue &queue, const QueueJournalFile &journal, DiscEjector *ejector,
-                 Console &console)
-{
-    QString error;
-    if (!queue.keepJournal(journal, &error))
-        console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
-    InstanceLock instance(ConverterProcess::scriptFolder() + QStringLiteral("/instance.lock"));
-    if (instance.isOnlyInstance())
-        ConverterProcess::removeLeftovers();
-    instance.share();
-
-    const qsizetype count = queue.size();
-    int status = kExitOk;
-    int k = 0;
-    for (int id = queue.nextWaiting(); id != 0; id = queue.nextWaiting()) {
-        const RunJournal run = queue.entry(id)->run;
-        console.out << "Source " << ++k << " of " << count << ": "
-                    << QDir::toNativeSeparators(run.sourcePath) << " (" << run.label << ")\n";
-        console.out.flush();
-        QueueEntryRun step(queue, id);
-        QString cause;
-        if (step.prepare(&cause) && step.copiesFirst()) {
-            const int signalNumber = readCopiesOnConsole(step, console, &cause);
-            if (signalNumber != 0)
-                return stopQueue(queue, signalNumber, console);
-            if (cause.isEmpty() && ejector && ejector->canEject(run.sourcePath)) {
-                QString ejectError;
-                if (ejector->eject(run.sourcePath, &ejectError))
-                    console.err << "Ejected " << QDir::toNativeSeparators(run.sourcePath)
-                                << ": you can insert the next disc.\n";
-                else
-                    console.err << "orvex-dvd2mp4: " << ejectError << "\n";
-                console.err.flush();
-            }
-        }
-        ConvertEng engine;
-        if (cause.isEmpty() && !step.setUp(engine))
-            cause = QStringLiteral("nothing is left to convert");
-        if (!cause.isEmpty()) {
-            queue.setState(id, QueueState::Failed, cause);
-            console.out << "failed: " << cause << "\n";
-            console.out.flush();
-            status = kExitTitleFailed;
-            continue;
-        }
-        ConsoleRun consoleRun(engine, console, run.overwrite);
-        const int runStatus = consoleRun.exec(step.jobNames(), step.jobSeconds());
-        step.finish(consoleRun.stopSignal() != 0);
-        if (consoleRun.stopSignal() != 0)
-            return stopQueue(queue, consoleRun.stopSignal(), console);
-        status = std::max(status, runStatus);
+        return kExitStopped;
     }
     removeCopies(queue);
     queue.dropJournal();
-    return status;
+    return stop == RunStop::ByUser ? kExitStopped : status;
 }
 
 QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable)
 {
     QList<InterruptedQueue> queues;
     for (const QString &path : QueueJournalFile::interruptedPaths()) {
-        InterruptedQueue queue{QueueJournalFile(path), {}};
-        if (!queue.file.take())
-            continue;
-        QList<QueueEntry> entries;
+        InterruptedQueue queue;
         QString error;
-        if (!queue.file.load(&entries, &error)) {
-            const QString aside = queue.file.setAside();
-            if (!aside.isEmpty())
-                error += QStringLiteral(" It was set aside as \"%1\".")
-                             .arg(QDir::toNativeSeparators(aside));
-            console.err << "orvex-dvd2mp4: " << error << "\n";
-            ++*unreadable;
-            continue;
-        }
-        for (const QueueEntry &entry : std::as_const(entries)) {
-            if (entry.state != QueueState::Done && entry.pendingCount() > 0)
-                queue.entries << entry;
-        }
-        if (queue.entries.isEmpty())
-            queue.file.remove();
-        else
+        if (takeInterruptedQueue(path, &queue, &error)) {
             queues << queue;
+        } else if (!error.isEmpty()) {
+            console.err << "orvex-dvd2mp4: " << error.replace(QLatin1Char('\n'), QLatin1Char(' '))
+                        << "\n";
+            ++*unreadable;
+        }
     }
     console.err.flush();
     return queues;
@@ -190,5 +237,5 @@ int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console
     }
     console.out << "Resuming a queue of " << queue.size() << " sources not yet done.\n";
     console.out.flush();
-    return convertQueue(queue, interrupted.file, nullptr, console);
+    return convertOnConsole(queue, {std::nullopt, interrupted.file, true}, nullptr, console);
 }

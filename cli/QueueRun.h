@@ -6,21 +6,27 @@
 
 #include <QList>
 
+#include <optional>
+
 class DiscEjector;
 
-// Converts the queue's waiting entries one after another on the console: each source checked,
-// its titles read into copies first where the entry says so (then the disc ejected, with
-// ejector), then converted as convert converts one source. The queue keeps its journal in
-// journal until it ends or Ctrl+C stops it. Returns the exit status.
-int convertQueue(ConversionQueue &queue, const QueueJournalFile &journal, DiscEjector *ejector,
-                 Console &console);
-
-// A queue that was cut short, taken by this process to be resumed.
-struct InterruptedQueue
+// Where a run on the console keeps its journal: a run of one source in its own (runs/), a queue
+// of several in the queue's.
+struct ConsoleJournal
 {
-    QueueJournalFile file{QString()};
-    QList<QueueEntry> entries; // those not done
+    std::optional<RunJournalFile> run;
+    std::optional<QueueJournalFile> queue;
+    // The run is taken up again: a source that cannot go leaves the journal for later.
+    bool resumed = false;
 };
+
+// Converts the queue's waiting entries one after another on the console, through the run driver:
+// each source checked, its titles read into copies first where the entry says so (then the disc
+// ejected, with ejector), then converted, asking on a terminal about existing outputs where the
+// entry's answer is to ask. The journal is kept until the run ends or Ctrl+C stops it. Returns
+// the exit status.
+int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, DiscEjector *ejector,
+                     Console &console);
 
 // The interrupted queues, oldest first, taken by this process. A journal that cannot be read is
 // set aside and said on err; one with nothing left to do is removed.

@@ -1,8 +1,6 @@
 #include "CommandLine.h"
 
-#include "ConversionSession.h"
 #include "ConvertPlan.h"
-#include "DvdStructureReader.h"
 #include "InterruptedRun.h"
 #include "QueueRun.h"
 
@@ -77,50 +75,14 @@ QString describeEntry(const RunJournal &journal, const JournalEntry &entry)
 void printPending(const RunJournal &journal, Console &console)
 {
     QStringList pending;
-    for (const JournalEntry &entry : journal.entries) {
-        if (entry.outcome == JobOutcome::Pending)
-            pending << describeEntry(journal, entry);
-    }
+    for (int e : journal.pendingEntries())
+        pending << describeEntry(journal, journal.entries.at(e));
     console.out << "Source: " << QDir::toNativeSeparators(journal.sourcePath) << "\n"
                 << "Label: " << journal.label << "\n"
                 << "Output folder: " << QDir::toNativeSeparators(journal.outputFolder) << "\n"
                 << "Existing files: " << describeOverwrite(journal.overwrite) << "\n"
                 << "Done: " << journal.doneCount() << " of " << journal.entries.size() << "\n"
                 << "Pending: " << pending.join(QStringLiteral(", ")) << "\n";
-}
-
-// Why the run cannot be taken up again as things are now; "" when it can.
-QString resumeProblem(const RunJournal &journal, DvdDisc *disc)
-{
-    const ConversionSession::ResumeCheck check =
-        ConversionSession::checkInterrupted(journal, LibDvdStructureReader());
-    const QString missing =
-        QStringLiteral("the source of the interrupted run, \"%1\" (%2), %3: put the disc back in "
-                       "the drive or the image or folder in place, then resume again; the "
-                       "journal is kept")
-            .arg(QDir::toNativeSeparators(journal.sourcePath), journal.label);
-    using Problem = ConversionSession::ResumeProblem;
-    switch (check.problem) {
-    case Problem::None:
-        break;
-    case Problem::PresetMissing:
-        return QStringLiteral("the preset \"%1\" of the interrupted run is no longer in the "
-                              "catalogue; the journal is kept")
-            .arg(check.detail);
-    case Problem::SourceUnreadable:
-        return missing.arg(QStringLiteral("cannot be read"));
-    case Problem::OtherDisc:
-        return QStringLiteral("\"%1\" holds another disc than the interrupted run's, %2 (checked "
-                              "by its label and title layout): put that disc back, then resume "
-                              "again; the journal is kept")
-            .arg(QDir::toNativeSeparators(journal.sourcePath), journal.label);
-    case Problem::TitleMissing:
-        return missing.arg(QStringLiteral("has no title %1: it is another disc").arg(check.detail));
-    case Problem::TitleFileMissing:
-        return missing.arg(QStringLiteral("lacks %1").arg(check.detail));
-    }
-    *disc = check.disc;
-    return QString();
 }
 
 void printQueue(const InterruptedQueue &queue, Console &console)
@@ -200,19 +162,10 @@ int runResume(const QStringList &arguments, Console &console)
     runs.clear(); // the others are left to other processes
     queues.clear();
     RunJournal &journal = run.journal;
-    DvdDisc disc;
-    const QString problem = resumeProblem(journal, &disc);
-    if (!problem.isEmpty())
-        return console.fail(kExitTitleFailed, problem);
-    if (!QDir().mkpath(journal.outputFolder))
-        return console.fail(kExitTitleFailed,
-                            QStringLiteral("the output folder \"%1\" cannot be made; the journal "
-                                           "is kept")
-                                .arg(QDir::toNativeSeparators(journal.outputFolder)));
     if (options.keep)
         journal.overwrite = OverwritePolicy::Keep;
     console.out << "Resuming " << journal.label << ": " << journal.doneCount() << " of "
                 << journal.entries.size() << " done.\n";
     console.out.flush();
-    return convertPlan(journal, disc, run.file, console);
+    return convertPlan(journal, run.file, console, true);
 }

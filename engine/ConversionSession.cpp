@@ -50,10 +50,8 @@ ConversionSession::ResumeCheck ConversionSession::checkInterrupted(const RunJour
 {
     ResumeCheck check;
     QList<JournalEntry> pending;
-    for (const JournalEntry &entry : run.entries) {
-        if (entry.outcome == JobOutcome::Pending)
-            pending << entry;
-    }
+    for (int e : run.pendingEntries())
+        pending << run.entries.at(e);
     Preset preset;
     for (const JournalEntry &entry : std::as_const(pending)) {
         if (!findPreset(entry.preset, &preset))
@@ -99,7 +97,7 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
         m_recorder.emplace(m_journal, m_run);
         m_recorder->setJobEntries(m_jobEntries);
         engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
-            m_recorder->jobEnded(job, outcome, output);
+            jobEnded(job, outcome, output);
         });
     }
     return true;
@@ -153,6 +151,12 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
     engine.setOutputFolder(m_run.outputFolder);
     engine.setOwnOutputs(m_run.partialOutputs());
     return true;
+}
+
+void ConversionSession::jobEnded(int job, JobOutcome outcome, const QString &output)
+{
+    if (m_recorder)
+        m_recorder->jobEnded(job, outcome, output);
 }
 
 bool ConversionSession::begin(QString *error)

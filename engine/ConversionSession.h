@@ -69,6 +69,8 @@ public:
     // The activity log that setUp started for the run; empty when it could not be made.
     QString activityLogPath() const { return m_log ? m_log->path() : QString(); }
 
+    // Records in the journal how the engine's job ended; called on the engine's runner thread.
+    void jobEnded(int job, JobOutcome outcome, const QString &output);
     // Takes and writes the journal as the run begins; false with the cause when it cannot, and
     // the run then goes on without it. A run without a source keeps none.
     bool begin(QString *error);

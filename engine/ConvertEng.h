@@ -73,6 +73,9 @@ public:
         m_asked = asked;
     }
     void setJobEnded(JobEnded jobEnded) { m_jobEnded = std::move(jobEnded); }
+    // Told on the runner thread once the run has ended (hasEnded() holds), so that an owner can
+    // wait for the end without polling.
+    void setRunEnded(std::function<void()> runEnded) { m_runEnded = std::move(runEnded); }
     // The log that the run's converter runs and decisions are written to; none by default.
     void setActivityLog(std::shared_ptr<ActivityLog> log) { m_activityLog = std::move(log); }
     void setSectorSources(SectorSourceFactory factory) { m_sectorSources = std::move(factory); }
@@ -236,6 +239,7 @@ private:
     bool m_cropBars = false;
     SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteQuestion m_overwriteQuestion;
+    std::function<void()> m_runEnded;
     JobEnded m_jobEnded;
     std::shared_ptr<ActivityLog> m_activityLog;
     QSet<QString> m_ownOutputs;

@@ -133,10 +133,14 @@ void ConvertEng::runJobs()
         std::lock_guard lock(m_hLock);
         m_current = -1;
     }
-    // The last write to the engine: its owner may destroy it as soon as it sees this.
+    // The last write to the engine: its owner may destroy it as soon as it sees this (its
+    // destructor waits for this thread, so the copy of the callback is still called).
+    const std::function<void()> runEnded = m_runEnded;
     EngineState expected = EngineState::Running;
     if (!m_state.compare_exchange_strong(expected, EngineState::Finished))
         m_state = EngineState::Stopped;
+    if (runEnded)
+        runEnded();
 }
 
 void ConvertEng::convertJob(int index, const QString &source, const QString &output,

@@ -15,11 +15,7 @@ bool takeInterruptedRun(const QString &path, InterruptedRun *run, QString *error
                           .arg(QDir::toNativeSeparators(aside));
         return false;
     }
-    QList<int> pending;
-    for (int e = 0; e < journal.entries.size(); ++e) {
-        if (journal.entries.at(e).outcome == JobOutcome::Pending)
-            pending << e;
-    }
+    const QList<int> pending = journal.pendingEntries();
     // A run killed after its last title but before it removed its journal left nothing to do.
     if (pending.isEmpty()) {
         file.remove();

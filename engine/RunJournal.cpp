@@ -123,6 +123,16 @@ int RunJournal::doneCount() const
     }));
 }
 
+QList<int> RunJournal::pendingEntries() const
+{
+    QList<int> pending;
+    for (int e = 0; e < entries.size(); ++e) {
+        if (entries.at(e).outcome == JobOutcome::Pending)
+            pending << e;
+    }
+    return pending;
+}
+
 QSet<QString> RunJournal::partialOutputs() const
 {
     QSet<QString> partials;
@@ -285,7 +295,12 @@ bool RunJournalFile::save(const RunJournal &journal, QString *error) const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    const QByteArray json = journal.toJson();
+    const QJsonObject entry{
+        {QStringLiteral("run"), QJsonDocument::fromJson(journal.toJson()).object()}};
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{QStringLiteral("version"), kJournalFileVersion},
+                                  {QStringLiteral("entries"), QJsonArray{entry}}})
+            .toJson();
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
         return true;
     *error = QStringLiteral("The journal \"%1\" cannot be written: %2.")
@@ -302,7 +317,18 @@ bool RunJournalFile::load(RunJournal *journal, QString *error) const
         return false;
     }
     QString cause;
-    if (RunJournal::fromJson(file.readAll(), journal, &cause))
+    QByteArray json = file.readAll();
+    const std::optional<QJsonObject> top = journalObject(json, kJournalFileVersion, &cause);
+    if (top && top->value(QStringLiteral("version")).toInt() == kJournalFileVersion) {
+        // A run's journal is the one entry of the file.
+        const QJsonArray entries = top->value(QStringLiteral("entries")).toArray();
+        json =
+            entries.size() == 1
+                ? QJsonDocument(entries.first().toObject().value(QStringLiteral("run")).toObject())
+                      .toJson()
+                : QByteArray();
+    }
+    if (top && RunJournal::fromJson(json, journal, &cause))
         return true;
     *error = QStringLiteral("The journal \"%1\" %2.").arg(QDir::toNativeSeparators(m_path), cause);
     return false;

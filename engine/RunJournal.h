@@ -47,6 +47,8 @@ struct RunJournal
 
     // Entries that ended one way or another; the others are still to convert.
     int doneCount() const;
+    // The entries still to convert, as indexes.
+    QList<int> pendingEntries() const;
     // The parts that the entries still to convert left.
     QSet<QString> partialOutputs() const;
     // The disc now at the source is the one the run began with: the same label and, where both
@@ -58,6 +60,11 @@ struct RunJournal
     // newer version.
     static bool fromJson(const QByteArray &json, RunJournal *journal, QString *error);
 };
+
+// The format of the journal files of runs and queues alike: {"version": 2, "entries": [{"run":
+// <a run's journal>, ...}]}, one entry for a run. Files of version 1 held a run's journal alone
+// (a run's) or the same entries (a queue's); both are still read.
+constexpr int kJournalFileVersion = 2;
 
 // The top object of a journal in json; none, with the cause ("is damaged", ...), when it is
 // damaged or was written by a version newer than newestVersion.

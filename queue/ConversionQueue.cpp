@@ -6,36 +6,37 @@
 
 int ConversionQueue::add(QueueEntry entry)
 {
-    std::lock_guard lock(m_lock);
-    entry.id = ++m_lastId;
-    entry.state = QueueState::Waiting;
-    m_entries << entry;
-    changed();
+    change([&] {
+        entry.id = ++m_lastId;
+        entry.state = QueueState::Waiting;
+        m_entries << entry;
+        return true;
+    });
     return entry.id;
 }
 
 bool ConversionQueue::remove(int id)
 {
-    std::lock_guard lock(m_lock);
-    const qsizetype index = indexOf(id);
-    if (index < 0 || m_entries.at(index).state != QueueState::Waiting)
-        return false;
-    m_entries.removeAt(index);
-    changed();
-    return true;
+    return change([&] {
+        const qsizetype index = indexOf(id);
+        if (index < 0 || m_entries.at(index).state != QueueState::Waiting)
+            return false;
+        m_entries.removeAt(index);
+        return true;
+    });
 }
 
 bool ConversionQueue::move(int id, int toIndex)
 {
-    std::lock_guard lock(m_lock);
-    const qsizetype from = indexOf(id);
-    if (from < 0 || toIndex < 0 || toIndex >= m_entries.size() ||
-        m_entries.at(from).state != QueueState::Waiting ||
-        m_entries.at(toIndex).state != QueueState::Waiting)
-        return false;
-    m_entries.move(from, toIndex);
-    changed();
-    return true;
+    return change([&] {
+        const qsizetype from = indexOf(id);
+        if (from < 0 || toIndex < 0 || toIndex >= m_entries.size() ||
+            m_entries.at(from).state != QueueState::Waiting ||
+            m_entries.at(toIndex).state != QueueState::Waiting)
+            return false;
+        m_entries.move(from, toIndex);
+        return true;
+    });
 }
 
 QList<QueueEntry> ConversionQueue::entries() const
@@ -79,13 +80,14 @@ bool ConversionQueue::hasWork() const
 
 void ConversionQueue::setState(int id, QueueState state, const QString &cause)
 {
-    std::lock_guard lock(m_lock);
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    m_entries[index].state = state;
-    m_entries[index].cause = cause;
-    changed();
+    change([&] {
+        const qsizetype index = indexOf(id);
+        if (index < 0)
+            return false;
+        m_entries[index].state = state;
+        m_entries[index].cause = cause;
+        return true;
+    });
 }
 
 void ConversionQueue::setCurrent(int id, int title)
@@ -99,41 +101,56 @@ void ConversionQueue::setCurrent(int id, int title)
 void ConversionQueue::setOutcome(int id, int runEntry, JobOutcome outcome,
                                  const QString &partialOutput)
 {
-    std::lock_guard lock(m_lock);
-    const qsizetype index = indexOf(id);
-    if (index < 0 || runEntry < 0 || runEntry >= m_entries.at(index).run.entries.size())
-        return;
-    JournalEntry &entry = m_entries[index].run.entries[runEntry];
-    entry.outcome = outcome;
-    entry.partialOutput = partialOutput;
-    changed();
+    change([&] {
+        const qsizetype index = indexOf(id);
+        if (index < 0 || runEntry < 0 || runEntry >= m_entries.at(index).run.entries.size())
+            return false;
+        JournalEntry &entry = m_entries[index].run.entries[runEntry];
+        entry.outcome = outcome;
+        entry.partialOutput = partialOutput;
+        return true;
+    });
 }
 
 void ConversionQueue::setCopy(int id, int title, const QString &copy)
 {
-    std::lock_guard lock(m_lock);
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    m_entries[index].copies.insert(title, copy);
-    changed();
+    change([&] {
+        const qsizetype index = indexOf(id);
+        if (index < 0)
+            return false;
+        m_entries[index].copies.insert(title, copy);
+        return true;
+    });
 }
 
 void ConversionQueue::dropCopy(int id, int title)
 {
-    std::lock_guard lock(m_lock);
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    m_entries[index].copies.remove(title);
-    changed();
+    change([&] {
+        const qsizetype index = indexOf(id);
+        if (index < 0)
+            return false;
+        m_entries[index].copies.remove(title);
+        return true;
+    });
+}
+
+void ConversionQueue::setChanged(std::function<void()> changed)
+{
+    std::lock_guard lock(m_journalLock);
+    m_changed = std::move(changed);
 }
 
 bool ConversionQueue::keepJournal(const QueueJournalFile &file, QString *error)
 {
-    std::lock_guard lock(m_lock);
+    std::lock_guard journalLock(m_journalLock);
+    QList<QueueEntry> entries;
+    {
+        std::lock_guard lock(m_lock);
+        entries = m_entries;
+        m_written = m_version;
+    }
     QueueJournalFile journal = file;
-    if (!journal.take(error) || !journal.save(m_entries, error))
+    if (!journal.take(error) || !journal.save(entries, error))
         return false;
     m_journal = journal;
     return true;
@@ -141,7 +158,7 @@ bool ConversionQueue::keepJournal(const QueueJournalFile &file, QString *error)
 
 void ConversionQueue::dropJournal()
 {
-    std::lock_guard lock(m_lock);
+    std::lock_guard lock(m_journalLock);
     if (m_journal)
         m_journal->remove();
     m_journal.reset();
@@ -156,9 +173,29 @@ qsizetype ConversionQueue::indexOf(int id) const
     return -1;
 }
 
-void ConversionQueue::changed()
+bool ConversionQueue::change(const std::function<bool()> &change)
 {
-    QString error;
-    if (m_journal && !m_journal->save(m_entries, &error))
-        qCWarning(lcEngine, "%s", qPrintable(error));
+    QList<QueueEntry> entries;
+    quint64 version = 0;
+    {
+        std::lock_guard lock(m_lock);
+        if (!change())
+            return false;
+        version = ++m_version;
+        entries = m_entries;
+    }
+    std::function<void()> changed;
+    {
+        std::lock_guard lock(m_journalLock);
+        QString error;
+        if (m_journal && version > m_written) {
+            m_written = version;
+            if (!m_journal->save(entries, &error))
+                qCWarning(lcEngine, "%s", qPrintable(error));
+        }
+        changed = m_changed;
+    }
+    if (changed)
+        changed();
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -37,6 +38,10 @@ public:
     void setCopy(int id, int title, const QString &copy);
     void dropCopy(int id, int title);
 
+    // Told after each change of the entries (not of the title under way), on the changing thread,
+    // outside the queue's lock.
+    void setChanged(std::function<void()> changed);
+
     // Keeps the queue's journal in file from now on; false with the cause when it cannot be
     // taken or written, and the queue then goes without it.
     bool keepJournal(const QueueJournalFile &file, QString *error);
@@ -45,10 +50,19 @@ public:
 
 private:
     qsizetype indexOf(int id) const; // under the lock
-    void changed();                  // under the lock
+    // Applies change under the lock; when it changed something, the journal is written and the
+    // listener told outside the lock. Returns what change returned.
+    bool change(const std::function<bool()> &change);
 
-    mutable std::mutex m_lock;
+    mutable std::mutex m_lock; // guards the entries
     QList<QueueEntry> m_entries;
     int m_lastId = 0;
+    quint64 m_version = 0;
+
+    // The journal is written outside m_lock, so that the window's refresh never waits on a write;
+    // the newest version of the entries wins.
+    std::mutex m_journalLock; // guards what follows
     std::optional<QueueJournalFile> m_journal;
+    quint64 m_written = 0;
+    std::function<void()> m_changed;
 };

@@ -1,5 +1,7 @@
 #include "QueueJournal.h"
 
+#include "TitleCopy.h"
+
 #include "FileLock.h"
 
 #include <QDateTime>
@@ -98,7 +100,8 @@ bool QueueJournal::fromJson(const QByteArray &json, QList<QueueEntry> *entries, 
     const QJsonObject &object = *top;
     const int version = object.value(QStringLiteral("version")).toInt();
     QList<QueueEntry> read;
-    bool whole = version == kVersion;
+    // Version 1 had the same entries.
+    bool whole = version == 1 || version == kVersion;
     const QJsonArray items = object.value(QStringLiteral("entries")).toArray();
     for (qsizetype i = 0; whole && i < items.size(); ++i) {
         QueueEntry entry;
@@ -169,4 +172,39 @@ bool QueueJournalFile::load(QList<QueueEntry> *entries, QString *error) const
         return true;
     *error = QStringLiteral("The journal \"%1\" %2.").arg(QDir::toNativeSeparators(path()), cause);
     return false;
+}
+
+bool takeInterruptedQueue(const QString &path, InterruptedQueue *queue, QString *error)
+{
+    queue->file = QueueJournalFile(path);
+    if (!queue->file.take())
+        return false;
+    QList<QueueEntry> entries;
+    if (!queue->file.load(&entries, error)) {
+        const QString aside = queue->file.setAside();
+        if (!aside.isEmpty())
+            *error += QStringLiteral("\nIt was set aside as \"%1\".")
+                          .arg(QDir::toNativeSeparators(aside));
+        return false;
+    }
+    queue->total = entries.size();
+    queue->entries.clear();
+    for (const QueueEntry &entry : std::as_const(entries)) {
+        if (entry.state != QueueState::Done && entry.pendingCount() > 0)
+            queue->entries << entry;
+    }
+    if (queue->entries.isEmpty()) {
+        dropInterruptedQueue({queue->file, entries, queue->total});
+        return false;
+    }
+    return true;
+}
+
+void dropInterruptedQueue(const InterruptedQueue &queue)
+{
+    for (const QueueEntry &entry : queue.entries) {
+        for (const QString &copy : entry.copies)
+            removeCopy(copy);
+    }
+    queue.file.remove();
 }

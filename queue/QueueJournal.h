@@ -12,7 +12,7 @@
 // folder), whether it copies first, whether it is done or failed, the copies read so far and the
 // answers for the outputs that existed as it was added.
 namespace QueueJournal {
-constexpr int kVersion = 1;
+constexpr int kVersion = kJournalFileVersion;
 
 QByteArray toJson(const QList<QueueEntry> &entries);
 // The entries in json; false with the cause when it is damaged or from a newer version. Entries
@@ -41,3 +41,18 @@ public:
 private:
     RunJournalFile m_file; // the locking and setting aside are the same as a run's
 };
+
+// A queue that was cut short, taken by this process to be offered for resuming.
+struct InterruptedQueue
+{
+    QueueJournalFile file{QString()};
+    QList<QueueEntry> entries; // those not done
+    qsizetype total = 0;       // the entries the queue had
+};
+
+// Takes the queue's journal at path and reads it. False when there is nothing to offer: another
+// queue holds it, it has nothing left to do (it goes, with its copies) or it cannot be read (it is
+// set aside and error says so).
+bool takeInterruptedQueue(const QString &path, InterruptedQueue *queue, QString *error);
+// Gives the interrupted queue up: its copies and its journal go.
+void dropInterruptedQueue(const InterruptedQueue &queue);

@@ -1,21 +1,35 @@
 #include "QueueRunner.h"
 
 #include "DiscEjector.h"
-#include "QueueEntryRun.h"
+#include "DvdStructureReader.h"
 #include "RunProgress.h"
+#include "SourceRun.h"
 
-#include <chrono>
+QueueRunner::Events::Events(QueueRunner &runner) : QueueEvents(runner.m_queue), m_runner(runner) {}
 
-namespace {
+void QueueRunner::Events::sourceRead(int source, bool ejected, const QString &message)
+{
+    if (!m_runner.m_sourceRead)
+        return;
+    if (ejected || message.isEmpty())
+        m_runner.m_sourceRead(source, QStringLiteral("You can insert the next disc."));
+    else
+        m_runner.m_sourceRead(
+            source, message + QStringLiteral(" You can take it out and insert the next disc."));
+}
 
-constexpr auto kPoll = std::chrono::milliseconds(100);
-
-} // namespace
-
-QueueRunner::QueueRunner(ConversionQueue &queue) : m_queue(queue) {}
+QueueRunner::QueueRunner(ConversionQueue &queue) : m_queue(queue)
+{
+    // An entry added while the queue runs wakes the reader.
+    m_queue.setChanged([this] {
+        std::lock_guard lock(m_lock);
+        m_changed.notify_all();
+    });
+}
 
 QueueRunner::~QueueRunner()
 {
+    m_queue.setChanged({});
     requestStop();
     if (m_reader.joinable())
         m_reader.join();
@@ -60,36 +74,31 @@ int QueueRunner::nextToRead() const
 
 void QueueRunner::readEntries()
 {
+    const LibDvdStructureReader reader;
     while (!m_stop) {
         std::unique_lock lock(m_lock);
-        // One entry read ahead of the conversion: the next disc, not the whole shelf.
-        if (!m_ready.isEmpty()) {
-            m_changed.wait_for(lock, kPoll);
-            continue;
-        }
-        const int id = nextToRead();
+        // One entry read ahead of the conversion: the next disc, not the whole shelf. The
+        // converter's end and each change of the queue's work wake this thread.
+        const int id = m_ready.isEmpty() ? nextToRead() : 0;
         if (id == 0) {
-            if (!m_converting)
+            if (m_ready.isEmpty() && !m_converting)
                 break;
-            m_changed.wait_for(lock, kPoll);
+            m_changed.wait(lock);
             continue;
         }
         m_taken.insert(id);
         lock.unlock();
 
-        auto run = std::make_shared<QueueEntryRun>(m_queue, id);
+        const std::optional<QueueEntry> entry = m_queue.entry(id);
+        if (!entry)
+            continue;
+        auto run = std::make_shared<SourceRun>(*entry, id, m_events);
         QString cause;
-        bool read = run->prepare(&cause);
+        bool read = run->prepare(reader, &cause);
         if (read && run->copiesFirst()) {
             read = run->readCopies(&m_stop, &cause);
-            if (read) {
-                const QString source = m_queue.entry(id)->run.sourcePath;
-                QString message = QStringLiteral("You can insert the next disc.");
-                if (m_ejector && m_ejector->canEject(source) && !m_ejector->eject(source, &message))
-                    message += QStringLiteral(" You can take it out and insert the next disc.");
-                if (m_sourceRead)
-                    m_sourceRead(id, message);
-            }
+            if (read)
+                run->ejectSource(m_ejector);
         }
         if (m_stop) {
             m_queue.setState(id, QueueState::Waiting);
@@ -110,48 +119,59 @@ void QueueRunner::readEntries()
         m_running = false;
 }
 
+void QueueRunner::convert(SourceRun &run)
+{
+    ConvertEng engine;
+    if (!run.setUp(engine, {})) {
+        run.finish(false);
+        return;
+    }
+    engine.setRunEnded([this] {
+        std::lock_guard lock(m_lock);
+        m_engineEnded = true;
+        m_changed.notify_all();
+    });
+    std::unique_lock lock(m_lock);
+    m_engine = &engine;
+    m_engineEnded = false;
+    m_engineEntry = run.id();
+    m_engineSeconds = run.jobSeconds();
+    m_engineTime.start();
+    const bool started = !m_stop && engine.start();
+    m_changed.wait(lock, [this, started] { return !started || m_engineEnded; });
+    m_engine = nullptr;
+    m_engineEntry = 0;
+    lock.unlock();
+    run.finish(m_stop);
+}
+
 void QueueRunner::convertEntries()
 {
+    std::unique_lock lock(m_lock, std::defer_lock);
     for (;;) {
-        std::unique_lock lock(m_lock);
+        lock.lock();
         m_changed.wait(lock, [this] { return !m_ready.isEmpty() || m_readingDone || m_stop; });
         if (m_stop || m_ready.isEmpty())
             break;
-        const std::shared_ptr<QueueEntryRun> run = m_ready.takeFirst();
+        const std::shared_ptr<SourceRun> run = m_ready.takeFirst();
         m_converting = true;
         m_changed.notify_all();
         lock.unlock();
 
-        ConvertEng engine;
-        if (run->setUp(engine)) {
-            lock.lock();
-            m_engine = &engine;
-            m_engineEntry = run->id();
-            m_engineSeconds = run->jobSeconds();
-            m_engineTime.start();
-            const bool started = !m_stop && engine.start();
-            lock.unlock();
-            while (started && !engine.hasEnded()) {
-                run->followEngine(engine);
-                std::this_thread::sleep_for(kPoll);
-            }
-            lock.lock();
-            m_engine = nullptr;
-            m_engineEntry = 0;
-            lock.unlock();
-            run->finish(m_stop);
-        } else {
-            run->finish(false);
-        }
+        convert(*run);
+
         lock.lock();
         m_converting = false;
         m_changed.notify_all();
+        lock.unlock();
     }
-    // Entries read but not converted wait again.
-    std::lock_guard lock(m_lock);
-    for (const std::shared_ptr<QueueEntryRun> &run : std::as_const(m_ready))
+    // Entries read but not converted wait again; the queue is told outside the lock, which its
+    // change wakes this runner under.
+    const QList<std::shared_ptr<SourceRun>> unconverted = std::exchange(m_ready, {});
+    lock.unlock();
+    for (const std::shared_ptr<SourceRun> &run : unconverted)
         m_queue.setState(run->id(), QueueState::Waiting);
-    m_ready.clear();
+    lock.lock();
     if (--m_threadsLeft == 0)
         m_running = false;
 }

@@ -2,6 +2,7 @@
 
 #include "ConversionQueue.h"
 #include "ConvertEng.h"
+#include "QueueEvents.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -15,7 +16,7 @@
 #include <thread>
 
 class DiscEjector;
-class QueueEntryRun;
+class SourceRun;
 
 // Runs a queue in the background for the window: one thread reads the sources (their titles into
 // copies where an entry copies first, then ejects the disc) one entry ahead of another that
@@ -59,22 +60,37 @@ public:
     Figures figures() const;
 
 private:
+    // The queue's events, and the window told once a source is read.
+    class Events final : public QueueEvents
+    {
+    public:
+        Events(QueueRunner &runner);
+        void sourceRead(int source, bool ejected, const QString &message) override;
+
+    private:
+        QueueRunner &m_runner;
+    };
+
     void readEntries();
     void convertEntries();
+    // Converts the run's titles on a new engine and waits for the engine's end.
+    void convert(SourceRun &run);
     // The first waiting entry that the reader has not taken yet; 0 when none.
     int nextToRead() const;
 
     ConversionQueue &m_queue;
     DiscEjector *m_ejector = nullptr;
     std::function<void(int, const QString &)> m_sourceRead;
+    Events m_events{*this};
 
     mutable std::mutex m_lock; // guards what follows up to the threads
     std::condition_variable m_changed;
-    QList<std::shared_ptr<QueueEntryRun>> m_ready; // read, waiting for the converter
+    QList<std::shared_ptr<SourceRun>> m_ready; // read, waiting for the converter
     QSet<int> m_taken;
     bool m_converting = false;
     bool m_readingDone = false;
     ConvertEng *m_engine = nullptr; // the conversion under way
+    bool m_engineEnded = false;
     int m_engineEntry = 0;
     QList<int> m_engineSeconds;
     QElapsedTimer m_engineTime;

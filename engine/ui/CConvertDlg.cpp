@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "MessageBoxes.h"
 #include "PictureScan.h"
+#include "RunChecks.h"
 #include "RunProgress.h"
 #include "RunSummary.h"
 
@@ -177,12 +178,12 @@ QString CConvertDlg::replaceQuestion(const QString &output)
 
 void CConvertDlg::setOverwrite(OverwritePolicy overwrite)
 {
-    if (overwrite != OverwritePolicy::Ask) {
-        const bool replace = overwrite == OverwritePolicy::Replace;
-        m_engine.setOverwriteQuestion([replace](const QString &) { return replace; });
-        return;
-    }
-    m_engine.setOverwriteQuestion([this](const QString &output) {
+    m_engine.setOverwriteQuestion(overwriteAnswer(overwrite, askingQuestion()));
+}
+
+ConvertEng::OverwriteQuestion CConvertDlg::askingQuestion()
+{
+    return [this](const QString &output) {
         const QString question = replaceQuestion(output);
         bool replace = false;
         const Qt::ConnectionType connection = QThread::currentThread() == thread()
@@ -191,5 +192,5 @@ void CConvertDlg::setOverwrite(OverwritePolicy overwrite)
         QMetaObject::invokeMethod(
             this, [&] { replace = askToReplace(question); }, connection);
         return replace;
-    });
+    };
 }

@@ -34,6 +34,8 @@ public:
     QString headline() const;
     // How the run treats an existing output; Ask asks the user on the GUI thread.
     void setOverwrite(OverwritePolicy overwrite);
+    // The engine's question that asks the user, on the GUI thread, before an output is replaced.
+    ConvertEng::OverwriteQuestion askingQuestion();
     // The question asked before the existing file at output is replaced.
     static QString replaceQuestion(const QString &output);
 

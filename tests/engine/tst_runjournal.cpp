@@ -101,6 +101,16 @@ private slots:
         }
     }
 
+    // Earlier versions wrote the run's journal alone into its file; such a file is still read.
+    void aJournalFileOfTheEarlierFormatIsRead()
+    {
+        writeFile(journalPath(), threeTitles().toJson());
+        RunJournal read;
+        QString error;
+        QVERIFY2(RunJournalFile(journalPath()).load(&read, &error), qPrintable(error));
+        QCOMPARE(read.toJson(), threeTitles().toJson());
+    }
+
     // The user's answer for existing outputs survives the journal; a journal of an earlier
     // version, which did not keep it, asks.
     void theOverwriteChoiceIsKept_data()

@@ -186,6 +186,37 @@ private slots:
         QCOMPARE(read.first().existingOutputs, entry.existingOutputs);
     }
 
+    // A run's journal and a queue's have one format: a run's file reads as a queue of one.
+    void aRunJournalReadsAsAQueueOfOne()
+    {
+        const QueueEntry entry = entryFor(QStringLiteral("/shelf/a.iso"), {1, 2});
+        const QString path = RunJournalFile::folder() + QStringLiteral("/run-of-one.json");
+        QString error;
+        QVERIFY2(RunJournalFile(path).save(entry.run, &error), qPrintable(error));
+        QList<QueueEntry> read;
+        QVERIFY2(QueueJournalFile(path).load(&read, &error), qPrintable(error));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().run.toJson(), entry.run.toJson());
+        QCOMPARE(read.first().state, QueueState::Waiting);
+        QFile::remove(path);
+    }
+
+    // A queue's journal of the earlier version, with the same entries, is still read.
+    void aQueueJournalOfTheEarlierVersionIsRead()
+    {
+        const QueueEntry entry = entryFor(QStringLiteral("/shelf/a.iso"), {1, 2});
+        QByteArray json = QueueJournal::toJson({entry});
+        const QByteArray current =
+            QByteArray("\"version\": ") + QByteArray::number(QueueJournal::kVersion);
+        QVERIFY(json.contains(current));
+        json.replace(current, "\"version\": 1");
+        QList<QueueEntry> read;
+        QString error;
+        QVERIFY2(QueueJournal::fromJson(json, &read, &error), qPrintable(error));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().run.toJson(), entry.run.toJson());
+    }
+
     void aDamagedOrNewerJournalSaysSo_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -200,7 +231,7 @@ private slots:
             << QByteArray("{\"version\": 1, \"entries\": [{\"run\": {\"version\": 1, "
                           "\"entries\": []}, \"existingOutputs\": {\"/v/a.mp4\": 1}}]}")
             << "is damaged";
-        QTest::newRow("newer") << QByteArray("{\"version\": 2, \"entries\": []}")
+        QTest::newRow("newer") << QByteArray("{\"version\": 3, \"entries\": []}")
                                << "was written by a newer version of the program";
     }
     void aDamagedOrNewerJournalSaysSo()

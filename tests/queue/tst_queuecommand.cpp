@@ -58,16 +58,6 @@ class QueueCommandTest final : public QObject
     QString m_short; // SHORT.iso, one title of 3 s
     QString m_long;  // LONG.iso, one title of 12 s
 
-    QString makeImage(const QString &label, double seconds)
-    {
-        const QString folder = m_dir.filePath(label);
-        const QString image = m_dir.filePath(label + QStringLiteral(".iso"));
-        if (!authorDvdFolder(folder, {seconds}, m_dir.filePath(label + QStringLiteral("-work"))) ||
-            !makeIsoImage(image, folder, label))
-            return QString();
-        return image;
-    }
-
     static int runCli(const QStringList &arguments, QByteArray *out = nullptr)
     {
         QProcess process;
@@ -82,8 +72,8 @@ class QueueCommandTest final : public QObject
 private slots:
     void initTestCase()
     {
-        m_short = makeImage(QStringLiteral("SHORT"), 3);
-        m_long = makeImage(QStringLiteral("LONG"), 12);
+        m_short = makeOneTitleImage(m_dir.path(), QStringLiteral("SHORT"), 3);
+        m_long = makeOneTitleImage(m_dir.path(), QStringLiteral("LONG"), 12);
         QVERIFY(!m_short.isEmpty() && !m_long.isEmpty());
     }
 
@@ -157,7 +147,9 @@ private slots:
         QTextStream errStream(&errText);
         Console console{outStream, errStream};
         FakeEjector ejector;
-        QCOMPARE(convertQueue(queue, QueueJournalFile::forNewQueue(), &ejector, console), 0);
+        QCOMPARE(convertOnConsole(queue, {std::nullopt, QueueJournalFile::forNewQueue()}, &ejector,
+                                  console),
+                 0);
         QCOMPARE(ejector.ejected, QStringList{image});
         QVERIFY2(errText.contains(QStringLiteral("you can insert the next disc")),
                  qPrintable(errText));

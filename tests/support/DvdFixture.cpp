@@ -297,6 +297,16 @@ QList<AuthoredTitleSet> chapteredDisc()
     return {{film}, {wide}};
 }
 
+QString makeOneTitleImage(const QString &dir, const QString &label, double seconds)
+{
+    const QString folder = dir + QLatin1Char('/') + label;
+    const QString image = folder + QStringLiteral(".iso");
+    if (!authorDvdFolder(folder, {seconds}, folder + QStringLiteral("-work")) ||
+        !makeIsoImage(image, folder, label))
+        return QString();
+    return image;
+}
+
 bool makeIsoImage(const QString &image, const QString &folder, const QString &label)
 {
     QStringList arguments = {

@@ -94,6 +94,8 @@ QList<AuthoredTitleSet> chapteredDisc();
 // Makes an ISO image of a folder with the volume label, a DVD-Video image where the folder holds
 // VIDEO_TS; false when genisoimage failed.
 bool makeIsoImage(const QString &image, const QString &folder, const QString &label);
+// "<label>.iso" in dir: one title of that length, authored beside it; empty when it failed.
+QString makeOneTitleImage(const QString &dir, const QString &label, double seconds);
 
 // What ffprobe reports of a media file; empty codecs and a duration of 0 when it cannot read it.
 struct MediaInfo
