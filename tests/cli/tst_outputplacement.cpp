@@ -45,34 +45,19 @@ void removeJournals()
     QDir(environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/runs")).removeRecursively();
 }
 
-// The bytes of the first top-level box of an MP4 file of that type; 0 without one.
-qint64 topLevelBoxBytes(const QString &path, const QByteArray &type)
+// Fills the file system of folder with a file until nothing is free, while others may write.
+bool fillUp(const QString &folder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (qint64 at = 0; at + 8 <= file.size();) {
-        file.seek(at);
-        const QByteArray header = file.read(8);
-        const qint64 size = qint64(quint8(header[0])) << 24 | quint8(header[1]) << 16 |
-                            quint8(header[2]) << 8 | quint8(header[3]);
-        if (header.mid(4, 4) == type)
-            return size;
-        if (size < 8)
-            return 0;
-        at += size;
-    }
-    return 0;
-}
-
-// Fills the file system of folder with a file until only bytes are free.
-bool fillUpTo(const QString &folder, qint64 bytes)
-{
-    const qint64 free = QStorageInfo(folder).bytesAvailable();
     QFile filler(folder + QStringLiteral("/filler"));
-    return free > bytes && filler.open(QIODevice::WriteOnly) &&
-           filler.write(QByteArray(free - bytes, 'x')) == free - bytes && filler.flush() &&
-           QStorageInfo(folder).bytesAvailable() == bytes;
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray chunk(64 * 1024, 'x');
+    while (filler.write(chunk) == chunk.size()) {
+    }
+    // What is left is less than a chunk; a byte at a time takes it.
+    while (filler.write("x", 1) == 1) {
+    }
+    return QStorageInfo(folder).bytesAvailable() == 0;
 }
 
 } // namespace
@@ -102,47 +87,50 @@ private slots:
         QCOMPARE(filesIn(out), QStringList{"VTS_01_1.mp4"});
     }
 
-    // The real converter on a disk that fills up just before the file's index: it says so and
-    // still ends well, and the file it made does not play. The user's file stays byte for byte.
+    // The real converter on a disk that fills up while it converts (the run's own check of the
+    // free space passed at its start): it says so and may still end well, and the file it made
+    // is cut short. The user's file stays byte for byte.
     void aFullDiskReplacesNothing()
     {
         if (geteuid() != 0)
             QSKIP("a small file system to fill is mounted only where the test runs as root");
         const QString dvd = m_work.filePath(QStringLiteral("Full Disk"));
         AuthoredTitle title;
-        title.chapterSeconds = {6};
+        title.chapterSeconds = {12};
         title.busyPictures = true;
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("full-work"))));
         QVERIFY(authorDvd(dvd, {{title}}, m_work.filePath(QStringLiteral("full-work"))));
-        // The same conversion on a roomy disk tells how much of the file comes before its index.
-        const QString roomy = m_work.filePath(QStringLiteral("roomy"));
-        const QStringList arguments = {QStringLiteral("convert"), dvd,
-                                       QStringLiteral("--overwrite"), QStringLiteral("-o")};
-        QCOMPARE(runTool(arguments + QStringList{roomy}, kConversionTimeoutMs).status, 0);
-        const QString made = roomy + QStringLiteral("/Full Disk - Title 01.mp4");
-        const qint64 index = topLevelBoxBytes(made, "moov");
-        QVERIFY(index > 0);
-        const qint64 beforeIndex = QFileInfo(made).size() - index;
 
         const QString out = m_work.filePath(QStringLiteral("small-disk"));
         QVERIFY(QDir().mkpath(out));
+        // Room for what the run asks to find free before it starts, and not much more.
         if (QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=64m", "tmpfs", out}) != 0)
+                              {"-t", "tmpfs", "-o", "size=112m", "tmpfs", out}) != 0)
             QSKIP("this machine cannot mount a small file system");
         const auto unmount = qScopeGuard([&out] { QProcess::execute("umount", {"-l", out}); });
         const QByteArray film(64 * 1024, 'f');
         writeFile(out + QStringLiteral("/Full Disk - Title 01.mp4"), film);
-        // Room for the pictures and sound, to the page, and not for the index after them.
-        constexpr qint64 kPage = 4096;
-        const qint64 room = (beforeIndex + kPage - 1) / kPage * kPage;
-        QVERIFY2(room < beforeIndex + index, "the index fits in the page the pictures end in");
-        QVERIFY(fillUpTo(out, room));
 
-        const ToolRun run = runTool(arguments + QStringList{out}, kConversionTimeoutMs);
-        QVERIFY2(run.status != 0, qPrintable(run.out + run.err));
+        QProcess tool;
+        tool.start(QStringLiteral(ORVEX_CLI_PROGRAM),
+                   {QStringLiteral("convert"), dvd, QStringLiteral("--overwrite"),
+                    QStringLiteral("-o"), out});
+        // The disk fills up as soon as the run's hidden file holds some of the title.
+        const auto converting = [&out] {
+            const QFileInfoList temporaries = QDir(out).entryInfoList(
+                {QStringLiteral(".*.partial-*")}, QDir::Files | QDir::Hidden);
+            return !temporaries.isEmpty() && temporaries.first().size() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(converting() || tool.state() == QProcess::NotRunning,
+                                 kConversionTimeoutMs);
+        QVERIFY2(converting(), qPrintable(QString::fromUtf8(tool.readAll())));
+        QVERIFY(fillUp(out));
+        QVERIFY(tool.waitForFinished(kConversionTimeoutMs));
+        const QString printed = QString::fromUtf8(tool.readAllStandardOutput());
+        QVERIFY2(tool.exitCode() != 0, qPrintable(printed));
         QCOMPARE(readFile(out + QStringLiteral("/Full Disk - Title 01.mp4")), film);
-        QVERIFY2(run.out.contains(QStringLiteral("the file made was removed")),
-                 qPrintable(run.out));
+        QVERIFY2(printed.contains(QStringLiteral("the file made was removed")),
+                 qPrintable(printed));
         QCOMPARE(filesIn(out), (QStringList{"Full Disk - Title 01.mp4", "filler"}));
     }
 

@@ -22,7 +22,8 @@
 
 namespace {
 
-// The first track converted and, as a preset that keeps surround sound has it, copied.
+// The first track converted and, its sound being surround, copied beside it, as a preset that
+// keeps surround has it.
 const QStringList kQuickPreset = {"-c:v",   "libx264", "-preset", "ultrafast",
                                   "-c:a:0", "aac",     "-c:a:1",  "copy"};
 

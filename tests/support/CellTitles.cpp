@@ -52,12 +52,13 @@ bool makeCell(const QString &path, const QString &standard, int first, double le
             .arg(kSampleRate)
             .arg(lead + seconds + kOverhang, 0, 'f', 6);
     bool ok = false;
-    // The times as made, so that the sound keeps its lead.
+    // The times as made, so that the sound keeps its lead. Surround sound, as a preset that keeps
+    // surround copies it beside its converted stream.
     runTool(
         ffmpegProgram(),
         {"-nostdin",    "-v",  "error", "-y",      "-f",  "lavfi",   "-i",
          pictures,      "-f",  "lavfi", "-i",      sound, "-copyts", "-fps_mode",
-         "passthrough", "-ac", "2",     "-aspect", "4:3", "-target", pal ? "pal-dvd" : "ntsc-dvd",
+         "passthrough", "-ac", "6",     "-aspect", "4:3", "-target", pal ? "pal-dvd" : "ntsc-dvd",
          "-f",          "dvd", path},
         &ok);
     return ok;
