@@ -4,6 +4,7 @@
 #include "CConvertDlg.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageBoxes.h"
+#include "RunSummary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -328,9 +329,12 @@ private slots:
         prepare(dialog, sources);
         QCOMPARE(dialog.DoModal(), int(QDialog::Accepted));
         QCOMPARE(dialog.summary(),
-                 sources.at(0) + QStringLiteral(": converted, but 5.0 s shorter than the title\n") +
-                     sources.at(1) + QStringLiteral(": converted, but no audio\n") + sources.at(2) +
-                     QStringLiteral(": converted"));
+                 sources.at(0) +
+                     QStringLiteral(": converted, but 5.0 s shorter than the title -> ") +
+                     fileFacts(output("a")) + QLatin1Char('\n') + sources.at(1) +
+                     QStringLiteral(": converted, but no audio -> ") + fileFacts(output("b")) +
+                     QLatin1Char('\n') + sources.at(2) + QStringLiteral(": converted -> ") +
+                     fileFacts(output("c")));
         QCOMPARE(dialog.headline(), QStringLiteral("1 of 3 titles were converted."));
         QVERIFY(dialog.failedTitles().isEmpty());
     }
