@@ -163,6 +163,7 @@ private slots:
         QString summary;
         QPointer<ActivityLogWindow> logWindow;
         bool messageStayed = false;
+        bool besideMessage = false;
         QString clipboard;
         DialogDriver<QMessageBox> driver([&](QMessageBox *box) {
             summary = box->text();
@@ -170,6 +171,8 @@ private slots:
                 buttonNamed(box, QStringLiteral("Show log"))->click();
                 logWindow = findLogWindow();
                 messageStayed = box->isVisible();
+                besideMessage =
+                    logWindow && !logWindow->frameGeometry().intersects(box->frameGeometry());
                 if (logWindow) {
                     logWindow->m_askSavePath = [&savedLog](QWidget *, const QString &) {
                         return savedLog;
@@ -197,6 +200,7 @@ private slots:
         QVERIFY(qAbs(match.captured(2).toInt() - probeMedia(mp4).duration) <= 1);
 
         QVERIFY(messageStayed);
+        QVERIFY(besideMessage);
         QVERIFY(logWindow);
         QCOMPARE(opened, QStringList{out});
         // Answered, the message leaves the log's window open.
