@@ -2,6 +2,7 @@
 
 #include "ActivityLogWindow.h"
 #include "MessageBoxes.h"
+#include "WindowPosition.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr QSize kFrameAllowance(16, 48);
 // Smaller than this, a log beside the message is no help: it goes over the message instead.
 constexpr QSize kSmallestLog(320, 200);
 
@@ -72,9 +72,9 @@ bool RunEndMessage::exec()
                 logWindow->setAttribute(Qt::WA_DeleteOnClose);
                 // Beside the message, so that both can be read.
                 if (const std::optional<QRect> place =
-                        placeBeside(box.frameGeometry(), logWindow->size() + kFrameAllowance,
+                        placeBeside(box.frameGeometry(), logWindow->size() + kWindowFrameAllowance,
                                     box.screen()->availableGeometry())) {
-                    logWindow->resize(place->size() - kFrameAllowance);
+                    logWindow->resize(place->size() - kWindowFrameAllowance);
                     logWindow->move(place->topLeft());
                 }
             }
