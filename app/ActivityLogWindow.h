@@ -18,6 +18,8 @@ class ActivityLogWindow : public QDialog
 public:
     ActivityLogWindow(const QString &logPath, QWidget *parent);
 
+    QString logPath() const { return m_logPath; }
+
     // Asks where the log is saved; "" when the user cancels. Replaceable by tests.
     std::function<QString(QWidget *parent, const QString &suggested)> m_askSavePath;
 

@@ -1,3 +1,4 @@
+#include "ActivityLog.h"
 #include "ActivityLogWindow.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
@@ -206,6 +207,7 @@ private slots:
         // Answered, the message leaves the log's window open.
         QVERIFY(logWindow->isVisible());
         QVERIFY(logWindow->m_text->isReadOnly());
+        QCOMPARE(QFileInfo(logWindow->logPath()).absolutePath(), ActivityLog::folder());
         const QString log = logWindow->m_text->toPlainText();
         for (const QString &expected :
              {QStringLiteral("Converter: "), QStringLiteral("Converter ended with exit code 0"),
