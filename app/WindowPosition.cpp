@@ -89,6 +89,10 @@ bool LoadWindowPosition(QWidget *window)
             if (fitted != window->size()) {
                 window->resize(fitted);
                 placed = fittedPosition(placed, fitted + kWindowFrameAllowance, area);
+                // At the origin the window would count as not moved and be centred without its
+                // frame, its bottom edge off the screen.
+                if (placed.isNull())
+                    placed.rx() += kWindowFrameAllowance.width() / 2;
             }
         }
         window->move(placed);
