@@ -87,6 +87,13 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     connect(m_queue, &QueueController::paneWanted, this,
             [this] { m_listTabs->setQueueShown(true); });
     connect(m_queue, &QueueController::entriesShown, m_listTabs, &ListTabs::setQueueSize);
+    // Each DVD of a folder of several goes to the queue as Add to Queue takes it, loaded in turn.
+    connect(m_sources, &SourceController::allDvdsForQueue, this, [this](const QStringList &dvds) {
+        for (const QString &dvd : dvds) {
+            if (m_sources->load(dvd))
+                addToQueue();
+        }
+    });
     connect(m_sources, &SourceController::sourceReplaced, this,
             [this] { m_listTabs->setQueueShown(false); });
     m_discInsertions = new DiscInsertions(*this, *m_lifetime);

@@ -37,8 +37,6 @@ constexpr int kClientHeight = 291;
 // fits a 1024x600 screen with a panel.
 constexpr int kMinClientWidth = 540;
 constexpr int kMinClientHeight = 250;
-// Room that a window manager's frame and title bar take around the window.
-constexpr QSize kFrameAllowance(16, 48);
 // The list's share of extra width; the preview takes the rest. Both take all extra height.
 constexpr double kListShare = 0.5;
 
@@ -185,7 +183,7 @@ void COrvexDVDRipperDlg::OnInitDialog()
     // A window larger than the work area (a small screen, or a size kept from a larger one)
     // shrinks to fit, down to its minimum size.
     if (QScreen *screen = this->screen())
-        resize(size().boundedTo(screen->availableGeometry().size() - kFrameAllowance));
+        resize(size().boundedTo(screen->availableGeometry().size() - kWindowFrameAllowance));
 
     m_strOutputFolder = g_pOptions->m_strOutputPath;
     m_strSnapshotFolder = g_pOptions->m_strSnapshotPath;

@@ -15,6 +15,7 @@
 #include "QueueController.h"
 #include "RunChecks.h"
 #include "RunDriver.h"
+#include "RunEndMessage.h"
 #include "RunJournal.h"
 #include "SourceController.h"
 #include "TypedFolder.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -313,22 +313,8 @@ void RunController::restoreChoices(const RunJournal &run, const QList<int> &entr
 
 void RunController::showRunSummary(const QString &summary, const QString &logPath)
 {
-    QMessageBox box(QMessageBox::Information, applicationTitle(),
-                    QStringLiteral("The conversion has ended:\n") + summary, QMessageBox::Ok,
-                    &m_window);
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
-    QPushButton *open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
-    QPushButton *log = logPath.isEmpty()
-                           ? nullptr
-                           : box.addButton(QStringLiteral("Show log"), QMessageBox::ActionRole);
-    fitCaption(box);
-    box.exec();
-    if (box.clickedButton() == open)
+    if (RunEndMessage(summary, logPath, &m_window).exec())
         m_window.OnOpenOutputFolder();
-    else if (log && box.clickedButton() == log && !m_window.m_openFolder(logPath))
-        showMessage(&m_window,
-                    QStringLiteral("No application could be started to show \"%1\".").arg(logPath));
 }
 
 void RunController::notifyRunEnd(const QString &headline)

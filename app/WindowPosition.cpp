@@ -43,6 +43,12 @@ std::optional<QPoint> restoredWindowPosition(const WindowEdges &stored)
     return QPoint(left, top);
 }
 
+QPoint fittedPosition(const QPoint &position, const QSize &frameSize, const QRect &area)
+{
+    return {std::max(area.left(), std::min(position.x(), area.right() + 1 - frameSize.width())),
+            std::max(area.top(), std::min(position.y(), area.bottom() + 1 - frameSize.height()))};
+}
+
 QPoint positionOnScreens(const QPoint &position, const QSize &frameSize,
                          const QList<QRect> &screens)
 {
@@ -50,12 +56,7 @@ QPoint positionOnScreens(const QPoint &position, const QSize &frameSize,
     if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(),
                                          [&grip](const QRect &r) { return r.contains(grip); }))
         return position;
-    const QRect &primary = screens.first();
-    const int x =
-        std::max(primary.left(), std::min(position.x(), primary.right() + 1 - frameSize.width()));
-    const int y =
-        std::max(primary.top(), std::min(position.y(), primary.bottom() + 1 - frameSize.height()));
-    return {x, y};
+    return fittedPosition(position, frameSize, screens.first());
 }
 
 bool LoadWindowPosition(QWidget *window)
@@ -79,7 +80,22 @@ bool LoadWindowPosition(QWidget *window)
             screens << primary->availableGeometry();
         for (QScreen *screen : QGuiApplication::screens())
             screens << screen->availableGeometry();
-        window->move(positionOnScreens(*position, window->frameGeometry().size(), screens));
+        QPoint placed = positionOnScreens(*position, window->frameGeometry().size(), screens);
+        if (QScreen *screen = QGuiApplication::screenAt(
+                placed + QPoint(window->frameGeometry().width() / 2, 0))) {
+            const QRect area = screen->availableGeometry();
+            // A size kept from a larger screen shrinks onto this one and stays whole on it.
+            const QSize fitted = window->size().boundedTo(area.size() - kWindowFrameAllowance);
+            if (fitted != window->size()) {
+                window->resize(fitted);
+                placed = fittedPosition(placed, fitted + kWindowFrameAllowance, area);
+                // At the origin the window would count as not moved and be centred without its
+                // frame, its bottom edge off the screen.
+                if (placed.isNull())
+                    placed.rx() += kWindowFrameAllowance.width() / 2;
+            }
+        }
+        window->move(placed);
     }
     // Last: moving or resizing a hidden window drops its maximized state.
     if (profile.value(kMaximizedKey, 0).toInt() != 0)

@@ -29,6 +29,13 @@ std::optional<QPoint> restoredWindowPosition(const WindowEdges &stored);
 QPoint positionOnScreens(const QPoint &position, const QSize &frameSize,
                          const QList<QRect> &screens);
 
+// Room a window manager's frame and title bar take around a window, at most.
+constexpr QSize kWindowFrameAllowance(16, 48);
+
+// Where a frame of frameSize at position goes so that it lies inside area, as far as its size
+// allows.
+QPoint fittedPosition(const QPoint &position, const QSize &frameSize, const QRect &area);
+
 // Gives the main window the stored size and maximized state and moves it to the stored position,
 // brought onto a screen where it lies off them all; true when it moved it. Without a stored size
 // the window keeps its own.

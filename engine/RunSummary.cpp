@@ -1,5 +1,10 @@
 #include "RunSummary.h"
 
+#include "Mp4Facts.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,7 +49,35 @@ QString positionText(double seconds)
         .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
+// Whether the job's output is the file the title left: a failed or killed run's is not.
+bool leftItsFile(const ConvertJob &job)
+{
+    switch (job.outcome) {
+    case JobOutcome::Succeeded:
+    case JobOutcome::CheckFailed:
+    case JobOutcome::Stopped:
+    case JobOutcome::Skipped:
+        return !job.outputPath.isEmpty() && QFileInfo(job.outputPath).isFile();
+    case JobOutcome::Pending:
+    case JobOutcome::Failed:
+    case JobOutcome::StoppedWithoutOutput:
+        break;
+    }
+    return false;
+}
+
 } // namespace
+
+QString fileFacts(const QString &path)
+{
+    const QFileInfo file(path);
+    QString facts =
+        QLocale::c().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat);
+    const std::optional<MediaFacts> media = readMp4Facts(path);
+    if (media && media->seconds >= 0)
+        facts += QStringLiteral(", ") + positionText(std::round(media->seconds));
+    return QStringLiteral("\"%1\" (%2)").arg(file.fileName(), facts);
+}
 
 QString describeOutcome(const ConvertJob &job)
 {
@@ -86,7 +119,10 @@ QString runSummary(const QList<ConvertJob> &jobs)
 {
     QStringList lines;
     for (const ConvertJob &job : jobs) {
-        lines << job.sourcePath + QStringLiteral(": ") + describeOutcome(job);
+        QString line = job.sourcePath + QStringLiteral(": ") + describeOutcome(job);
+        if (leftItsFile(job))
+            line += QStringLiteral(" -> ") + fileFacts(job.outputPath);
+        lines << line;
         for (const QString &note : job.notes)
             lines << QStringLiteral("  ") + note;
     }

@@ -11,6 +11,13 @@
 #include "TemplateLabel.h"
 #include "TitleFiles.h"
 
+namespace {
+
+// How long typing rests before the typed path is looked at.
+constexpr int kTypingPauseMs = 300;
+
+} // namespace
+
 CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder),
       m_search(new TitleFileSearch(this))
@@ -44,12 +51,20 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_search, &TitleFileSearch::done, this, &CSelectDVDDirDlg::onSearchDone);
-    // A path being typed is not the one checked: OK waits for the end of the edit.
+    // A path being typed is checked once the typing pauses, quietly: a path half typed is no
+    // fault, so only its end says why OK stays disabled.
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(kTypingPauseMs);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] {
+        if (!typedPath().isEmpty())
+            checkPath(typedPath(), Check::Quiet);
+    });
     connect(m_editFolder, &QLineEdit::textEdited, this, [this] {
         m_pathEdited = true;
         m_search->cancel();
         m_btnOK->setEnabled(false);
         m_labelNoTitles->hide();
+        m_typingPause.start();
     });
     connect(m_editFolder, &QLineEdit::editingFinished, this, &CSelectDVDDirDlg::onPathEdited);
 }
@@ -70,19 +85,36 @@ void CSelectDVDDirDlg::OnBrowse()
     checkPath(picked);
 }
 
-void CSelectDVDDirDlg::onPathEdited()
+QString CSelectDVDDirDlg::typedPath() const
 {
     const QString typed = m_editFolder->text().trimmed();
-    if (!m_pathEdited || typed.isEmpty())
-        return;
-    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(typed));
-    m_editFolder->setText(path);
-    checkPath(path);
+    return typed.isEmpty() ? typed : QDir::cleanPath(QDir::fromNativeSeparators(typed));
 }
 
-void CSelectDVDDirDlg::checkPath(const QString &picked)
+void CSelectDVDDirDlg::onPathEdited()
 {
-    m_pathEdited = false;
+    const QString path = typedPath();
+    if (!m_pathEdited || path.isEmpty())
+        return;
+    m_editFolder->setText(path);
+    // Found while typing: Return confirms it.
+    if (m_btnOK->isEnabled() && m_strFolder == path) {
+        m_typingPause.stop();
+        m_pathEdited = false;
+        m_btnOK->setFocus();
+        return;
+    }
+    checkPath(path, Check::Said);
+}
+
+void CSelectDVDDirDlg::checkPath(const QString &picked, Check check)
+{
+    m_check = check;
+    // A quiet check leaves the edit open, so that its end still tidies the text.
+    if (check == Check::Said) {
+        m_typingPause.stop();
+        m_pathEdited = false;
+    }
     m_btnOK->setEnabled(false);
     m_labelNoTitles->hide();
     m_strFolder.clear();
@@ -97,13 +129,14 @@ void CSelectDVDDirDlg::checkPath(const QString &picked)
 
 void CSelectDVDDirDlg::onSearchDone(const QString &folder, bool found)
 {
-    if (folder != m_editFolder->text())
+    if (folder != typedPath())
         return;
-    m_labelNoTitles->setVisible(!found);
+    m_labelNoTitles->setVisible(!found && m_check == Check::Said);
     if (!found)
         return;
     m_btnOK->setEnabled(true);
     m_strFolder = folder;
-    // Return now confirms instead of browsing again.
-    m_btnOK->setFocus();
+    // Return now confirms instead of browsing again; typing goes on in the field.
+    if (m_check == Check::Said)
+        m_btnOK->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -12,7 +13,7 @@ class TitleFileSearch;
 
 // Lets the user browse for a folder that holds a DVD's title files, or for a DVD ISO image, or
 // type or paste its path; OK is enabled only for an image, or for a folder once the search for a
-// title file in it has found one.
+// title file in it has found one (for a typed path, as soon as the typing pauses).
 class CSelectDVDDirDlg : public QDialog
 {
     Q_OBJECT
@@ -38,10 +39,20 @@ private slots:
     void onSearchDone(const QString &folder, bool found);
 
 private:
+    // Said: a path whose choosing has ended, which says why it is refused; Quiet: one being typed.
+    enum class Check
+    {
+        Said,
+        Quiet,
+    };
     // Checks a picked or typed path: an image at once, a folder by a search for title files.
-    void checkPath(const QString &path);
+    void checkPath(const QString &path, Check check = Check::Said);
+    // The field's path, tidied; "" when empty.
+    QString typedPath() const;
     void onPathEdited();
 
     TitleFileSearch *m_search;
+    QTimer m_typingPause;
     bool m_pathEdited = false; // typed since the last check
+    Check m_check = Check::Said;
 };

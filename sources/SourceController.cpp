@@ -3,7 +3,9 @@
 #include "CLoadingDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSelectDVDDiscDlg.h"
+#include "CSeveralDvdsDlg.h"
 #include "CSourceViews.h"
+#include "DvdsInFolder.h"
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
@@ -118,6 +120,8 @@ QString SourceController::droppedSource(const QMimeData *data)
 
 bool SourceController::load(const QString &source)
 {
+    if (const QStringList dvds = dvdsInFolder(source); dvds.size() > 1)
+        return offerDvdsOf(source, dvds);
     // The titles are read and the title files found and probed off the window's thread.
     m_pLoadingDlg->SetSource(QStringLiteral(".VOB"), source);
     m_pLoadingDlg->m_reader = m_views->m_reader;
@@ -141,6 +145,19 @@ bool SourceController::load(const QString &source)
     m_views->showSource(titles);
     emit sourceLoaded(titles.ok() ? titles.disc.label : QString(), source);
     return true;
+}
+
+bool SourceController::offerDvdsOf(const QString &folder, const QStringList &dvds)
+{
+    CSeveralDvdsDlg offer(folder, dvds, m_window);
+    switch (offer.exec()) {
+    case CSeveralDvdsDlg::LoadPicked:
+        return load(offer.picked());
+    case CSeveralDvdsDlg::AddAll:
+        emit allDvdsForQueue(dvds);
+        break;
+    }
+    return false;
 }
 
 void SourceController::addFileRows()

@@ -34,7 +34,8 @@ public:
     // The one local folder or ISO image a drag carries, or "" when it carries anything else.
     static QString droppedSource(const QMimeData *data);
     // Loads a DVD source into the lists, replacing the one shown; false when it could not be read
-    // (after saying why) or its load was cancelled.
+    // (after saying why) or its load was cancelled. A folder that holds several DVDs offers them:
+    // one to load, or all of them for the queue.
     bool load(const QString &source);
     void clear();
     bool hasSource() const;
@@ -53,12 +54,16 @@ signals:
     void sourceLoaded(const QString &label, const QString &source);
     // The folder chooser's start folder changed.
     void settingsChanged();
+    // The user asked to add every one of these DVDs to the queue.
+    void allDvdsForQueue(const QStringList &dvds);
 
 private:
     // The list itself is replaced only once the new source has loaded.
     bool mayReplaceSource();
     void openFolder(const QString &folder);
     void addFileRows();
+    // Loads the DVD the user picks of those the folder holds, or hands them all to the queue.
+    bool offerDvdsOf(const QString &folder, const QStringList &dvds);
 
     QWidget *m_window;
     QTableWidget *m_fileList;

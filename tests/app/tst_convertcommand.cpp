@@ -3,6 +3,7 @@
 #include "DialogDriver.h"
 #include "MessageBoxAnswerer.h"
 #include "OpticalDrives.h"
+#include "RunSummary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "WidgetLookup.h"
@@ -203,8 +204,9 @@ private slots:
         ProgressWatcher watcher;
         m_dlg->OnConvert();
 
-        QCOMPARE(answerer.texts(), QStringList{summary({{m_titles.at(1), "converted"},
-                                                        {m_titles.at(2), "converted"}})});
+        QCOMPARE(answerer.texts(),
+                 QStringList{summary({{m_titles.at(1), "converted" + madeAs("VTS_02_1.mp4")},
+                                      {m_titles.at(2), "converted" + madeAs("VTS_03_1.mp4")}})});
         QCOMPARE(answerer.seen().first().owner, m_dlg.get());
         QCOMPARE(watcher.m_dialogs, 1);
         QCOMPARE(watcher.m_files, (QStringList{m_titles.at(1), m_titles.at(2)}));
@@ -231,14 +233,17 @@ private slots:
         m_dlg->OnConvert();
 
         QCOMPARE(watcher.m_dialogs, 1);
-        QCOMPARE(answerer.texts(),
-                 (QStringList{
-                     "'" + m_output + "/VTS_01_1.mp4' already exists.\nDo you want to replace it?",
-                     "'" + m_output + "/VTS_02_1.mp4' already exists.\nDo you want to replace it?",
-                     "'" + m_output + "/VTS_03_1.mp4' already exists.\nDo you want to replace it?",
-                     summary({{m_titles.at(0), "skipped (kept the existing file)"},
-                              {m_titles.at(1), "skipped (kept the existing file)"},
-                              {m_titles.at(2), "skipped (kept the existing file)"}})}));
+        QCOMPARE(
+            answerer.texts(),
+            (QStringList{
+                "'" + m_output + "/VTS_01_1.mp4' already exists.\nDo you want to replace it?",
+                "'" + m_output + "/VTS_02_1.mp4' already exists.\nDo you want to replace it?",
+                "'" + m_output + "/VTS_03_1.mp4' already exists.\nDo you want to replace it?",
+                summary(
+                    {{m_titles.at(0), "skipped (kept the existing file)" + madeAs("VTS_01_1.mp4")},
+                     {m_titles.at(1), "skipped (kept the existing file)" + madeAs("VTS_02_1.mp4")},
+                     {m_titles.at(2),
+                      "skipped (kept the existing file)" + madeAs("VTS_03_1.mp4")}})}));
         QCOMPARE(answerer.seen().first().ownerClass, QStringLiteral("CConvertDlg"));
         for (const char *name : {"VTS_01_1.mp4", "VTS_02_1.mp4", "VTS_03_1.mp4"})
             QCOMPARE(readFile(m_output + QLatin1Char('/') + QLatin1String(name)),
@@ -282,9 +287,9 @@ private slots:
         QCOMPARE(answerer.seen().first().caption,
                  QStringLiteral("Orvex Free DVD To MP4 Converter"));
         QCOMPARE(answerer.texts().first(),
-                 summary({{m_titles.at(0), "converted"},
+                 summary({{m_titles.at(0), "converted" + madeAs("VTS_01_1.mp4")},
                           {m_titles.at(1), "failed: Error while encoding"},
-                          {m_titles.at(2), "converted"}}));
+                          {m_titles.at(2), "converted" + madeAs("VTS_03_1.mp4")}}));
         QCOMPARE(QDir(m_output).entryList(QDir::Files),
                  (QStringList{"VTS_01_1.mp4", "VTS_03_1.mp4"}));
     }
@@ -305,12 +310,14 @@ private slots:
         const QString message = answerer.texts().last();
         const QRegularExpression stopped(
             QRegularExpression::escape(m_titles.at(0)) +
-            QStringLiteral(": stopped at ([0-9]+)%, kept as \"VTS_01_1 \\(partial\\)\\.mp4\"$"));
+            QStringLiteral(": stopped at ([0-9]+)%, kept as \"VTS_01_1 \\(partial\\)\\.mp4\"") +
+            QRegularExpression::escape(madeAs("VTS_01_1 (partial).mp4")) + QStringLiteral("$"));
         const QRegularExpressionMatch match = stopped.match(message);
         QVERIFY2(match.hasMatch(), qPrintable(message));
         QVERIFY(match.captured(1).toInt() > 0);
         QVERIFY(match.captured(1).toInt() < 100);
-        QVERIFY(readFile(m_output + QStringLiteral("/VTS_01_1 (partial).mp4")).endsWith("stopped\n"));
+        QVERIFY(
+            readFile(m_output + QStringLiteral("/VTS_01_1 (partial).mp4")).endsWith("stopped\n"));
     }
 
     void openFolderInTheEndOfRunMessageShowsTheOutputFolder()
@@ -381,6 +388,13 @@ private slots:
     }
 
 private:
+    // How the end-of-run message names the output file of that name.
+    QString madeAs(const char *name) const
+    {
+        return QStringLiteral(" -> ") +
+               fileFacts(m_output + QLatin1Char('/') + QLatin1String(name));
+    }
+
     void addRows()
     {
         QTableWidget *list = m_dlg->m_listSources;

@@ -5,6 +5,7 @@
 #include "DialogDriver.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "RunSummary.h"
 #include "SourceController.h"
 #include "TestEnvironment.h"
 #include "WidgetLookup.h"
@@ -58,8 +59,11 @@ private slots:
         dlg.OnConvert();
         QCOMPARE(answerer.texts(),
                  QStringList{QStringLiteral("The conversion has ended:\n") + dvd +
-                             QStringLiteral("/VIDEO_TS/VTS_01_1.VOB: converted\n") + dvd +
-                             QStringLiteral("/VIDEO_TS/VTS_03_1.VOB: converted")});
+                             QStringLiteral("/VIDEO_TS/VTS_01_1.VOB: converted -> ") +
+                             fileFacts(output + QStringLiteral("/VTS_01_1.mp4")) +
+                             QStringLiteral("\n") + dvd +
+                             QStringLiteral("/VIDEO_TS/VTS_03_1.VOB: converted -> ") +
+                             fileFacts(output + QStringLiteral("/VTS_03_1.mp4"))});
         QCOMPARE(progressDialogs, 1);
 
         QCOMPARE(QDir(output).entryList(QDir::Files),

@@ -3,6 +3,7 @@
 #include "CTitleChoices.h"
 #include "CTitleList.h"
 #include "ListTabs.h"
+#include "Profile.h"
 #include "QueueController.h"
 #include "QueuePane.h"
 #include "RunJournal.h"
@@ -45,6 +46,41 @@ private slots:
         }
         QVERIFY(dlg.m_btnBrowseSnapshot->isVisible());
         dlg.close();
+    }
+
+    // A size kept from a larger screen, at a position on this one, comes onto it whole.
+    void aSavedSizeLargerThanTheScreenIsFittedOntoIt_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("near the left") << QPoint(120, 40);
+        QTest::newRow("near the right") << QPoint(700, 300);
+    }
+
+    void aSavedSizeLargerThanTheScreenIsFittedOntoIt()
+    {
+        QFETCH(QPoint, position);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            Profile profile;
+            profile.setValue("Left", position.x());
+            profile.setValue("Top", position.y());
+            profile.setValue("Right", position.x() + 1300);
+            profile.setValue("Bottom", position.y() + 820);
+            profile.setValue("Width", 1300);
+            profile.setValue("Height", 800);
+        }
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY2(screen.contains(dlg.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(dlg.frameGeometry().x())
+                                .arg(dlg.frameGeometry().y())
+                                .arg(dlg.frameGeometry().width())
+                                .arg(dlg.frameGeometry().height())));
+        QVERIFY(dlg.width() <= screen.width() - 16 && dlg.height() <= screen.height() - 48);
+        dlg.close();
+        Profile().clear();
     }
 
     // The title's controls stand under the snapshot folder, whole, without touching it.

@@ -12,6 +12,7 @@
 #include "MessageBoxAnswerer.h"
 #include "MpvView.h"
 #include "PreviewPane.h"
+#include "RunSummary.h"
 #include "SourceController.h"
 #include "TestEnvironment.h"
 
@@ -146,9 +147,13 @@ private slots:
         MessageBoxAnswerer answerer;
         m_dlg->OnConvert();
         QCOMPARE(answerer.texts().size(), 1);
+        const QStringList made = QDir(out).entryList(QDir::Files);
+        QCOMPARE(made.size(), 1);
         QCOMPARE(answerer.texts().first(),
                  QStringLiteral("The conversion has ended:\n") + m_dvd +
-                     QStringLiteral(" (title 1): converted\n  OCR language data for \"it\" is "
+                     QStringLiteral(" (title 1): converted -> ") +
+                     fileFacts(out + QLatin1Char('/') + made.first()) +
+                     QStringLiteral("\n  OCR language data for \"it\" is "
                                     "not installed (package tesseract-ocr-ita); English is used"));
     }
 

@@ -12,6 +12,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Options.h"
 #include "PreviewPane.h"
+#include "RunSummary.h"
 #include "SourceController.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -222,9 +223,10 @@ private slots:
         MessageBoxAnswerer answerer;
         m_dlg->OnConvert();
 
-        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("The conversion has ended:\n") +
-                                               m_image + QStringLiteral(" (title 3): converted")});
         const QString mp4 = out + QStringLiteral("/MIXED - Title 03.mp4");
+        QCOMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("The conversion has ended:\n") + m_image +
+                             QStringLiteral(" (title 3): converted -> ") + fileFacts(mp4)});
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{QFileInfo(mp4).fileName()});
         QVERIFY(qAbs(probeMedia(mp4).duration - 3) <= 0.5);
     }

@@ -1,4 +1,5 @@
 #include "ActivityLog.h"
+#include "ActivityLogWindow.h"
 #include "COrvexDVDRipperDlg.h"
 #include "CSelectDVDDirDlg.h"
 #include "CSourceViews.h"
@@ -12,18 +13,24 @@
 #include "SourceHeading.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WidgetLookup.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -139,8 +146,10 @@ private slots:
         QVERIFY(m_pane->file().startsWith(copy));
     }
 
-    // The run's converter command lines and decisions are in its log, which the summary shows.
-    void aRunKeepsAnActivityLogThatTheSummaryShows()
+    // The end message names each title's file with its size and length; Show log opens the run's
+    // log (its converter command lines and decisions) in a window beside it, the message staying
+    // open for Open folder, and the log's window staying after it.
+    void theEndMessageNamesTheFilesAndShowsTheLogBesideIt()
     {
         load(m_image);
         const QString out = m_work.path() + QStringLiteral("/converted");
@@ -151,35 +160,77 @@ private slots:
             opened << path;
             return true;
         };
+        const QString savedLog = m_work.path() + QStringLiteral("/saved log.txt");
         QString summary;
-        QTimer clicker;
-        connect(&clicker, &QTimer::timeout, this, [&summary] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(widget);
-                if (!box || !box->isVisible())
-                    continue;
-                summary = box->text();
-                for (QAbstractButton *button : box->buttons()) {
-                    if (button->text() == QStringLiteral("Show log"))
-                        button->click();
+        QPointer<ActivityLogWindow> logWindow;
+        bool messageStayed = false;
+        bool besideMessage = false;
+        QString clipboard;
+        DialogDriver<QMessageBox> driver([&](QMessageBox *box) {
+            summary = box->text();
+            QTimer::singleShot(0, box, [&, box] {
+                buttonNamed(box, QStringLiteral("Show log"))->click();
+                logWindow = findLogWindow();
+                messageStayed = box->isVisible();
+                besideMessage =
+                    logWindow && !logWindow->frameGeometry().intersects(box->frameGeometry());
+                if (logWindow) {
+                    logWindow->m_askSavePath = [&savedLog](QWidget *, const QString &) {
+                        return savedLog;
+                    };
+                    logWindow->m_btnSaveAs->click();
+                    logWindow->m_btnCopy->click();
+                    clipboard = QGuiApplication::clipboard()->text();
                 }
-            }
+                buttonNamed(box, QStringLiteral("Open folder"))->click();
+            });
         });
-        clicker.start(20);
         m_dlg->OnConvert();
-        QVERIFY2(summary.startsWith(QStringLiteral("The conversion has ended:")),
-                 qPrintable(summary));
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(QFileInfo(opened.first()).absolutePath(), ActivityLog::folder());
-        const QString log = QString::fromUtf8(readFile(opened.first()));
+
+        const QStringList made = QDir(out).entryList(QDir::Files);
+        QCOMPARE(made.size(), 1);
+        const QString mp4 = out + QLatin1Char('/') + made.first();
+        const QRegularExpression said(QStringLiteral("^The conversion has ended:\n") +
+                                      QRegularExpression::escape(m_image) +
+                                      QStringLiteral(" \\(title 1\\): converted -> \"") +
+                                      QRegularExpression::escape(made.first()) +
+                                      QStringLiteral("\" \\(([0-9.]+) kB, 0:00:([0-9]{2})\\)$"));
+        const QRegularExpressionMatch match = said.match(summary);
+        QVERIFY2(match.hasMatch(), qPrintable(summary));
+        QVERIFY(qAbs(match.captured(1).toDouble() * 1024 - QFileInfo(mp4).size()) <= 52);
+        QVERIFY(qAbs(match.captured(2).toInt() - probeMedia(mp4).duration) <= 1);
+
+        QVERIFY(messageStayed);
+        QVERIFY(besideMessage);
+        QVERIFY(logWindow);
+        QCOMPARE(opened, QStringList{out});
+        // Answered, the message leaves the log's window open.
+        QVERIFY(logWindow->isVisible());
+        QVERIFY(logWindow->m_text->isReadOnly());
+        QCOMPARE(QFileInfo(logWindow->logPath()).absolutePath(), ActivityLog::folder());
+        const QString log = logWindow->m_text->toPlainText();
         for (const QString &expected :
              {QStringLiteral("Converter: "), QStringLiteral("Converter ended with exit code 0"),
               QStringLiteral("Picture check: "), QStringLiteral("Output check of ") + out,
               QStringLiteral("Job 1: converted")})
             QVERIFY2(log.contains(expected), qPrintable(expected + QStringLiteral(" in\n") + log));
+        QCOMPARE(QString::fromUtf8(readFile(savedLog)), log);
+        QCOMPARE(clipboard, log);
+        logWindow->close();
+        QTRY_VERIFY(!logWindow);
     }
 
 private:
+    static ActivityLogWindow *findLogWindow()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<ActivityLogWindow *>(widget);
+                window && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
     void load(const QString &source, QList<QMessageBox::StandardButton> answers = {})
     {
         m_pick = source;

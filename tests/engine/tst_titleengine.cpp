@@ -254,12 +254,12 @@ private slots:
         QVERIFY(formatDuration(probeJson(job.outputPath)) > 4);
         // The pictures lost with the span are said as well.
         const QString summary = runSummary({job});
-        QVERIFY2(QRegularExpression(QStringLiteral("converted, %1 damaged blocks skipped, "
-                                                   "\\d+\\.\\d s of damaged pictures at 0:00:0\\d$")
-                                        .arg(job.skippedSectors))
-                     .match(summary)
-                     .hasMatch(),
-                 qPrintable(summary));
+        const QRegularExpression said(
+            QStringLiteral("converted, %1 damaged blocks skipped, \\d+\\.\\d s of damaged pictures "
+                           "at 0:00:0\\d -> %2$")
+                .arg(job.skippedSectors)
+                .arg(QRegularExpression::escape(fileFacts(job.outputPath))));
+        QVERIFY2(said.match(summary).hasMatch(), qPrintable(summary));
     }
 
     void aTitleWithNothingReadableFailsWithItsCause()

@@ -4,6 +4,7 @@
 #include "CConvertDlg.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageBoxes.h"
+#include "RunSummary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -330,10 +331,11 @@ private slots:
         QCOMPARE(dialog.summary(),
                  sources.at(0) +
                      QStringLiteral(": converted, but 5.0 s shorter than the title, kept as "
-                                    "\"a (partial).mp4\"\n") +
-                     sources.at(1) +
-                     QStringLiteral(": converted, but no audio, kept as \"b (partial).mp4\"\n") +
-                     sources.at(2) + QStringLiteral(": converted"));
+                                    "\"a (partial).mp4\" -> ") +
+                     fileFacts(output("a (partial)")) + QLatin1Char('\n') + sources.at(1) +
+                     QStringLiteral(": converted, but no audio, kept as \"b (partial).mp4\" -> ") +
+                     fileFacts(output("b (partial)")) + QLatin1Char('\n') + sources.at(2) +
+                     QStringLiteral(": converted -> ") + fileFacts(output("c")));
         QCOMPARE(dialog.headline(), QStringLiteral("1 of 3 titles were converted."));
         QVERIFY(dialog.failedTitles().isEmpty());
     }

@@ -162,6 +162,48 @@ private slots:
         QVERIFY(dialog.m_labelNoTitles->isHidden());
     }
 
+    // A typed path that holds a DVD enables OK while the edit is still open, and Return then
+    // takes it; one that holds none says so only once its edit ends.
+    void typedDvdPathEnablesOkBeforeReturn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("folder with a title file") << m_movie << true;
+        QTest::newRow("ISO image") << m_image << true;
+        QTest::newRow("folder of menus") << m_menusOnly << false;
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("gone")) << false;
+    }
+
+    void typedDvdPathEnablesOkBeforeReturn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        CSelectDVDDirDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        dialog.m_editFolder->setFocus();
+        QTest::keyClicks(dialog.m_editFolder, typed);
+        if (accepted) {
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.m_btnOK->isEnabled(), kSearchTimeoutMs);
+            QCOMPARE(dialog.GetFolder(), typed);
+            // The typing goes on where it was.
+            QVERIFY(dialog.m_editFolder->hasFocus());
+            QTest::keyClick(dialog.m_editFolder, Qt::Key_Return);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.GetFolder(), typed);
+            return;
+        }
+        // Well past the pause and the search, the half-typed path says nothing.
+        QTest::qWait(1500);
+        QVERIFY(!dialog.m_btnOK->isEnabled());
+        QVERIFY(dialog.m_labelNoTitles->isHidden());
+        QTest::keyClick(dialog.m_editFolder, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.m_labelNoTitles->isVisible(), kSearchTimeoutMs);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.m_btnOK->isEnabled());
+    }
+
     void cancelledPickerOnAFreshDialogChangesNothing()
     {
         QStringList answers;
