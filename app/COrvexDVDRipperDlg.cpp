@@ -87,13 +87,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
     connect(m_queue, &QueueController::paneWanted, this,
             [this] { m_listTabs->setQueueShown(true); });
     connect(m_queue, &QueueController::entriesShown, m_listTabs, &ListTabs::setQueueSize);
-    // Each DVD of a folder of several goes to the queue as Add to Queue takes it, loaded in turn.
-    connect(m_sources, &SourceController::allDvdsForQueue, this, [this](const QStringList &dvds) {
-        for (const QString &dvd : dvds) {
-            if (m_sources->load(dvd))
-                addToQueue();
-        }
-    });
+    connect(m_sources, &SourceController::allDvdsForQueue, this, &COrvexDVDRipperDlg::queueAll);
     connect(m_sources, &SourceController::sourceReplaced, this,
             [this] { m_listTabs->setQueueShown(false); });
     m_discInsertions = new DiscInsertions(*this, *m_lifetime);
@@ -176,17 +170,6 @@ void COrvexDVDRipperDlg::OnCommand(int commandId)
         addToQueue();
         break;
     }
-}
-
-void COrvexDVDRipperDlg::addToQueue()
-{
-    m_runs->addTickedToQueue(*m_queue);
-}
-
-void COrvexDVDRipperDlg::showQueue(bool shown)
-{
-    m_sourceViews->setListsShown(!shown);
-    m_queue->pane()->setVisible(shown);
 }
 
 void COrvexDVDRipperDlg::OnSysCommand(int id)

@@ -49,6 +49,8 @@ public:
     void offerToResume();
     // Adds the ticked titles or title files with the present choices to the queue.
     void addToQueue();
+    // Each DVD of a folder of several, loaded in turn, goes to the queue as Add to Queue takes it.
+    void queueAll(const QStringList &dvds);
     // Picks the preset of that name in the present category, when it has one.
     void selectPreset(const QString &name);
     // The file extension of the picked preset, without a dot.

@@ -13,7 +13,9 @@
 #include "QueueController.h"
 #include "QueuePane.h"
 #include "RowTicks.h"
+#include "RunController.h"
 #include "SettingsWriter.h"
+#include "SourceController.h"
 #include "SourceHeading.h"
 #include "TemplateLabel.h"
 #include "WindowPosition.h"
@@ -323,4 +325,23 @@ std::array<int, 3> COrvexDVDRipperDlg::sourceColumnWidths(int clientWidth)
 int COrvexDVDRipperDlg::outputNameColumnWidth(int clientWidth)
 {
     return clientWidth * 3 / 10;
+}
+
+void COrvexDVDRipperDlg::addToQueue()
+{
+    m_runs->addTickedToQueue(*m_queue);
+}
+
+void COrvexDVDRipperDlg::queueAll(const QStringList &dvds)
+{
+    for (const QString &dvd : dvds) {
+        if (m_sources->load(dvd))
+            addToQueue();
+    }
+}
+
+void COrvexDVDRipperDlg::showQueue(bool shown)
+{
+    m_sourceViews->setListsShown(!shown);
+    m_queue->pane()->setVisible(shown);
 }
