@@ -57,7 +57,7 @@ bool makeCell(const QString &path, const QString &standard, int first, double le
         ffmpegProgram(),
         {"-nostdin",    "-v",  "error", "-y",      "-f",  "lavfi",   "-i",
          pictures,      "-f",  "lavfi", "-i",      sound, "-copyts", "-fps_mode",
-         "passthrough", "-ac", "2",     "-aspect", "4:3", "-target", pal ? "pal-dvd" : "ntsc-dvd",
+         "passthrough", "-ac", "6",     "-aspect", "4:3", "-target", pal ? "pal-dvd" : "ntsc-dvd",
          "-f",          "dvd", path},
         &ok);
     return ok;
