@@ -80,6 +80,7 @@ private slots:
         title.chapterSeconds = {3};
         title.audioLanguages = {"en", "de", "fr", "es"};
         title.audioFormats = {{"dca", 6}, {"ac3", 6}, {"ac3", 1}, {"pcm_s16be", 2}};
+        title.hissingSound = true;
         QVERIFY(authorDvd(m_work.filePath(QStringLiteral("DVD")), {{title}}, m_work.path()));
         const DvdReadResult read =
             LibDvdStructureReader().read(m_work.filePath(QStringLiteral("DVD")));

@@ -8,7 +8,8 @@
 // Titles of many short cells, each encoded on its own so that its timestamps restart, whose sound
 // runs a little longer than its pictures, as real encoders leave it. Each picture carries its
 // number as a row of black and white blocks across its top; each cell's sound is a tone burst
-// from its kBurstPicture-th picture on, then silence.
+// from its kBurstPicture-th picture on, then silence, in 5.1 AC-3 (surround, which a preset that
+// keeps surround copies beside the converted stream).
 
 constexpr int kPicturesPerCell = 12;
 constexpr int kBurstPicture = 3;

@@ -117,7 +117,10 @@ bool makeDvdTitle(const QString &path, double seconds, const AuthoredTitle &auth
         if (late)
             arguments << QStringLiteral("-itsoffset") << QString::number(authored.lateStart);
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
-                  << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2")
+                  << (authored.hissingSound
+                          ? QStringLiteral("aevalsrc=0.125*sin(2*PI*%1*t)+0.02*(2*random(0)-1):"
+                                           "sample_rate=48000:duration=%2")
+                          : QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2"))
                          .arg(440 * (i + 1))
                          .arg(late ? seconds - authored.lateStart : seconds);
     }

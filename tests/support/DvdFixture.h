@@ -58,6 +58,9 @@ struct AuthoredTitle
     int audioChannels = 2; // 6 for 5.1 sound
     // Each track's format, in the order of audioLanguages; AC-3 of audioChannels where none.
     QList<AuthoredAudio> audioFormats;
+    // Each track's tone over a quiet hiss, as sound on a disc is: AAC spends its set rate on
+    // that, where on a bare tone it spends less, and less still after a silent start.
+    bool hissingSound = false;
 };
 
 // Where the boxes of AuthoredTitle::subtitleLanguages show, in seconds into the last chapter.
