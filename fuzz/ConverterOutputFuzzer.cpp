@@ -1,9 +1,10 @@
 // The readers of the converter's output over any text: its status lines (the position and the
 // damaged pictures), its description of a file (the duration), the picture check's field counts,
-// the black bar check's samples and its error lines.
+// the black bar check's samples and what it says went wrong.
 
 #include "BlackBars.h"
 #include "ConvertEng.h"
+#include "ConverterFailure.h"
 #include "ConverterRun.h"
 #include "OutputCheck.h"
 #include "PictureDamage.h"
@@ -29,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ConvertEng::durationFromProbe(log);
     probedSeconds(log);
     probedAudio(log);
-    errorFromOutput(log);
+    // A full disk is a failed write, and the cause is one line of the output.
+    const ConverterFailure failure = failureFromOutput(log);
+    if ((failure.diskFull && !failure.writeFailed) || failure.cause.contains(QLatin1Char('\n')))
+        __builtin_trap();
 
     classifyScan(parseFieldCounts(log));
 

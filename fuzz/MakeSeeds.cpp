@@ -11,6 +11,7 @@
 #include "LibDvdSectorSource.h"
 #include "PictureScan.h"
 #include "PlayerDiscs.h"
+#include "QueueJournal.h"
 #include "RunJournal.h"
 #include "SubpictureGatherer.h"
 #include "TitleCopy.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -197,6 +199,34 @@ bool makeSubtitleLookSeeds(const QString &title, const QString &work)
     return true;
 }
 
+// Journal files as they are written now (a run's, a queue's) and as earlier versions wrote them
+// (a run's journal alone, a queue's entries under version 1).
+bool makeJournalFileSeeds(const RunJournal &titles, const RunJournal &files)
+{
+    QTemporaryDir work;
+    const RunJournalFile runFile(work.filePath(QStringLiteral("run.json")));
+    QString error;
+    if (!runFile.save(titles, &error))
+        return fail("writing a run's journal file");
+    QueueEntry copied;
+    copied.run = titles;
+    copied.copyFirst = true;
+    copied.copies.insert(1, QStringLiteral("/home/user/Videos/.FILM-1.vob"));
+    copied.existingOutputs.insert(QStringLiteral("FILM - Title 01.mp4"), true);
+    QueueEntry failed;
+    failed.run = files;
+    failed.state = QueueState::Failed;
+    failed.cause = QStringLiteral("No space left on device");
+    const QByteArray queue = QueueJournal::toJson({copied, failed});
+    QJsonObject older = QJsonDocument::fromJson(queue).object();
+    older.insert(QStringLiteral("version"), 1);
+    const QString target = QStringLiteral("journal_file");
+    return writeSeed(target, QStringLiteral("run"), readFile(runFile.path())) &&
+           writeSeed(target, QStringLiteral("run-version-1"), titles.toJson()) &&
+           writeSeed(target, QStringLiteral("queue"), queue) &&
+           writeSeed(target, QStringLiteral("queue-version-1"), QJsonDocument(older).toJson());
+}
+
 bool makeJournalSeeds()
 {
     RunJournal journal;
@@ -228,7 +258,8 @@ bool makeJournalSeeds()
     file.choices.subtitles = SubtitleMode::Keep;
     files.entries = {file};
     return writeSeed(QStringLiteral("run_journal"), QStringLiteral("titles"), journal.toJson()) &&
-           writeSeed(QStringLiteral("run_journal"), QStringLiteral("files"), files.toJson());
+           writeSeed(QStringLiteral("run_journal"), QStringLiteral("files"), files.toJson()) &&
+           makeJournalFileSeeds(journal, files);
 }
 
 bool makeCommandLineSeeds()

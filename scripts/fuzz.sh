@@ -2,19 +2,19 @@
 # Builds the fuzz targets of fuzz/ with clang into ./build-fuzz and runs each for SECONDS
 # (default 60), one after the other. Prints per target the executions, the coverage and any
 # finding with its reproducer file; exits 1 when there was a finding.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: mp4_facts subtitle_look run_journal command_line
-#                                            dvd_structure title_reader pack_rewriting navigation
-#                                            subpicture subpicture_gatherer title_copy
-#                                            converter_output)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: mp4_facts subtitle_look run_journal
+#                                            journal_file command_line dvd_structure title_reader
+#                                            pack_rewriting navigation subpicture
+#                                            subpicture_gatherer title_copy converter_output)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(mp4_facts subtitle_look run_journal command_line dvd_structure
-                                     title_reader pack_rewriting navigation subpicture
-                                     subpicture_gatherer title_copy converter_output)
+[ ${#targets[@]} -gt 0 ] || targets=(mp4_facts subtitle_look run_journal journal_file command_line
+                                     dvd_structure title_reader pack_rewriting navigation
+                                     subpicture subpicture_gatherer title_copy converter_output)
 
 scripts/setup.sh --fuzz
 cmake -S . -B build-fuzz -DORVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
