@@ -155,7 +155,8 @@ void AudioOverhang::trimLead(QByteArray &packs, int64_t firstPicture)
             const int frameSize = frameBytes(packet.pack + packet.payload + first,
                                              packet.end - packet.payload - first);
             int dropped = 0;
-            while (dropped < packet.frames() && start < firstPicture - kLeadTolerance) {
+            while (dropped < packet.frames() &&
+                   start + kFrameTicks <= firstPicture + kLeadTolerance) {
                 start += kFrameTicks;
                 ++dropped;
             }

@@ -44,6 +44,9 @@ inline int64_t readClockReference(const unsigned char *at)
 // Keeps the markers and the 9-bit extension.
 void writeClockReference(unsigned char *at, int64_t ticks);
 
+// The earliest PTS of the packs' packets; -1 where none has one.
+int64_t earliestTimestamp(const QByteArray &packs);
+
 // A pack at the SCR that holds one PES packet of the stream, its payload at the PTS, padded.
 QByteArray makePack(int64_t scr, int pesStreamId, int64_t pts, const QByteArray &payload);
 

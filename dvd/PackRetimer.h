@@ -25,6 +25,8 @@ public:
     // Where the pictures retimed since the clock was last joined end, on the running clock; -1
     // when that is not known.
     int64_t picturesEnd() const { return videoEnd(); }
+    // Where the title's first unit starts, on the disc's clock; -1 before its navigation pack.
+    int64_t firstPicture() const { return m_started ? m_firstPicture : -1; }
 
 private:
     // The first unit's sound trimmed to its pictures, once.

@@ -1,6 +1,9 @@
 #include "TitleStream.h"
 
+#include "PackFields.h"
 #include "StreamAnnouncement.h"
+
+#include <algorithm>
 
 TitleStream::TitleStream(SectorSource &source, const DvdTitle &title, int angle)
     : m_title(title), m_reader(source, title, angle)
@@ -40,5 +43,9 @@ QByteArray TitleStream::next()
         head += chunk;
     }
     // What the retimer held back may reach well past what the converter looks through.
-    return streamAnnouncement(m_title, head.left(kHeadBytes)) + head;
+    head.prepend(streamAnnouncement(m_title, head.left(kHeadBytes)));
+    const int64_t earliest = earliestTimestamp(head);
+    if (m_retimer.firstPicture() >= 0 && earliest >= 0)
+        m_lead = std::max<int64_t>(0, m_retimer.firstPicture() - earliest);
+    return head;
 }

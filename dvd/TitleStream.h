@@ -23,6 +23,9 @@ public:
     // The next part of the stream; empty at the title's end.
     QByteArray next();
 
+    // How long the head's earliest packet (the sound that sounds at the first picture) starts
+    // before the first picture, in 90 kHz ticks; 0 until the head has been given.
+    int64_t lead() const { return m_lead; }
     const DvdTitleReader &reader() const { return m_reader; }
 
 private:
@@ -34,4 +37,5 @@ private:
     SubtitleEnds m_subtitleEnds;
     bool m_headDone = false;
     bool m_ended = false; // the reader has given its last chunk
+    int64_t m_lead = 0;
 };

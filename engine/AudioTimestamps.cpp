@@ -43,3 +43,13 @@ QStringList audioTimestampFilters(const QStringList &presetWords, int audioStrea
     }
     return words;
 }
+
+void startAtFirstPicture(ConverterCommand &command, int64_t lead)
+{
+    // The converter starts the input's clock at its earliest packet, and then adds this.
+    if (lead > 0 && !command.inputs.isEmpty())
+        command.inputs.first().options =
+            QStringList{QStringLiteral("-itsoffset"),
+                        QStringLiteral("-") + QString::number(double(lead) / 90000, 'f', 6)} +
+            command.inputs.first().options;
+}

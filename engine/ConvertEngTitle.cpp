@@ -2,6 +2,7 @@
 
 #include "ConvertEng.h"
 
+#include "AudioTimestamps.h"
 #include "CellPictureTimes.h"
 #include "ConverterInputFile.h"
 #include "ConverterProcess.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -122,18 +124,21 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     setFrameRateChange(presetFrameRateChange(preset.codecWords, title, scan));
     addPictureFit(preset, title);
     addCrop(preset, area);
-    const QStringList words =
-        titleConverterCommand(timed, job.choices, kTitleInput, chapters->fileName(), preset, scan,
-                              IsRecommendedArguments(m_converterArgs))
-            .arguments();
     TitleStream stream(*sectors, title, job.choices.angle);
     stream.setStopFlag(&m_stopRequested);
+    // The stream's head tells where its pictures start, which the converter's clock starts at.
+    QByteArray head = stream.next();
+    ConverterCommand command =
+        titleConverterCommand(timed, job.choices, kTitleInput, chapters->fileName(), preset, scan,
+                              IsRecommendedArguments(m_converterArgs));
+    startAtFirstPicture(command, stream.lead());
+    const QStringList words = command.arguments();
     const std::unique_ptr<SubtitleRecognizer> recognizer =
         makeRecognizer(job, stream.reader().totalSectors());
     m_recognizer = recognizer.get();
     JobOutcome outcome =
-        finishConversion(titleRunArguments(words, m_made->path()), [&stream, &recognizer] {
-            const QByteArray packs = stream.next();
+        finishConversion(titleRunArguments(words, m_made->path()), [&stream, &recognizer, &head] {
+            const QByteArray packs = head.isEmpty() ? stream.next() : std::exchange(head, {});
             if (recognizer)
                 recognizer->feed(packs);
             return packs;

@@ -141,24 +141,40 @@ private slots:
         QCOMPARE(all.first().payload.mid(4, kFrameBytes), frame(0));
     }
 
-    // Sound 2.5 frames ahead of the first picture: the frames that start ahead of it are
-    // dropped, and the packet then starts with the first frame kept, at its time.
+    // Sound ahead of the first picture in two packs, the second's first frame (frame 2) starting
+    // at secondStart: the frames that end sounding by the picture are dropped, and the packet
+    // then starts with the first frame kept, at its time.
+    void soundAheadOfThePicturesIsTrimmed_data()
+    {
+        QTest::addColumn<int64_t>("secondStart"); // from the picture
+        QTest::addColumn<int>("firstKept");
+        QTest::newRow("a frame sounding at the picture") << -kTicks / 2 << 2;
+        QTest::newRow("a frame ending with the picture") << -kTicks << 3;
+        QTest::newRow("a frame ending just past the picture")
+            << -kTicks + AudioOverhang::kLeadTolerance / 2 << 3;
+    }
+
     void soundAheadOfThePicturesIsTrimmed()
     {
+        QFETCH(int64_t, secondStart);
+        QFETCH(int, firstKept);
         const int64_t picture = 10 * kTicks;
-        QByteArray packs =
-            ac3Pack(picture - 5 * kTicks / 2, 0, 0, 2) + ac3Pack(picture - kTicks / 2, 20, 2, 3);
+        QByteArray packs = ac3Pack(picture + secondStart - 2 * kTicks, 0, 0, 2) +
+                           ac3Pack(picture + secondStart, 20, 2, 3);
         AudioOverhang overhang;
         overhang.trimLead(packs, picture);
         QCOMPARE(ac3Packet(packs.left(kPackSize)).streamId, 0);
         const Packet kept = ac3Packet(packs.mid(kPackSize));
         QVERIFY(kept.hasPts);
-        QCOMPARE(kept.pts, picture + kTicks / 2);
-        QCOMPARE(kept.payload.at(1), char(2));
+        QCOMPARE(kept.pts, picture + secondStart + (firstKept - 2) * kTicks);
+        QCOMPARE(kept.payload.at(1), char(5 - firstKept));
         QCOMPARE(
             bigEndian(reinterpret_cast<const unsigned char *>(kept.payload.constData()) + 2, 2),
             1u);
-        QCOMPARE(kept.payload.mid(4), frame(3) + frame(4));
+        QByteArray frames;
+        for (int k = firstKept; k < 5; ++k)
+            frames += frame(k);
+        QCOMPARE(kept.payload.mid(4), frames);
         QVERIFY(!packets(packs.mid(kPackSize)).isEmpty());
     }
 };

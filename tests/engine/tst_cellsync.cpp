@@ -3,6 +3,7 @@
 // as at the first. Some titles' sound starts ahead of their first picture, as on pressed discs:
 // the pictures must still start at 0, none repeated, the sound with them.
 
+#include "AudioTimestamps.h"
 #include "CellPictureTimes.h"
 #include "CellTitles.h"
 #include "ConverterCommand.h"
@@ -98,12 +99,11 @@ private slots:
         const QString mp4 = m_work.filePath(name + QStringLiteral(".mp4"));
         TitleChoices choices;
         choices.audioTracks = {0};
-        QVERIFY(
-            convert(input, titleConverterCommand(timed, choices, QStringLiteral("pipe:0"), chapters,
-                                                 ConverterCommand::fromPresetWords(kQuickPreset),
-                                                 PictureScan::Progressive)
-                                   .arguments() +
-                               QStringList{mp4}));
+        ConverterCommand command = titleConverterCommand(
+            timed, choices, QStringLiteral("pipe:0"), chapters,
+            ConverterCommand::fromPresetWords(kQuickPreset), PictureScan::Progressive);
+        startAtFirstPicture(command, stream.lead());
+        QVERIFY(convert(input, command.arguments() + QStringList{mp4}));
 
         // Every picture once, the first at 0.
         const std::map<int, double> pictures = pictureTimes(mp4);
@@ -111,11 +111,13 @@ private slots:
         QCOMPARE(videoFrameCount(probeJson(mp4)), cells * kPicturesPerCell);
         QVERIFY2(qAbs(pictures.at(0)) < 0.002, qPrintable(QString::number(pictures.at(0))));
 
-        // The converted track exactly, the copied one within half of its frame of 32 ms.
+        // The converted track exactly, the copied one within half of its frame of 32 ms; both
+        // start with the pictures.
         for (const auto &[stream, tolerance] : {std::pair{0, 0.004}, std::pair{1, 0.017}}) {
             const double audioStart = audioStartTime(mp4, stream);
-            if (stream == 0)
-                QVERIFY2(qAbs(audioStart) < 0.002, qPrintable(QString::number(audioStart)));
+            QVERIFY2(
+                qAbs(audioStart) < 0.002,
+                qPrintable(QStringLiteral("stream %1 starts at %2").arg(stream).arg(audioStart)));
             const QList<double> bursts = burstStarts(mp4, audioStart, stream);
             QCOMPARE(bursts.size(), cells);
             QString offsets;
