@@ -66,8 +66,10 @@ bool makeCell(const QString &path, const QString &standard, int first, double le
 
 // Adds to the cell's file one subtitle shown from its picture-th picture; spumux times it from the
 // file's first picture.
-bool addCellSubtitle(const QString &path, double fps, int picture, const QString &work)
+bool addCellSubtitle(const QString &path, const QString &standard, int picture,
+                     const QString &work)
 {
+    const double fps = standard == QLatin1String("PAL") ? 25.0 : 30000.0 / 1001;
     bool ok = false;
     const QString box = work + QStringLiteral("/cellbox.png");
     runTool(ffmpegProgram(),
@@ -79,7 +81,7 @@ bool addCellSubtitle(const QString &path, double fps, int picture, const QString
         description.write(QStringLiteral("<subpictures format=\"%1\"><stream><spu start=\"%2\" "
                                          "end=\"%3\" image=\"%4\" xoffset=\"200\" "
                                          "yoffset=\"380\" force=\"yes\"/></stream></subpictures>")
-                              .arg(fps == 25.0 ? "PAL" : "NTSC")
+                              .arg(standard)
                               .arg(picture / fps, 0, 'f', 4)
                               .arg((picture + kSubtitlePictures) / fps, 0, 'f', 4)
                               .arg(box.toHtmlEscaped())
@@ -102,7 +104,6 @@ bool addCellSubtitle(const QString &path, double fps, int picture, const QString
 bool authorCells(const QString &folder, const QString &standard, int cells, double lead,
                  const QString &work, int subtitlePicture)
 {
-    const double fps = standard == QLatin1String("PAL") ? 25.0 : 30000.0 / 1001;
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\"><vmgm/><titleset><titles>"
                                  "<video format=\"%2\" aspect=\"4:3\"/><audio lang=\"en\"/>%3<pgc>")
                       .arg(folder.toHtmlEscaped(), standard.toLower(),
@@ -111,7 +112,7 @@ bool authorCells(const QString &folder, const QString &standard, int cells, doub
         const QString path = work + QStringLiteral("/%1-cell%2.mpg").arg(standard).arg(cell);
         if (!makeCell(path, standard, cell * kPicturesPerCell, cell == 0 ? lead : 0))
             return false;
-        if (subtitlePicture >= 0 && !addCellSubtitle(path, fps, subtitlePicture, work))
+        if (subtitlePicture >= 0 && !addCellSubtitle(path, standard, subtitlePicture, work))
             return false;
         xml += QStringLiteral("<vob file=\"%1\"/>").arg(path.toHtmlEscaped());
     }
