@@ -64,18 +64,55 @@ bool makeCell(const QString &path, const QString &standard, int first, double le
     return ok;
 }
 
+// Adds to the cell's file one subtitle shown from its picture-th picture; spumux times it from the
+// file's first picture.
+bool addCellSubtitle(const QString &path, const QString &standard, int picture,
+                     const QString &work)
+{
+    const double fps = standard == QLatin1String("PAL") ? 25.0 : 30000.0 / 1001;
+    bool ok = false;
+    const QString box = work + QStringLiteral("/cellbox.png");
+    runTool(ffmpegProgram(),
+            {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=white:s=320x60",
+             "-frames:v", "1", "-pix_fmt", "rgb24", box},
+            &ok);
+    QFile description(work + QStringLiteral("/cellspu.xml"));
+    if (!ok || !description.open(QIODevice::WriteOnly) ||
+        description.write(QStringLiteral("<subpictures format=\"%1\"><stream><spu start=\"%2\" "
+                                         "end=\"%3\" image=\"%4\" xoffset=\"200\" "
+                                         "yoffset=\"380\" force=\"yes\"/></stream></subpictures>")
+                              .arg(standard)
+                              .arg(picture / fps, 0, 'f', 4)
+                              .arg((picture + kSubtitlePictures) / fps, 0, 'f', 4)
+                              .arg(box.toHtmlEscaped())
+                              .toUtf8()) < 0)
+        return false;
+    description.close();
+    const QString muxed = path + QStringLiteral(".sub");
+    QProcess spumux;
+    spumux.setStandardInputFile(path);
+    spumux.setStandardOutputFile(muxed);
+    spumux.setStandardErrorFile(QProcess::nullDevice());
+    spumux.start(QStringLiteral("spumux"), {QStringLiteral("-s0"), description.fileName()});
+    return spumux.waitForFinished(60000) && spumux.exitCode() == 0 && QFile::remove(path) &&
+           QFile::rename(muxed, path);
+}
+
 } // namespace
 
 // A title of cells; the first one's sound starts lead seconds ahead of its pictures.
 bool authorCells(const QString &folder, const QString &standard, int cells, double lead,
-                 const QString &work)
+                 const QString &work, int subtitlePicture)
 {
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\"><vmgm/><titleset><titles>"
-                                 "<video format=\"%2\" aspect=\"4:3\"/><audio lang=\"en\"/><pgc>")
-                      .arg(folder.toHtmlEscaped(), standard.toLower());
+                                 "<video format=\"%2\" aspect=\"4:3\"/><audio lang=\"en\"/>%3<pgc>")
+                      .arg(folder.toHtmlEscaped(), standard.toLower(),
+                           subtitlePicture >= 0 ? "<subpicture lang=\"en\"/>" : "");
     for (int cell = 0; cell < cells; ++cell) {
         const QString path = work + QStringLiteral("/%1-cell%2.mpg").arg(standard).arg(cell);
         if (!makeCell(path, standard, cell * kPicturesPerCell, cell == 0 ? lead : 0))
+            return false;
+        if (subtitlePicture >= 0 && !addCellSubtitle(path, standard, subtitlePicture, work))
             return false;
         xml += QStringLiteral("<vob file=\"%1\"/>").arg(path.toHtmlEscaped());
     }

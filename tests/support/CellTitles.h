@@ -17,9 +17,13 @@ constexpr double kOverhang = 0.012; // seconds of sound past each cell's picture
 
 // Authors a DVD folder of one title of cells in a standard ("NTSC" or "PAL"), one chapter each;
 // the first cell's sound starts about lead seconds ahead of its pictures (as the encoder places
-// them). The cells' files stay in work as "<standard>-cell<N>.mpg".
+// them). The cells' files stay in work as "<standard>-cell<N>.mpg". With a subtitlePicture, each
+// cell carries one subtitle (a white box) shown from that picture of the cell for
+// kSubtitlePictures pictures.
 bool authorCells(const QString &folder, const QString &standard, int cells, double lead,
-                 const QString &work);
+                 const QString &work, int subtitlePicture = -1);
+
+constexpr int kSubtitlePictures = 4;
 
 // When each picture number first shows in a video file, in seconds.
 std::map<int, double> pictureTimes(const QString &video);
