@@ -8,14 +8,13 @@
 #include "ConverterProcess.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WaitFor.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -101,10 +100,7 @@ class DirectStartTest final : public QObject
         engine.setAutoDeinterlace(false);
         engine.addFile(source);
         engine.start();
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!engine.hasEnded() && elapsed.elapsed() < kRunTimeoutMs)
-            QThread::msleep(5);
+        waitFor([&engine] { return engine.hasEnded(); }, kRunTimeoutMs);
         const QList<ConvertJob> jobs = engine.jobs();
         return jobs.isEmpty() ? QByteArray() : readFile(jobs.first().outputPath);
     }

@@ -4,13 +4,12 @@
 #include "ConvertEng.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WaitFor.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -89,10 +88,7 @@ private slots:
         engine.setAutoDeinterlace(false);
         engine.addFile(source);
         engine.start();
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!engine.hasEnded() && elapsed.elapsed() < kRunTimeoutMs)
-            QThread::msleep(5);
+        waitFor([&engine] { return engine.hasEnded(); }, kRunTimeoutMs);
 
         const ConvertJob job = engine.jobs().first();
         QCOMPARE(job.outcome, JobOutcome::Failed);
@@ -120,14 +116,10 @@ private slots:
         engine.setAutoDeinterlace(false);
         engine.addFile(source);
         engine.start();
-        QElapsedTimer elapsed;
-        elapsed.start();
         ConvertJob job;
-        while (!(engine.getCurrentJob(job) && job.percent > 0) && elapsed.elapsed() < kRunTimeoutMs)
-            QThread::msleep(5);
+        waitFor([&] { return engine.getCurrentJob(job) && job.percent > 0; }, kRunTimeoutMs);
         QVERIFY(QDir(outputs).removeRecursively());
-        while (!engine.hasEnded() && elapsed.elapsed() < kRunTimeoutMs)
-            QThread::msleep(5);
+        waitFor([&engine] { return engine.hasEnded(); }, kRunTimeoutMs);
 
         QCOMPARE(engine.jobs().first().outcome, JobOutcome::Failed);
         QCOMPARE(engine.jobs().first().error,

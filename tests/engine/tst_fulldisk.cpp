@@ -5,14 +5,13 @@
 #include "ConvertEng.h"
 #include "DvdFixture.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -76,10 +75,7 @@ private slots:
         engine.setAutoDeinterlace(false);
         engine.addFile(source);
         engine.start();
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!engine.hasEnded() && elapsed.elapsed() < kRunTimeoutMs)
-            QThread::msleep(10);
+        waitFor([&engine] { return engine.hasEnded(); }, kRunTimeoutMs);
 
         const ConvertJob job = engine.jobs().first();
         QCOMPARE(job.outcome, JobOutcome::Failed);
