@@ -4,6 +4,7 @@
 // skipped and reported.
 
 #include "ConvertEng.h"
+#include "TitleConversion.h"
 #include "ConverterProcess.h"
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
@@ -59,7 +60,7 @@ void useDamagedSectors(ConvertEng &engine, uint32_t first, uint32_t last, int de
 {
     engine.setSectorSources([=](const QString &source, int titleSet,
                                 QString *error) -> std::unique_ptr<SectorSource> {
-        std::unique_ptr<SectorSource> disc = ConvertEng::openDiscSectors(source, titleSet, error);
+        std::unique_ptr<SectorSource> disc = openDiscSectors(source, titleSet, error);
         if (!disc)
             return nullptr;
         return std::make_unique<DamagedSectors>(std::move(disc), first, last, delayMs);
