@@ -16,7 +16,6 @@ ConvertEng::ConvertEng() : m_converterPath(makeConverterPath())
 
 ConvertEng::~ConvertEng()
 {
-    // Owners destroy an engine only once its runner has set the final state, so this join is short.
     if (m_hThread.joinable())
         m_hThread.join();
     clearJobs();

@@ -38,7 +38,7 @@ public:
     using SectorSourceFactory = ::SectorSourceFactory;
 
     ConvertEng();
-    // Owners destroy an engine only once its runner has ended, so this waits briefly.
+    // Waits for the runner's end: an owner that goes while it works asks it to stop first.
     ~ConvertEng();
     ConvertEng(const ConvertEng &) = delete;
     ConvertEng &operator=(const ConvertEng &) = delete;

@@ -65,15 +65,11 @@ void ConvertEng::runJobs()
             record->damageStart = -1;
             m_current = i;
         }
-        JobContext job{JobRecord(m_hLock, *record, m_progressCap),
-                       m_settings,
-                       converter,
-                       m_stopRequested,
-                       m_state,
-                       m_activityLog.get(),
-                       [this](const QByteArray &line) { parseStatusLine(line); },
-                       [this](const QString &path) { return mayReplace(path); },
-                       m_outputsMade};
+        JobContext job(JobRecord(m_hLock, *record, m_progressCap), m_settings, converter,
+                       m_stopRequested, m_state, m_outputsMade);
+        job.log = m_activityLog.get();
+        job.readStatusLine = [this](const QByteArray &line) { parseStatusLine(line); };
+        job.mayReplace = [this](const QString &path) { return mayReplace(path); };
         setProgress(i, 0);
         job.logActivity(QStringLiteral("Job %1: %2 -> %3").arg(i + 1).arg(source, output));
         if (output == source) {

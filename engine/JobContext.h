@@ -112,6 +112,14 @@ struct OutputExpectation
 // What the steps of one job share, from its start to its file placed; runner thread only.
 struct JobContext
 {
+    JobContext(JobRecord jobRecord, const RunSettings &runSettings, EngineConverter &runs,
+               const std::atomic<bool> &stop, const std::atomic<EngineState> &runState,
+               const QSet<QString> &madeBefore)
+        : record(jobRecord), settings(runSettings), converter(runs), stopRequested(stop),
+          state(runState), outputsMade(madeBefore)
+    {
+    }
+
     JobRecord record;
     const RunSettings &settings;
     EngineConverter &converter;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 class QLabel;
@@ -61,7 +64,8 @@ private:
     // Asks the user, on the GUI thread, whether an existing output may be replaced.
     bool askToReplace(const QString &question);
     bool runnerWorks() const;
-    void waitForRunner();
+    // Answers the question the runner waits on, if any, "keep", and every later one too.
+    void closeQuestions();
 
     void showRunFigures(const ConvertJob *job);
 
@@ -74,5 +78,7 @@ private:
     // The job last seen running: the figures stay on it while the runner is between jobs or
     // winding up after the last one.
     std::optional<ConvertJob> m_lastJob;
+    std::mutex m_questionLock; // guards m_closing and m_openAnswer
     bool m_closing = false;
+    std::shared_ptr<std::promise<bool>> m_openAnswer; // the question the runner waits on
 };
