@@ -25,6 +25,11 @@ class CConvertDlg : public PollingDialog
 {
     Q_OBJECT
 
+    // Before m_engine, whose end waits for the runner: the runner's questions use them till then.
+    std::mutex m_questionLock; // guards m_closing and m_openAnswer
+    bool m_closing = false;
+    std::shared_ptr<std::promise<bool>> m_openAnswer; // the question the runner waits on
+
 public:
     explicit CConvertDlg(QWidget *parent = nullptr);
     ~CConvertDlg() override;
@@ -78,7 +83,4 @@ private:
     // The job last seen running: the figures stay on it while the runner is between jobs or
     // winding up after the last one.
     std::optional<ConvertJob> m_lastJob;
-    std::mutex m_questionLock; // guards m_closing and m_openAnswer
-    bool m_closing = false;
-    std::shared_ptr<std::promise<bool>> m_openAnswer; // the question the runner waits on
 };
