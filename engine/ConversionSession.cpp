@@ -105,8 +105,8 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
     return true;
 }
 
-QList<ConversionSession::PlannedJob>
-ConversionSession::planJobs(const QList<int> &entries, const QString &extension) const
+QList<ConversionSession::PlannedJob> ConversionSession::planJobs(const QList<int> &entries,
+                                                                 const QString &extension) const
 {
     QList<PlannedJob> jobs;
     QSet<QString> files;

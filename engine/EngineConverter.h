@@ -32,8 +32,7 @@ public:
     // request, unless a check runs it.
     QByteArray probe(const QString &source);
     // Runs check to its end despite a stop request: the run it checks stopped already.
-    template <typename Check>
-    auto unstopped(Check &&check)
+    template <typename Check> auto unstopped(Check &&check)
     {
         m_checking = true;
         auto result = check();
@@ -47,9 +46,8 @@ public:
     }
 
 private:
-    bool runConverter(const QStringList &arguments, bool probe, QByteArray *output,
-                      ProcessEnd *end, const QString &temporaryOutput,
-                      const std::function<QByteArray()> &feed);
+    bool runConverter(const QStringList &arguments, bool probe, QByteArray *output, ProcessEnd *end,
+                      const QString &temporaryOutput, const std::function<QByteArray()> &feed);
 
     QString m_program;
     ActivityLog *m_log;

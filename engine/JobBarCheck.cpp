@@ -40,9 +40,10 @@ std::optional<PictureArea> checkTitleBars(JobContext &job, SectorSource &sectors
     TitleStream stream(sectors, title.title, title.choices.angle);
     stream.setStopFlag(&job.stopRequested);
     const qint64 total = stream.reader().totalSectors();
-    return runBarCheck(job, sampledFeed(
-        [&stream, total](double share) { stream.startAt(qint64(double(total) * share)); },
-        [&stream] { return stream.next(); }));
+    return runBarCheck(
+        job, sampledFeed(
+                 [&stream, total](double share) { stream.startAt(qint64(double(total) * share)); },
+                 [&stream] { return stream.next(); }));
 }
 
 std::optional<PictureArea> checkFileBars(JobContext &job, const QString &source)
@@ -52,11 +53,12 @@ std::optional<PictureArea> checkFileBars(JobContext &job, const QString &source)
         return std::nullopt;
     // A title file is a run of whole sectors, each starting with a pack.
     const qint64 sectors = file.size() / kSectorBytes;
-    return runBarCheck(job, sampledFeed(
-        [&file, sectors](double share) {
-            file.seek(qint64(double(sectors) * share) * kSectorBytes);
-        },
-        [&file] { return file.read(DvdTitleReader::kChunkSectors * kSectorBytes); }));
+    return runBarCheck(
+        job, sampledFeed(
+                 [&file, sectors](double share) {
+                     file.seek(qint64(double(sectors) * share) * kSectorBytes);
+                 },
+                 [&file] { return file.read(DvdTitleReader::kChunkSectors * kSectorBytes); }));
 }
 
 void setCropDecision(JobContext &job, const PictureArea &area)

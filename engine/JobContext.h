@@ -22,8 +22,8 @@ class EngineConverter;
 class SubtitleRecognizer;
 
 // Opens the sectors of a title set of a DVD source; null, with the reason, when it cannot.
-using SectorSourceFactory =
-    std::function<std::unique_ptr<SectorSource>(const QString &source, int titleSet, QString *error)>;
+using SectorSourceFactory = std::function<std::unique_ptr<SectorSource>(
+    const QString &source, int titleSet, QString *error)>;
 
 // A DVD title as a job converts it.
 struct TitleJob
@@ -56,8 +56,7 @@ public:
     {
     }
 
-    template <typename Change>
-    void change(Change &&change)
+    template <typename Change> void change(Change &&change)
     {
         std::lock_guard lock(m_lock);
         change(m_job);

@@ -79,8 +79,7 @@ JobOutcome finishConversion(JobContext &job, const QStringList &arguments,
     return JobOutcome::Failed;
 }
 
-bool rewriteMade(JobContext &job, const QString &output, const QStringList &words,
-                 ProcessEnd *end)
+bool rewriteMade(JobContext &job, const QString &output, const QStringList &words, ProcessEnd *end)
 {
     OutputFile copy(output);
     if (!copy.isOpen())

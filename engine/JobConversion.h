@@ -19,8 +19,7 @@ JobOutcome finishConversion(JobContext &job, const QStringList &arguments,
                             const std::function<QByteArray()> &feed);
 // Runs a copy of job.made with the words (its input and output added), which then takes its
 // place; false when the copy failed, with the converter's end in end.
-bool rewriteMade(JobContext &job, const QString &output, const QStringList &words,
-                 ProcessEnd *end);
+bool rewriteMade(JobContext &job, const QString &output, const QStringList &words, ProcessEnd *end);
 // The words of a run over a title, with status lines often enough to place damaged pictures,
 // writing output.
 QStringList titleRunArguments(const QStringList &words, const QString &output);

@@ -33,8 +33,7 @@ QString numberedPath(const QString &output, int number)
     return stem + QStringLiteral(" (%1)").arg(number) + ext;
 }
 
-QString freeNumberedPath(const QString &output, const QSet<QString> &own,
-                         const QSet<QString> &made)
+QString freeNumberedPath(const QString &output, const QSet<QString> &own, const QSet<QString> &made)
 {
     for (int number = 2;; ++number) {
         const QString numbered = numberedPath(output, number);

@@ -49,8 +49,7 @@ JobOutcome finishTitle(JobContext &job, const TitleJob &title, const QString &ou
     if (outcome == JobOutcome::Stopped)
         clipChapters(job, output, timed.chapterStarts);
     const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
-    if (title.choices.subtitles == SubtitleMode::Keep && !title.title.subtitles.isEmpty() &&
-        made) {
+    if (title.choices.subtitles == SubtitleMode::Keep && !title.title.subtitles.isEmpty() && made) {
         const QString cause =
             writeSubtitleLook(job.made->path(), subtitleTrackLook(title.title, area));
         if (!cause.isEmpty())

@@ -5,9 +5,9 @@
 // Usage: bench_outputcheck [repetitions]   (default 3; the figures are printed, not judged)
 
 #include "ConvertEng.h"
+#include "DvdFixture.h"
 #include "EngineConverter.h"
 #include "JobOutputCheck.h"
-#include "DvdFixture.h"
 #include "OutputCheck.h"
 #include "PresetCatalogue.h"
 #include "ProcessFigures.h"

@@ -2,9 +2,9 @@
 // file through the converter's own description of it.
 
 #include "ConvertEng.h"
+#include "DvdFixture.h"
 #include "EngineConverter.h"
 #include "JobOutputCheck.h"
-#include "DvdFixture.h"
 #include "Mp4Facts.h"
 #include "OutputCheck.h"
 #include "TestEnvironment.h"

@@ -168,8 +168,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("a name given, its folder left out")
             << "../elsewhere/Main feature.mp4" << true << "/out/Main feature.mp4";
-        QTest::newRow("a name given without the extension") << "Main feature" << false
-                                                            << "/out/Main feature.mp4";
+        QTest::newRow("a name given without the extension")
+            << "Main feature" << false << "/out/Main feature.mp4";
         QTest::newRow("a DVD title") << "" << true << "/out/FILM - Title 03.mp4";
         QTest::newRow("a title file") << "" << false << "/out/VTS_01_1.mp4";
     }
