@@ -78,39 +78,30 @@ QByteArray SubtitleEnds::addEnds(const QByteArray &packs)
 
 bool SubtitleEnds::completes(const unsigned char *pack, int *subStream, int64_t *stop)
 {
-    if (!isPackHeader(pack))
-        return false;
     bool completed = false;
-    int at = kPackHeaderSize + (pack[13] & 0x07);
-    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
-        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
-        const int payload = at + 9 + pack[at + 8];
-        if (end > kPackSize)
-            break;
-        if (pack[at + 3] == 0xbd && (pack[at + 6] >> 6) == 2 && payload < end &&
-            isSubtitleStream(pack[payload])) {
-            const int stream = pack[payload];
-            const QByteArray data(reinterpret_cast<const char *>(pack + payload + 1),
-                                  end - payload - 1);
-            if ((pack[at + 7] & 0x80) && at + 14 <= end)
-                m_gathering[stream] = {data, readTimestamp(pack + at + 9)};
-            else if (m_gathering.count(stream))
-                m_gathering[stream].bytes += data;
-            const auto found = m_gathering.find(stream);
-            if (found != m_gathering.end() && found->second.bytes.size() >= 4 &&
-                found->second.bytes.size() >= bigEndian(reinterpret_cast<const unsigned char *>(
-                                                            found->second.bytes.constData()),
-                                                        2)) {
-                const int delay = stopDelay(found->second.bytes);
-                if (delay > 0) {
-                    *subStream = stream;
-                    *stop = found->second.pts + int64_t(delay) * kTicksPerDelay;
-                    completed = true;
-                }
-                m_gathering.erase(found);
+    forEachPesPacket(pack, [&](int at, int end) {
+        const int payload = at + packetPayload(pack + at);
+        if (pack[at + 3] != 0xbd || !isMpeg2Packet(pack + at) || payload >= end ||
+            !isSubtitleStream(pack[payload]))
+            return;
+        const int stream = pack[payload];
+        const QByteArray data(reinterpret_cast<const char *>(pack + payload + 1), end - payload - 1);
+        if (packetHasPts(pack + at, end - at))
+            m_gathering[stream] = {data, readTimestamp(pack + at + 9)};
+        else if (m_gathering.count(stream))
+            m_gathering[stream].bytes += data;
+        const auto found = m_gathering.find(stream);
+        if (found != m_gathering.end() && found->second.bytes.size() >= 4 &&
+            found->second.bytes.size() >=
+                bigEndian(reinterpret_cast<const unsigned char *>(found->second.bytes.constData()), 2)) {
+            const int delay = stopDelay(found->second.bytes);
+            if (delay > 0) {
+                *subStream = stream;
+                *stop = found->second.pts + int64_t(delay) * kTicksPerDelay;
+                completed = true;
             }
+            m_gathering.erase(found);
         }
-        at = end;
-    }
+    });
     return completed;
 }

@@ -24,16 +24,8 @@ QList<SubpictureUnit> SubpictureGatherer::gather(const QByteArray &packs)
     const auto *bytes = reinterpret_cast<const unsigned char *>(packs.constData());
     for (qsizetype at = 0; at + kPackSize <= packs.size(); at += kPackSize) {
         const unsigned char *pack = bytes + at;
-        if (!isPackHeader(pack))
-            continue;
-        int packet = kPackHeaderSize + (pack[13] & 0x07);
-        while (packet + 9 <= kPackSize && bigEndian(pack + packet, 3) == 0x000001) {
-            const int end = packet + 6 + int(bigEndian(pack + packet + 4, 2));
-            if (end > kPackSize)
-                break;
-            readPacket(pack + packet, end - packet, units);
-            packet = end;
-        }
+        forEachPesPacket(pack,
+                         [&](int packet, int end) { readPacket(pack + packet, end - packet, units); });
     }
     return units;
 }
@@ -42,11 +34,10 @@ void SubpictureGatherer::readPacket(const unsigned char *packet, int size,
                                     QList<SubpictureUnit> &units)
 {
     const int streamId = packet[3];
-    const bool mpeg2 = (packet[6] >> 6) == 2;
-    if (!mpeg2 || 9 > size)
+    if (!isMpeg2Packet(packet))
         return;
-    const int payload = 9 + packet[8];
-    const bool hasPts = (packet[7] & 0x80) && 14 <= size;
+    const int payload = packetPayload(packet);
+    const bool hasPts = packetHasPts(packet, size);
     if (payload >= size)
         return;
     int stream = streamId;
