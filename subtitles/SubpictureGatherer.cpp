@@ -6,11 +6,6 @@
 
 namespace {
 
-bool isSubpictureStream(int subStream)
-{
-    return subStream >= 0x20 && subStream <= 0x3f;
-}
-
 bool isVideoOrMpegAudio(int streamId)
 {
     return (streamId & 0xf0) == 0xe0 || (streamId & 0xe0) == 0xc0;
@@ -45,23 +40,8 @@ void SubpictureGatherer::readPacket(const unsigned char *packet, int size,
         stream = 0x100 | packet[payload]; // private stream 1: its substream number
     if (hasPts && (isVideoOrMpegAudio(streamId) || (stream >= 0x180 && stream <= 0x1af)))
         m_firstPts.try_emplace(stream, readTimestamp(packet + 9));
-    if (streamId != 0xbd || !isSubpictureStream(packet[payload]))
-        return;
-
-    const int subStream = packet[payload];
-    const QByteArray data(reinterpret_cast<const char *>(packet + payload + 1), size - payload - 1);
-    if (hasPts)
-        m_gathering[subStream] = {subStream, readTimestamp(packet + 9), data};
-    else if (const auto found = m_gathering.find(subStream); found != m_gathering.end())
-        found->second.bytes += data;
-    const auto found = m_gathering.find(subStream);
-    if (found == m_gathering.end() || found->second.bytes.size() < 2)
-        return;
-    const auto *unit = reinterpret_cast<const unsigned char *>(found->second.bytes.constData());
-    if (found->second.bytes.size() >= qsizetype(bigEndian(unit, 2))) {
-        units.append(found->second);
-        m_gathering.erase(found);
-    }
+    if (std::optional<SubpictureUnit> unit = m_units.add(packet, size))
+        units.append(std::move(*unit));
 }
 
 int64_t SubpictureGatherer::streamStart() const
