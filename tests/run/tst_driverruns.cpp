@@ -1,10 +1,10 @@
 // What a run does with its outputs, through the run driver as every front end runs it, with the
 // fake converter: no window needed to see it.
 
+#include "EngineRunToEnd.h"
 #include "RunDriver.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +12,6 @@
 #include <QTest>
 
 namespace {
-
-constexpr int kRunMs = 120000;
 
 // How the source ended, and why where it could not go.
 class SourceEnds final : public RunEvents
@@ -27,13 +25,6 @@ public:
     SourceEnd ended = SourceEnd::Failed;
     QString why;
 };
-
-RunStop runToEnd(ConvertEng &engine, SourceRun &)
-{
-    if (engine.start())
-        waitFor([&engine] { return engine.hasEnded(); }, kRunMs);
-    return RunStop::None;
-}
 
 } // namespace
 
