@@ -3,7 +3,6 @@
 
 #include "ConvertEng.h"
 
-#include "ActivityLog.h"
 #include "EngineConverter.h"
 #include "EngineLog.h"
 #include "FileMoves.h"
