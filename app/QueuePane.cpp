@@ -22,10 +22,10 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
                                        QStringLiteral("Preset"), QStringLiteral("Output folder"),
                                        QStringLiteral("State")});
     QHeaderView *header = m_list->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
+    // The paths take what the short columns leave; each cell's tooltip has its whole text.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kColumnSource, QHeaderView::Stretch);
     header->setSectionResizeMode(kColumnOutputFolder, QHeaderView::Stretch);
-    header->setSectionResizeMode(kColumnState, QHeaderView::ResizeToContents);
     m_list->verticalHeader()->hide();
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -137,6 +137,7 @@ void QueuePane::showFigures(const QueueRunner::Figures &figures)
         m_progress->setValue(0);
         return;
     }
+    m_progress->setValue(int(figures.fraction * 1000));
     if (figures.paused) {
         m_figures->setText(QStringLiteral("Paused before title %1 of %2: Continue converts it")
                                .arg(figures.title)
@@ -154,7 +155,6 @@ void QueuePane::showFigures(const QueueRunner::Figures &figures)
     if (m_paused)
         text += QStringLiteral("    Pausing after this title");
     m_figures->setText(text);
-    m_progress->setValue(int(figures.fraction * 1000));
 }
 
 void QueuePane::showMessage(const QString &message)
