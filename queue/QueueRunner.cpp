@@ -210,7 +210,9 @@ void QueueRunner::convertEntries()
         m_changed.notify_all();
         lock.unlock();
 
-        convert(*run);
+        // An entry removed while it waited, read ahead, is not converted.
+        if (m_queue.entry(run->id()))
+            convert(*run);
 
         lock.lock();
         m_converting = false;

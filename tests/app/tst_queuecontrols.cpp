@@ -261,6 +261,30 @@ private slots:
         dlg.close();
     }
 
+    // The entry behind the one converting is read ahead; removed meanwhile, it does not convert.
+    void anEntryRemovedWhileTheOneBeforeItConvertsIsNotConverted()
+    {
+        const QString out = outputFolder(QStringLiteral("removed"));
+        MessageBoxAnswerer answerer;
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        QVERIFY(queue(dlg, image(QStringLiteral("KEPT"), m_pair), out));
+        QVERIFY(queue(dlg, image(QStringLiteral("REMOVED"), m_short), out));
+        dlg.OnConvert();
+        QTRY_COMPARE_WITH_TIMEOUT(states(dlg).value(0),
+                                  QStringLiteral("KEPT: Converting title 1 of 1"), 60000);
+        QueuePane *pane = dlg.m_queue->pane();
+        pane->m_list->setCurrentCell(1, 0);
+        QTRY_VERIFY(pane->m_btnRemove->isEnabled());
+        pane->m_btnRemove->click();
+        QCOMPARE(states(dlg), QStringList{"KEPT: Converting title 1 of 1"});
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 120000);
+        QCOMPARE(states(dlg), QStringList{"KEPT: Done"});
+        QCOMPARE(filesIn(out), QStringList{"KEPT - Title 01.mp4"});
+        QCOMPARE(answerer.texts(), QStringList());
+        dlg.close();
+    }
+
     // Closing the window while the queue converts asks first: No keeps it converting, Yes stops
     // the title under way as Stop does and closes, the queue left to be taken up again.
     void closingWhileTheQueueConvertsAsksFirst()
