@@ -28,11 +28,11 @@ class QueueControlsTest final : public QObject
 
     QTemporaryDir m_work;
     QString m_short; // a DVD folder of one 3-second title
-    QString m_long;  // one title that converts for long enough to be stopped under way
-    QString m_pair;  // a title that converts for a while, then a short one
-    QString m_three; // a short title, a longer one and a short one
+    // A main title that converts for long enough to be stopped or paused under way on a busy
+    // machine, then a short one.
+    QString m_pair;
+    QString m_three; // a short title, a long one and a short one
     static constexpr int kLongSeconds = 60;
-    static constexpr int kPairSeconds = 20;
 
     QString image(const QString &label, const QString &folder)
     {
@@ -113,13 +113,11 @@ private slots:
     {
         m_short = m_work.filePath(QStringLiteral("short"));
         QVERIFY(authorDvdFolder(m_short, {3}, m_work.filePath(QStringLiteral("shortwork"))));
-        m_long = m_work.filePath(QStringLiteral("long"));
-        QVERIFY(authorDvdFolder(m_long, {kLongSeconds}, m_work.filePath(QStringLiteral("lw"))));
         m_pair = m_work.filePath(QStringLiteral("pair"));
-        QVERIFY(authorDvdFolder(m_pair, {kPairSeconds, 3}, m_work.filePath(QStringLiteral("pw"))));
+        QVERIFY(authorDvdFolder(m_pair, {kLongSeconds, 3}, m_work.filePath(QStringLiteral("pw"))));
         m_three = m_work.filePath(QStringLiteral("three"));
         QVERIFY(
-            authorDvdFolder(m_three, {3, kPairSeconds, 3}, m_work.filePath(QStringLiteral("tw"))));
+            authorDvdFolder(m_three, {3, kLongSeconds, 3}, m_work.filePath(QStringLiteral("tw"))));
     }
 
     void init()
@@ -137,7 +135,7 @@ private slots:
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         COrvexDVDRipperDlg dlg;
         dlg.show();
-        QVERIFY(queue(dlg, image(QStringLiteral("STOPPED"), m_long), out));
+        QVERIFY(queue(dlg, image(QStringLiteral("STOPPED"), m_pair), out));
         QVERIFY(queue(dlg, image(QStringLiteral("BEHIND"), m_short), out));
         QueuePane *pane = dlg.m_queue->pane();
         QVERIFY(!pane->m_btnStop->isEnabled());
@@ -204,7 +202,7 @@ private slots:
         QVERIFY(figures(dlg).startsWith(QStringLiteral("Paused before title 2 of 2")));
         QCOMPARE(filesIn(out), QStringList{"PAUSED - Title 01.mp4"});
         QVERIFY(std::abs(probeMedia(QDir(out).filePath("PAUSED - Title 01.mp4")).duration -
-                         kPairSeconds) < 1);
+                         kLongSeconds) < 1);
 
         // Stopped while held: nothing was under way, so nothing is left but the entry's state.
         pane->m_btnStop->click();
@@ -295,7 +293,7 @@ private slots:
             MessageBoxAnswerer answerer({QMessageBox::No, QMessageBox::Yes});
             COrvexDVDRipperDlg dlg;
             dlg.show();
-            QVERIFY(queue(dlg, image(QStringLiteral("CLOSED"), m_long), out));
+            QVERIFY(queue(dlg, image(QStringLiteral("CLOSED"), m_pair), out));
             dlg.OnConvert();
             QVERIFY(convertingUnderWay(dlg));
 
