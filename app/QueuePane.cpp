@@ -37,7 +37,6 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     m_btnClearFinished = new QPushButton(QStringLiteral("Clear Finished"), this);
     m_btnClearFinished->setToolTip(QStringLiteral("Removes the entries that are done or failed"));
     m_btnPause = new QPushButton(QStringLiteral("Pause"), this);
-    m_btnPause->setToolTip(QStringLiteral("Holds the queue once the title under way is converted"));
     m_btnStop = new QPushButton(QStringLiteral("Stop"), this);
     m_btnStop->setToolTip(
         QStringLiteral("Stops the title under way, keeping what it converted as a partial file"));
@@ -202,6 +201,9 @@ void QueuePane::updateButtons()
     m_btnClearFinished->setEnabled(std::any_of(m_entries.begin(), m_entries.end(),
                                                [](const QueueEntry &e) { return e.isFinished(); }));
     m_btnPause->setText(m_paused ? QStringLiteral("Continue") : QStringLiteral("Pause"));
+    m_btnPause->setToolTip(m_paused ? QStringLiteral("Goes on with the next title")
+                                    : QStringLiteral("Holds the queue once the title under way is "
+                                                     "converted"));
     m_btnPause->setEnabled(m_running);
     m_btnStop->setEnabled(m_running);
 }
