@@ -200,7 +200,7 @@ void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 void COrvexDVDRipperDlg::closeEvent(QCloseEvent *event)
 {
     // A load or a conversion works on an engine whose runner must end first.
-    if (m_lifetime->isBusy()) {
+    if (m_lifetime->isBusy() || !m_queue->mayClose(m_lifetime->isEnding())) {
         event->ignore();
         return;
     }
