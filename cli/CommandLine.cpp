@@ -80,6 +80,21 @@ const Command kCommands[] = {
      "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
      runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
+    {"watch", "watch --folder DIR... [--again] [convert options] [--json]",
+     "Runs until stopped, converting each DVD that appears in a watched folder: an ISO\n"
+     "image (.iso) or a DVD folder copied into it is converted once it has stopped\n"
+     "growing (its files unchanged for a few seconds), then left where it is and\n"
+     "remembered, so that it is never converted twice.\n"
+     "  --folder DIR    a folder to watch; repeat it for several\n"
+     "  --again         convert a second copy of a disc converted already (same\n"
+     "                  fingerprint); without it, the copy is skipped with a line\n"
+     "Every option of convert applies to each title (--title, --preset, --audio,\n"
+     "--subtitles, -o, ...), but for --files, --copy-first and --eject; existing files are\n"
+     "kept unless --overwrite (nobody is there to ask). SIGTERM or Ctrl+C ends the watch\n"
+     "within seconds: the title under way is kept as a partial file, and the watch's\n"
+     "journal takes the rest up when it starts again, as after a crash. Exit status: 130\n"
+     "once ended by a signal, 2 on bad arguments.",
+     runWatch},
 };
 
 void printHelp(QTextStream &out)

@@ -345,7 +345,7 @@ int runConvert(const QStringList &arguments, Console &console)
         return convertWith(options, console, {});
     // Standard output holds the events alone; what the console says goes to standard error.
     Console messages{console.err, console.err};
-    JsonEvents json(console.out);
+    JsonEvents json(jsonLines(console.out));
     json.commandStarted(QStringLiteral("convert"));
     const int status = convertWith(options, messages, {&json});
     json.commandEnded(status);

@@ -14,6 +14,23 @@ double milliseconds(double seconds)
     return std::round(seconds * 1000) / 1000;
 }
 
+QString endKeyOf(SourceEnd end)
+{
+    switch (end) {
+    case SourceEnd::Done:
+        break;
+    case SourceEnd::TitlesFailed:
+        return QStringLiteral("titles-failed");
+    case SourceEnd::Failed:
+        return QStringLiteral("failed");
+    case SourceEnd::NothingLeft:
+        return QStringLiteral("nothing-left");
+    case SourceEnd::Stopped:
+        return QStringLiteral("stopped");
+    }
+    return QStringLiteral("done");
+}
+
 } // namespace
 
 QString outcomeKey(JobOutcome outcome)
@@ -76,5 +93,18 @@ QJsonObject titleEndedEvent(int sourceNumber, const RunJournal &run, const Journ
         if (!job->error.isEmpty())
             event.insert(QStringLiteral("error"), job->error);
     }
+    return event;
+}
+
+QJsonObject sourceEndedEvent(int sourceNumber, const RunJournal &run, SourceEnd end,
+                             const QString &cause)
+{
+    QJsonObject event = sourceEvent(QStringLiteral("sourceEnded"), sourceNumber);
+    event.insert(QStringLiteral("path"), run.sourcePath);
+    event.insert(QStringLiteral("label"), run.label);
+    event.insert(QStringLiteral("outputFolder"), run.outputFolder);
+    event.insert(QStringLiteral("end"), endKeyOf(end));
+    if (!cause.isEmpty())
+        event.insert(QStringLiteral("cause"), cause);
     return event;
 }

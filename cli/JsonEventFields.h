@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConvertJob.h"
+#include "RunEvents.h"
 #include "RunRequest.h"
 
 #include <QJsonObject>
@@ -24,3 +25,8 @@ QJsonObject titleEvent(const QString &name, int sourceNumber, const JournalEntry
 QJsonObject titleEndedEvent(int sourceNumber, const RunJournal &run, const JournalEntry &entry,
                             JobOutcome outcome, const QString &output,
                             const std::optional<ConvertJob> &job);
+
+// A source's end ("done", "titles-failed", "failed", "nothing-left", "stopped") with its path,
+// label and output folder, and the cause of a failure.
+QJsonObject sourceEndedEvent(int sourceNumber, const RunJournal &run, SourceEnd end,
+                             const QString &cause);

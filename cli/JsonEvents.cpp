@@ -20,26 +20,9 @@ QString stepKey(SourceStep step)
     return step == SourceStep::Reading ? QStringLiteral("reading") : QStringLiteral("converting");
 }
 
-QString endKey(SourceEnd end)
-{
-    switch (end) {
-    case SourceEnd::Done:
-        break;
-    case SourceEnd::TitlesFailed:
-        return QStringLiteral("titles-failed");
-    case SourceEnd::Failed:
-        return QStringLiteral("failed");
-    case SourceEnd::NothingLeft:
-        return QStringLiteral("nothing-left");
-    case SourceEnd::Stopped:
-        return QStringLiteral("stopped");
-    }
-    return QStringLiteral("done");
-}
-
 } // namespace
 
-JsonEvents::JsonEvents(QTextStream &out) : m_out(out)
+JsonEvents::JsonEvents(Sink sink) : m_sink(std::move(sink))
 {
     m_progressTimer.setInterval(kProgressMs);
     QObject::connect(&m_progressTimer, &QTimer::timeout, [this] { pollEngine(); });
@@ -203,10 +186,7 @@ void JsonEvents::sourceEnded(int source, SourceEnd end, const QString &cause)
     QJsonObject event;
     {
         std::lock_guard lock(m_lock);
-        event = sourceEvent(QStringLiteral("sourceEnded"), numberOf(source));
-        event.insert(QStringLiteral("end"), endKey(end));
-        if (!cause.isEmpty())
-            event.insert(QStringLiteral("cause"), cause);
+        event = sourceEndedEvent(numberOf(source), m_request.sources.at(source).run, end, cause);
     }
     write(event);
 }
@@ -214,6 +194,13 @@ void JsonEvents::sourceEnded(int source, SourceEnd end, const QString &cause)
 void JsonEvents::write(const QJsonObject &event)
 {
     std::lock_guard lock(m_writing);
-    m_out << QJsonDocument(event).toJson(QJsonDocument::Compact) << '\n';
-    m_out.flush();
+    m_sink(event);
+}
+
+JsonEvents::Sink jsonLines(QTextStream &out)
+{
+    return [&out](const QJsonObject &event) {
+        out << QJsonDocument(event).toJson(QJsonDocument::Compact) << '\n';
+        out.flush();
+    };
 }

@@ -9,16 +9,20 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <functional>
 #include <mutex>
 
-// A run's events as JSON for scripts and other front ends, one object a line on out and nothing
-// else there: the run started, each source read, each title started, its progress at most once a
-// second, each title ended, each source ended, the run ended with its exit status. Sources are
-// numbered from 1 across all the runs it follows, as a watch makes one run after another.
+// A run's events as JSON objects for scripts, other front ends and the watch's hooks: the run
+// started, each source read, each title started, its progress at most once a second, each title
+// ended, each source ended, the run ended with its exit status. Sources are numbered from 1
+// across all the runs it follows, as a watch makes one run after another. Each event goes to the
+// sink, one at a time, on the thread that told it.
 class JsonEvents final : public RunFollower
 {
 public:
-    explicit JsonEvents(QTextStream &out);
+    using Sink = std::function<void(const QJsonObject &event)>;
+
+    explicit JsonEvents(Sink sink);
 
     // The first and the last line of a command's run.
     void commandStarted(const QString &command);
@@ -44,9 +48,9 @@ private:
     void pollEngine();
     void writeProgress(const TitleRef &title, SourceStep step, int percent, double speed);
 
-    QTextStream &m_out;
+    Sink m_sink;
     std::mutex m_lock;    // events come from the front end's, the reading and the runner thread
-    std::mutex m_writing; // one whole line at a time
+    std::mutex m_writing; // one event at a time
     RunRequest m_request;
     int m_firstNumber = 1;
     QSet<int> m_sourcesRead;
@@ -58,3 +62,6 @@ private:
     TitleRef m_progressTitle{-1, -1};
     int m_progressPercent = -1;
 };
+
+// The sink that prints each event on out as one line of compact JSON.
+JsonEvents::Sink jsonLines(QTextStream &out);

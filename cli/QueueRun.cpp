@@ -214,8 +214,10 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
         console.err.flush();
     }
     if (stop == RunStop::BySignal) {
-        console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the "
-                       "titles not yet done.\n";
+        // A watch says how it takes its journal up itself.
+        if (!journal.everyStopCutsShort)
+            console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the "
+                           "titles not yet done.\n";
         console.err.flush();
         return kExitStopped;
     }

@@ -182,7 +182,7 @@ int runResume(const QStringList &arguments, Console &console)
         return resumeWith(options, console, {});
     // Standard output holds the events alone; what the console says goes to standard error.
     Console messages{console.err, console.err};
-    JsonEvents json(console.out);
+    JsonEvents json(jsonLines(console.out));
     json.commandStarted(QStringLiteral("resume"));
     const int status = resumeWith(options, messages, {&json});
     json.commandEnded(status);

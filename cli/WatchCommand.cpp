@@ -1,0 +1,155 @@
+#include "CommandLine.h"
+
+#include "CommandWords.h"
+#include "ConvertOptions.h"
+#include "JsonEvents.h"
+#include "TerminalOutput.h"
+#include "Watch.h"
+#include "WatchHooks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <mutex>
+
+#include <unistd.h>
+
+namespace {
+
+struct WatchOptions
+{
+    QStringList folders;
+    bool again = false;
+    QStringList onTitleDone; // the hooks' words
+    QStringList onDiscDone;
+    ConvertOptions convert;
+};
+
+// The watch's own options that take a value, with what the value is.
+const QHash<QString, QString> kWatchValueOptions = {
+    {QStringLiteral("--folder"), QStringLiteral("a folder")},
+    {QStringLiteral("--on-title-done"), QStringLiteral("a command")},
+    {QStringLiteral("--on-disc-done"), QStringLiteral("a command")},
+};
+
+// Takes in the value of one of the watch's options; returns the reason it is wrong, "" when it
+// is fine.
+QString takeWatchValue(const QString &option, const QString &value, WatchOptions &options)
+{
+    if (option == QLatin1String("--folder")) {
+        const QFileInfo folder(value);
+        if (!folder.isDir())
+            return QStringLiteral("watch: \"%1\" is not a folder").arg(value);
+        options.folders << QDir::cleanPath(folder.absoluteFilePath());
+        return QString();
+    }
+    QString error;
+    QStringList &words =
+        option == QLatin1String("--on-title-done") ? options.onTitleDone : options.onDiscDone;
+    if (!splitCommandWords(value, &words, &error))
+        return QStringLiteral("watch: %1: %2").arg(option, error);
+    return QString();
+}
+
+// Takes the watch's own options; the others are convert's. Returns the reason they are wrong,
+// "" when they are fine.
+QString parseWatchArguments(const QStringList &arguments, WatchOptions &options)
+{
+    QStringList convertArguments;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (kWatchValueOptions.contains(option)) {
+            const bool inline_ = option.size() < argument.size();
+            if (!inline_ && i + 1 >= arguments.size())
+                return QStringLiteral("watch: %1 needs %2").arg(option, kWatchValueOptions[option]);
+            const QString wrong = takeWatchValue(
+                option, inline_ ? argument.mid(option.size() + 1) : arguments.at(++i), options);
+            if (!wrong.isEmpty())
+                return wrong;
+        } else if (argument == QLatin1String("--again")) {
+            options.again = true;
+        } else {
+            convertArguments << argument;
+        }
+    }
+    QString wrong = parseConvertArguments(convertArguments, options.convert, false);
+    // convert's reasons name it; here they are the watch's.
+    if (wrong.startsWith(QLatin1String("convert:")))
+        return wrong.replace(0, int(qstrlen("convert")), QStringLiteral("watch"));
+    if (!wrong.isEmpty())
+        return wrong;
+    const ConvertOptions &convert = options.convert;
+    if (!convert.sources.isEmpty())
+        return QStringLiteral("watch: unexpected argument \"%1\": the watch finds its sources "
+                              "in the folders of --folder")
+            .arg(convert.sources.first());
+    if (convert.files || convert.copyFirst || convert.eject)
+        return QStringLiteral("watch: --files, --copy-first and --eject are for convert");
+    if (options.folders.isEmpty())
+        return QStringLiteral("watch: name a folder to watch with --folder DIR");
+    return QString();
+}
+
+// Writes the hooks' reports on standard error from the hooks' thread: a stream of their own,
+// a whole line at a time.
+class HookReport
+{
+public:
+    HookReport() : m_device(STDERR_FILENO), m_err(&m_device) {}
+
+    void say(const QString &line)
+    {
+        std::lock_guard lock(m_lock);
+        m_err << "orvex-dvd2mp4: " << line << "\n";
+        m_err.flush();
+    }
+
+private:
+    std::mutex m_lock;
+    TerminalOutput m_device;
+    QTextStream m_err;
+};
+
+int watchWith(const WatchOptions &options, Console &console, const JsonEvents::Sink &jsonOut)
+{
+    WatchSetup setup;
+    setup.folders = options.folders;
+    setup.convert = options.convert;
+    setup.convert.outputFolder =
+        QDir::cleanPath(QFileInfo(options.convert.outputFolder).absoluteFilePath());
+    setup.again = options.again;
+    const int status = commonEntry(setup.convert, console, &setup.common);
+    if (status != kExitOk)
+        return status;
+    HookReport report;
+    HookRunner runner([&report](const QString &line) { report.say(line); });
+    WatchHooks hooks(options.onTitleDone, options.onDiscDone, runner);
+    JsonEvents events([&](const QJsonObject &event) {
+        if (jsonOut)
+            jsonOut(event);
+        hooks.take(event);
+    });
+    if (jsonOut)
+        events.commandStarted(QStringLiteral("watch"));
+    const int watched = Watch(setup, console, {&events}).run();
+    if (jsonOut)
+        events.commandEnded(watched);
+    return watched;
+}
+
+} // namespace
+
+int runWatch(const QStringList &arguments, Console &console)
+{
+    WatchOptions options;
+    const QString wrong = parseWatchArguments(arguments, options);
+    if (!wrong.isEmpty())
+        return console.fail(kExitBadArguments, wrong);
+    if (!options.convert.json)
+        return watchWith(options, console, {});
+    // Standard output holds the events alone; what the console says goes to standard error.
+    Console messages{console.err, console.err};
+    return watchWith(options, messages, jsonLines(console.out));
+}
