@@ -80,7 +80,9 @@ const Command kCommands[] = {
      "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
      runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
-    {"watch", "watch --folder DIR... [--again] [convert options] [--json]",
+    {"watch",
+     "watch --folder DIR... [--again] [--on-title-done CMD] [--on-disc-done CMD]\n"
+     "          [convert options] [--json] [--config]",
      "Runs until stopped, converting each DVD that appears in a watched folder: an ISO\n"
      "image (.iso) or a DVD folder copied into it is converted once it has stopped\n"
      "growing (its files unchanged for a few seconds), then left where it is and\n"
@@ -88,12 +90,22 @@ const Command kCommands[] = {
      "  --folder DIR    a folder to watch; repeat it for several\n"
      "  --again         convert a second copy of a disc converted already (same\n"
      "                  fingerprint); without it, the copy is skipped with a line\n"
-     "Every option of convert applies to each title (--title, --preset, --audio,\n"
-     "--subtitles, -o, ...), but for --files, --copy-first and --eject; existing files are\n"
-     "kept unless --overwrite (nobody is there to ask). SIGTERM or Ctrl+C ends the watch\n"
-     "within seconds: the title under way is kept as a partial file, and the watch's\n"
-     "journal takes the rest up when it starts again, as after a crash. Exit status: 130\n"
-     "once ended by a signal, 2 on bad arguments.",
+     "  --on-title-done CMD  run CMD as each title ends, --on-disc-done CMD as each disc\n"
+     "                  ends: split into words as a shell would, run without a shell,\n"
+     "                  the event as JSON on its standard input and ORVEX_OUTPUT,\n"
+     "                  ORVEX_OUTCOME, ORVEX_LABEL, ORVEX_TITLE, ORVEX_SECONDS in its\n"
+     "                  environment; one that fails or runs past a minute (it is then\n"
+     "                  killed) is said on standard error, and the watch goes on\n"
+     "  --config        take options from watch.conf in the settings folder\n"
+     "                  (~/.config/Local AppWizard-Generated Applications/), one a line:\n"
+     "                  the option, a blank, its value as it stands (no quotes needed)\n"
+     "  --overwrite     replace existing output files; without it they are kept, since\n"
+     "                  nobody is there to ask\n"
+     "Every other option of convert applies to each source (its titles, preset, audio,\n"
+     "subtitles, output folder, ...), but for those of title files, copies and ejecting.\n"
+     "SIGTERM or Ctrl+C ends the watch within seconds: the title under way is kept as a\n"
+     "partial file, and the watch's journal takes the rest up when it starts again, as\n"
+     "after a crash. Exit status: 130 once ended by a signal, 2 on bad arguments.",
      runWatch},
 };
 

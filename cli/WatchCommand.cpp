@@ -8,8 +8,10 @@
 #include "WatchHooks.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSettings>
 
 #include <mutex>
 
@@ -52,6 +54,52 @@ QString takeWatchValue(const QString &option, const QString &value, WatchOptions
     return QString();
 }
 
+// The watch's options for a service: a file in the settings folder, one option a line ("--folder
+// /srv/incoming", the value after the first blank, as it stands), blank lines and lines that
+// begin with # left out.
+QString watchConfPath()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("Local AppWizard-Generated Applications"),
+                             QStringLiteral("watch"));
+    return QFileInfo(settings.fileName()).absolutePath() + QStringLiteral("/watch.conf");
+}
+
+// The arguments that watch.conf holds; false with the reason when it cannot be read.
+bool readWatchConf(QStringList *arguments, QString *error)
+{
+    QFile file(watchConfPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("watch: --config reads \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        return false;
+    }
+    for (const QString &text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = text.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        if (blank < 0)
+            *arguments << line;
+        else
+            *arguments << line.left(blank) << line.mid(blank + 1).trimmed();
+    }
+    return true;
+}
+
+// The arguments with --config replaced by what watch.conf holds; false with the reason when it
+// cannot be read.
+bool expandConfig(const QStringList &arguments, QStringList *expanded, QString *error)
+{
+    for (const QString &argument : arguments) {
+        if (argument != QLatin1String("--config"))
+            *expanded << argument;
+        else if (!readWatchConf(expanded, error))
+            return false;
+    }
+    return true;
+}
+
 // Takes the watch's own options; the others are convert's. Returns the reason they are wrong,
 // "" when they are fine.
 QString parseWatchArguments(const QStringList &arguments, WatchOptions &options)
@@ -70,6 +118,7 @@ QString parseWatchArguments(const QStringList &arguments, WatchOptions &options)
                 return wrong;
         } else if (argument == QLatin1String("--again")) {
             options.again = true;
+
         } else {
             convertArguments << argument;
         }
@@ -144,7 +193,11 @@ int watchWith(const WatchOptions &options, Console &console, const JsonEvents::S
 int runWatch(const QStringList &arguments, Console &console)
 {
     WatchOptions options;
-    const QString wrong = parseWatchArguments(arguments, options);
+    QStringList expanded;
+    QString wrong;
+    if (!expandConfig(arguments, &expanded, &wrong))
+        return console.fail(kExitBadArguments, wrong);
+    wrong = parseWatchArguments(expanded, options);
     if (!wrong.isEmpty())
         return console.fail(kExitBadArguments, wrong);
     if (!options.convert.json)

@@ -88,6 +88,24 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    // --config takes the options from watch.conf in the settings folder, one a line, the value
+    // as it stands after the first blank.
+    void takesOptionsFromWatchConf()
+    {
+        const QString conf = environment.configHome() +
+                             QStringLiteral("/Local AppWizard-Generated Applications/watch.conf");
+        QFile::remove(conf);
+        ToolRun run = runTool({QStringLiteral("watch"), QStringLiteral("--config")});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("--config reads \"") + conf), qPrintable(run.err));
+        writeFile(conf, "# where discs come in\n\n--folder /no such/folder\n");
+        run = runTool({QStringLiteral("watch"), QStringLiteral("--config")});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("\"/no such/folder\" is not a folder")),
+                 qPrintable(run.err));
+        QFile::remove(conf);
+    }
+
     // An image is converted only once it is whole; a second copy of the same disc is skipped.
     void convertsAnImageOnceCopiedAndSkipsASecondCopy()
     {
