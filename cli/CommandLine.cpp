@@ -81,12 +81,17 @@ const Command kCommands[] = {
      runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
     {"watch",
-     "watch --folder DIR... [--again] [--on-title-done CMD] [--on-disc-done CMD]\n"
-     "          [convert options] [--json] [--config]",
-     "Runs until stopped, converting each DVD that appears in a watched folder: an ISO\n"
-     "image (.iso) or a DVD folder copied into it is converted once it has stopped\n"
-     "growing (its files unchanged for a few seconds), then left where it is and\n"
-     "remembered, so that it is never converted twice.\n"
+     "watch [--drive DEV]... [--folder DIR]... [--again] [--on-title-done CMD]\n"
+     "          [--on-disc-done CMD] [convert options] [--json] [--config]",
+     "Runs until stopped, converting each DVD that appears: a disc inserted into a watched\n"
+     "drive is read into copies, ejected and converted (one that cannot be read is ejected\n"
+     "and said); an ISO image (.iso) or a DVD folder copied into a watched folder is\n"
+     "converted once it has stopped growing (its files unchanged for a few seconds), then\n"
+     "left where it is. Each is remembered, so that it is never converted twice.\n"
+     "  --drive DEV     a drive to watch (/dev/sr0); repeat it for several; without\n"
+     "                  --drive and --folder, every optical drive. Inserts are told by\n"
+     "                  UDisks2 where the system bus has it, else each drive is asked\n"
+     "                  every 2 s\n"
      "  --folder DIR    a folder to watch; repeat it for several\n"
      "  --again         convert a second copy of a disc converted already (same\n"
      "                  fingerprint); without it, the copy is skipped with a line\n"

@@ -1,7 +1,10 @@
 #include "Watch.h"
 
 #include "ConversionQueue.h"
+#include "DiscArrivals.h"
+#include "DiscEjector.h"
 #include "QueueRun.h"
+#include "RunFollower.h"
 #include "SignalWatcher.h"
 
 #include <QCoreApplication>
@@ -20,12 +23,30 @@ QString watchJournalPath()
     return RunJournalFile::folder() + QStringLiteral("/watch.json");
 }
 
+// Whether the run's disc was ejected once its titles were read.
+class EjectSeen final : public RunFollower
+{
+public:
+    void sourceRead(int, bool ejected, const QString &) override { m_ejected |= ejected; }
+    bool ejected() const { return m_ejected; }
+
+private:
+    bool m_ejected = false;
+};
+
 } // namespace
 
-Watch::Watch(const WatchSetup &setup, Console &console, const QList<RunFollower *> &followers)
+Watch::Watch(const WatchSetup &setup, Console &console, const QList<RunFollower *> &followers,
+             DiscArrivals *arrivals, DiscEjector *ejector)
     : m_setup(setup), m_console(console), m_followers(followers),
-      m_folders(setup.folders, kStableMs), m_journal(watchJournalPath())
+      m_folders(setup.folders, kStableMs), m_journal(watchJournalPath()), m_arrivals(arrivals),
+      m_ejector(ejector)
 {
+    if (m_arrivals)
+        QObject::connect(m_arrivals, &DiscArrivals::discInserted, [this](const QString &device) {
+            if (m_setup.drives.contains(device) && !m_inserted.contains(device))
+                m_inserted << device;
+        });
 }
 
 int Watch::run()
@@ -34,9 +55,15 @@ int Watch::run()
     SignalWatcher signalWatcher;
     m_signals = &signalWatcher;
     m_signalsAtStart = SignalWatcher::deliveredCount();
-    m_console.err << "Watching " << m_setup.folders.size()
-                  << (m_setup.folders.size() == 1 ? " folder" : " folders")
-                  << " for ISO images and DVD folders, converting into "
+    QStringList watched;
+    if (!m_setup.folders.isEmpty())
+        watched << QStringLiteral("%1 for ISO images and DVD folders")
+                       .arg(m_setup.folders.size() == 1
+                                ? QStringLiteral("1 folder")
+                                : QStringLiteral("%1 folders").arg(m_setup.folders.size()));
+    if (!m_setup.drives.isEmpty())
+        watched << QStringLiteral("%1 for discs").arg(m_setup.drives.join(QStringLiteral(", ")));
+    m_console.err << "Watching " << watched.join(QStringLiteral(" and ")) << ", converting into "
                   << QDir::toNativeSeparators(m_setup.convert.outputFolder)
                   << ". SIGTERM or Ctrl+C ends the watch.\n";
     m_console.err.flush();
@@ -46,6 +73,10 @@ int Watch::run()
         QStringList arrived;
         if (!waitForSources(&arrived))
             return kExitStopped;
+        while (!m_inserted.isEmpty()) {
+            if (!convertDisc(m_inserted.takeFirst()))
+                return kExitStopped;
+        }
         for (const QString &path : std::as_const(arrived)) {
             if (!convertSource(path))
                 return kExitStopped;
@@ -73,7 +104,7 @@ bool Watch::takeUpJournal()
         queue.add(entry);
     ConsoleJournal journal{std::nullopt, interrupted.file, true};
     journal.everyStopCutsShort = true;
-    if (!convertOnWatch(queue, journal))
+    if (!convertOnWatch(queue, journal, nullptr, m_followers))
         return false;
     for (const QueueEntry &entry : std::as_const(interrupted.entries))
         remember(entry.run.sourcePath, entry.run);
@@ -88,11 +119,16 @@ bool Watch::waitForSources(QStringList *arrived)
     look.setSingleShot(true);
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
         *arrived = m_folders.look();
-        if (!arrived->isEmpty())
+        if (!arrived->isEmpty() || !m_inserted.isEmpty())
             loop.quit();
         else
             look.start(m_folders.nextLookMs());
     });
+    if (m_arrivals)
+        QObject::connect(m_arrivals, &DiscArrivals::discInserted, &loop, [&loop, this] {
+            if (!m_inserted.isEmpty())
+                loop.quit();
+        });
     QObject::connect(&m_folders.notifier(), &QFileSystemWatcher::directoryChanged, &loop,
                      [&look] { look.start(0); });
     look.start(0);
@@ -138,10 +174,57 @@ bool Watch::convertSource(const QString &path)
     queue.add(entry);
     ConsoleJournal journal{std::nullopt, m_journal};
     journal.everyStopCutsShort = true;
-    if (!convertOnWatch(queue, journal))
+    if (!convertOnWatch(queue, journal, nullptr, m_followers))
         return false;
     remember(path, plan);
     return true;
+}
+
+bool Watch::convertDisc(const QString &device)
+{
+    RunJournal plan;
+    if (planSource(device, m_setup.convert, m_setup.common, m_console, &plan) != kExitOk) {
+        eject(device, QStringLiteral("its disc could not be read"));
+        return true;
+    }
+    if (const WatchMemory::Source *first = m_memory.convertedDisc(plan.fingerprint);
+        first && !m_setup.again) {
+        m_console.err << "Skipped the disc in " << device << ": \"" << plan.label
+                      << "\" was converted already from " << QDir::toNativeSeparators(first->path)
+                      << " (--again converts a second copy).\n";
+        eject(device, QString());
+        return true;
+    }
+    plan.overwrite = m_setup.convert.overwrite ? OverwritePolicy::Replace : OverwritePolicy::Keep;
+    m_console.err << "Reading the disc in " << device << " (" << plan.label << ").\n";
+    m_console.err.flush();
+    ConversionQueue queue;
+    QueueEntry entry;
+    entry.run = plan;
+    entry.copyFirst = true;
+    queue.add(entry);
+    ConsoleJournal journal{std::nullopt, m_journal};
+    journal.everyStopCutsShort = true;
+    EjectSeen ejected;
+    const bool goOn =
+        convertOnWatch(queue, journal, m_ejector, m_followers + QList<RunFollower *>{&ejected});
+    if (!ejected.ejected())
+        eject(device, QStringLiteral("its titles could not be read"));
+    if (goOn)
+        remember(device, plan);
+    return goOn;
+}
+
+void Watch::eject(const QString &device, const QString &why)
+{
+    QString error;
+    const bool ejected = m_ejector && m_ejector->eject(device, &error);
+    if (!why.isEmpty())
+        m_console.err << "orvex-dvd2mp4: the disc in " << device << ": " << why
+                      << (ejected ? "; it was ejected" : "") << ". The watch goes on.\n";
+    if (!ejected && !error.isEmpty())
+        m_console.err << "orvex-dvd2mp4: " << error << "\n";
+    m_console.err.flush();
 }
 
 bool Watch::stopRequested() const
@@ -149,14 +232,15 @@ bool Watch::stopRequested() const
     return SignalWatcher::deliveredCount() != m_signalsAtStart;
 }
 
-bool Watch::convertOnWatch(ConversionQueue &queue, const ConsoleJournal &journal)
+bool Watch::convertOnWatch(ConversionQueue &queue, const ConsoleJournal &journal,
+                           DiscEjector *ejector, const QList<RunFollower *> &followers)
 {
     // A signal that came while the source was read ends the watch before its conversion.
     QCoreApplication::processEvents();
     if (stopRequested())
         return false;
     const bool stopped =
-        convertOnConsole(queue, journal, nullptr, m_console, m_followers) == kExitStopped;
+        convertOnConsole(queue, journal, ejector, m_console, followers) == kExitStopped;
     if (stopped)
         m_console.err << "The watch ends; it takes up the rest when it starts again.\n";
     else if (stopRequested())

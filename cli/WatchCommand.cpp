@@ -2,10 +2,16 @@
 
 #include "CommandWords.h"
 #include "ConvertOptions.h"
+#include "DiscEjector.h"
+#include "DriveStatusArrivals.h"
 #include "JsonEvents.h"
+#include "OpticalDrives.h"
 #include "TerminalOutput.h"
+#include "UDisksDiscArrivals.h"
 #include "Watch.h"
 #include "WatchHooks.h"
+
+#include <QDBusConnectionInterface>
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +28,7 @@ namespace {
 struct WatchOptions
 {
     QStringList folders;
+    QStringList drives;
     bool again = false;
     QStringList onTitleDone; // the hooks' words
     QStringList onDiscDone;
@@ -31,6 +38,7 @@ struct WatchOptions
 // The watch's own options that take a value, with what the value is.
 const QHash<QString, QString> kWatchValueOptions = {
     {QStringLiteral("--folder"), QStringLiteral("a folder")},
+    {QStringLiteral("--drive"), QStringLiteral("a drive's device node")},
     {QStringLiteral("--on-title-done"), QStringLiteral("a command")},
     {QStringLiteral("--on-disc-done"), QStringLiteral("a command")},
 };
@@ -44,6 +52,12 @@ QString takeWatchValue(const QString &option, const QString &value, WatchOptions
         if (!folder.isDir())
             return QStringLiteral("watch: \"%1\" is not a folder").arg(value);
         options.folders << QDir::cleanPath(folder.absoluteFilePath());
+        return QString();
+    }
+    if (option == QLatin1String("--drive")) {
+        if (!QFileInfo::exists(value))
+            return QStringLiteral("watch: there is no drive \"%1\"").arg(value);
+        options.drives << value;
         return QString();
     }
     QString error;
@@ -132,12 +146,16 @@ QString parseWatchArguments(const QStringList &arguments, WatchOptions &options)
     const ConvertOptions &convert = options.convert;
     if (!convert.sources.isEmpty())
         return QStringLiteral("watch: unexpected argument \"%1\": the watch finds its sources "
-                              "in the folders of --folder")
+                              "in the folders of --folder and the drives of --drive")
             .arg(convert.sources.first());
     if (convert.files || convert.copyFirst || convert.eject)
         return QStringLiteral("watch: --files, --copy-first and --eject are for convert");
-    if (options.folders.isEmpty())
-        return QStringLiteral("watch: name a folder to watch with --folder DIR");
+    // Without a folder or a drive, every optical drive.
+    if (options.folders.isEmpty() && options.drives.isEmpty())
+        options.drives = OpticalDriveDevices();
+    if (options.folders.isEmpty() && options.drives.isEmpty())
+        return QStringLiteral("watch: this machine has no optical drive: name a folder to watch "
+                              "with --folder DIR");
     return QString();
 }
 
@@ -161,10 +179,26 @@ private:
     QTextStream m_err;
 };
 
+// Inserted discs as UDisks2 tells of them where the system bus has it; else each drive asked in
+// turn, as in a container or on a server without a desktop.
+std::unique_ptr<DiscArrivals> discArrivals(const QStringList &drives)
+{
+    if (drives.isEmpty())
+        return nullptr;
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    const QString udisks = QStringLiteral("org.freedesktop.UDisks2");
+    if (bus.isConnected() && bus.interface() &&
+        (bus.interface()->isServiceRegistered(udisks) ||
+         bus.interface()->activatableServiceNames().value().contains(udisks)))
+        return std::make_unique<UDisksDiscArrivals>(bus);
+    return std::make_unique<DriveStatusArrivals>(drives);
+}
+
 int watchWith(const WatchOptions &options, Console &console, const JsonEvents::Sink &jsonOut)
 {
     WatchSetup setup;
     setup.folders = options.folders;
+    setup.drives = options.drives;
     setup.convert = options.convert;
     setup.convert.outputFolder =
         QDir::cleanPath(QFileInfo(options.convert.outputFolder).absoluteFilePath());
@@ -182,7 +216,9 @@ int watchWith(const WatchOptions &options, Console &console, const JsonEvents::S
     });
     if (jsonOut)
         events.commandStarted(QStringLiteral("watch"));
-    const int watched = Watch(setup, console, {&events}).run();
+    const std::unique_ptr<DiscArrivals> arrivals = discArrivals(setup.drives);
+    DriveEjector ejector;
+    const int watched = Watch(setup, console, {&events}, arrivals.get(), &ejector).run();
     if (jsonOut)
         events.commandEnded(watched);
     return watched;

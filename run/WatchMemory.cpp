@@ -77,7 +77,12 @@ bool WatchMemory::remember(const Source &source, QString *error)
     if (const Source *first = convertedDisc(source.fingerprint);
         first && first->path != source.path)
         kept.fingerprint.clear();
-    m_sources.removeIf([&](const Source &known) { return known.path == source.path; });
+    // A file replaced at its path is the path's new source; a drive (no signature) holds one disc
+    // after another, each remembered.
+    m_sources.removeIf([&](const Source &known) {
+        return known.path == source.path &&
+               (!source.signature.isEmpty() || known.fingerprint == kept.fingerprint);
+    });
     m_sources << kept;
 
     QJsonArray sources;

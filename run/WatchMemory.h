@@ -26,8 +26,8 @@ public:
     bool knows(const QString &path, const QString &signature) const;
     // The source a disc of this fingerprint was converted from; none when it was not.
     const Source *convertedDisc(const QString &fingerprint) const;
-    // Remembers the source (a later look at the same path replaces it) and writes the memory;
-    // false with the cause when it cannot be written.
+    // Remembers the source (a later look at the same file or folder replaces it; a drive's discs
+    // are each kept) and writes the memory; false with the cause when it cannot be written.
     bool remember(const Source &source, QString *error);
 
     QString path() const { return m_path; }

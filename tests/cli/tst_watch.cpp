@@ -67,7 +67,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no folder") << QStringList{} << "name a folder to watch";
+        QTest::newRow("no drive") << QStringList{"--drive", "/nonexistent/sr9"}
+                                  << "there is no drive \"/nonexistent/sr9\"";
         QTest::newRow("missing folder")
             << QStringList{"--folder", "/nonexistent"} << "\"/nonexistent\" is not a folder";
         QTest::newRow("a source") << QStringList{"--folder", ".", "x.iso"}
