@@ -43,10 +43,11 @@ Watch::Watch(const WatchSetup &setup, Console &console, const QList<RunFollower 
       m_ejector(ejector)
 {
     if (m_arrivals)
-        QObject::connect(m_arrivals, &DiscArrivals::discInserted, [this](const QString &device) {
-            if (m_setup.drives.contains(device) && !m_inserted.contains(device))
-                m_inserted << device;
-        });
+        QObject::connect(m_arrivals, &DiscArrivals::discInserted, &m_context,
+                         [this](const QString &device) {
+                             if (m_setup.drives.contains(device) && !m_inserted.contains(device))
+                                 m_inserted << device;
+                         });
 }
 
 int Watch::run()
@@ -148,7 +149,7 @@ bool Watch::convertSource(const QString &path)
         remember(path, RunJournal());
         return true;
     }
-    const WatchMemory::Source *first = m_memory.convertedDisc(plan.fingerprint);
+    const WatchMemory::Source *first = m_memory.convertedDisc(plan.fingerprint, plan.label);
     // A source taken up from the journal is remembered by the path its disc was read at.
     if (first && (first->path == path || first->path.startsWith(path + QLatin1Char('/')))) {
         remember(path, plan);
@@ -187,7 +188,7 @@ bool Watch::convertDisc(const QString &device)
         eject(device, QStringLiteral("its disc could not be read"));
         return true;
     }
-    if (const WatchMemory::Source *first = m_memory.convertedDisc(plan.fingerprint);
+    if (const WatchMemory::Source *first = m_memory.convertedDisc(plan.fingerprint, plan.label);
         first && !m_setup.again) {
         m_console.err << "Skipped the disc in " << device << ": \"" << plan.label
                       << "\" was converted already from " << QDir::toNativeSeparators(first->path)

@@ -8,6 +8,7 @@
 #include "WatchedFolders.h"
 
 #include <QList>
+#include <QObject>
 #include <QStringList>
 
 class DiscArrivals;
@@ -69,6 +70,7 @@ private:
     DiscArrivals *m_arrivals;
     DiscEjector *m_ejector;
     QStringList m_inserted;             // discs told and not yet taken
+    QObject m_context;                  // ends the connection to the arrivals with the watch
     SignalWatcher *m_signals = nullptr; // the watch's own, while it runs
     int m_signalsAtStart = 0;
 };

@@ -58,12 +58,13 @@ bool WatchMemory::knows(const QString &path, const QString &signature) const
     });
 }
 
-const WatchMemory::Source *WatchMemory::convertedDisc(const QString &fingerprint) const
+const WatchMemory::Source *WatchMemory::convertedDisc(const QString &fingerprint,
+                                                      const QString &label) const
 {
     if (fingerprint.isEmpty())
         return nullptr;
     for (const Source &source : m_sources) {
-        if (source.fingerprint == fingerprint)
+        if (source.fingerprint == fingerprint && source.label == label)
             return &source;
     }
     return nullptr;
@@ -74,7 +75,7 @@ bool WatchMemory::remember(const Source &source, QString *error)
     // A second copy keeps the first one's fingerprint as the disc's own: the new path is
     // remembered without it, so that the first stays the one named.
     Source kept = source;
-    if (const Source *first = convertedDisc(source.fingerprint);
+    if (const Source *first = convertedDisc(source.fingerprint, source.label);
         first && first->path != source.path)
         kept.fingerprint.clear();
     // A file replaced at its path is the path's new source; a drive (no signature) holds one disc

@@ -24,8 +24,9 @@ public:
     explicit WatchMemory(const QString &path);
 
     bool knows(const QString &path, const QString &signature) const;
-    // The source a disc of this fingerprint was converted from; none when it was not.
-    const Source *convertedDisc(const QString &fingerprint) const;
+    // The source a disc of this fingerprint and label was converted from (both, as a run knows
+    // its disc again); none when it was not.
+    const Source *convertedDisc(const QString &fingerprint, const QString &label) const;
     // Remembers the source (a later look at the same file or folder replaces it; a drive's discs
     // are each kept) and writes the memory; false with the cause when it cannot be written.
     bool remember(const Source &source, QString *error);

@@ -3,9 +3,14 @@
 #include "DiscEjector.h"
 #include "DriveStatusArrivals.h"
 #include "DvdFixture.h"
+#include "FakeUDisks.h"
+#include "PrivateBus.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "UDisksDiscArrivals.h"
 #include "Watch.h"
+
+#include <QDBusMetaType>
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -109,6 +114,55 @@ private slots:
         // The copy went once its title was converted.
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(film).fileName()});
+    }
+
+    // UDisks2 on the system bus tells of the insert.
+    void aDiscToldByUDisksIsConverted()
+    {
+        qDBusRegisterMetaType<UDisksInterfaces>();
+        qDBusRegisterMetaType<UDisksManagedObjects>();
+        PrivateBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        const QString disc = makeOneTitleImage(m_work.path(), QStringLiteral("UDISKS_DISC"), 2);
+        QVERIFY(!disc.isEmpty());
+        FakeUDisks udisks(QDBusConnection::connectToBus(address, QStringLiteral("udisks")));
+        udisks.addDrive(QStringLiteral("A"), dvdDrive(), QStringLiteral("sr0"), disc);
+        QDBusConnection service = udisks.bus();
+        QVERIFY(service.registerVirtualObject(QStringLiteral("/org/freedesktop/UDisks2"), &udisks));
+        QVERIFY(service.registerService(kUDisksService));
+        UDisksDiscArrivals arrivals(
+            QDBusConnection::connectToBus(address, QStringLiteral("watch")));
+
+        const QString out = m_work.filePath(QStringLiteral("udisks-films"));
+        const QString film = out + QStringLiteral("/UDISKS_DISC - Title 01.mp4");
+        WatchSetup setup;
+        setup.drives = {disc};
+        setup.convert.outputFolder = out;
+        QString said;
+        QTextStream err(&said);
+        QString printed;
+        QTextStream out_(&printed);
+        Console console{out_, err};
+        QCOMPARE(commonEntry(setup.convert, console, &setup.common), kExitOk);
+        RecordingEjector ejector;
+        Watch watch(setup, console, {}, &arrivals, &ejector);
+        bool inserted = false;
+        const int status = watchUntil(watch, [&] {
+            // Once the watch knows the drives, the disc goes in.
+            if (!inserted && udisks.listed() >= 1) {
+                inserted = true;
+                udisks.insert(QStringLiteral("A"), QStringLiteral("optical_dvd"));
+            }
+            err.flush();
+            return QFileInfo::exists(film) || said.contains(QStringLiteral("Skipped"));
+        });
+        err.flush();
+        QCOMPARE(status, kExitStopped);
+        QCOMPARE(ejector.ejected, QStringList{disc});
+        QVERIFY2(said.contains(QStringLiteral("Reading the disc in ") + disc), qPrintable(said));
+        QVERIFY(qAbs(formatDuration(probeJson(film)) - 2) < 0.5);
+        QDBusConnection::disconnectFromBus(QStringLiteral("udisks"));
     }
 
     // Without UDisks2, each drive is asked in turn: a disc in its drive at the start is not told,

@@ -45,6 +45,7 @@ expected=$(sort <<EOT
 ./usr/share/man/man1/orvex-dvd2mp4.1.gz
 ./usr/share/bash-completion/completions/orvex-dvd2mp4
 ./usr/share/doc/orvex-dvd-to-mp4/copyright
+./usr/lib/systemd/user/orvex-dvd2mp4-watch.service
 EOT
 )
 if [ "$actual" != "$expected" ]; then
