@@ -27,10 +27,6 @@ MpvOptions previewMpvOptions()
         // A DVD title shorter than the look at a stream's start would be read past its end, into
         // the title the disc plays next, whose length and shape the player would then report.
         {"demuxer-lavf-analyzeduration", "1"},
-        // A DVD's pictures need no decoder thread per core; each title shown starts its decoder
-        // anew, and so many threads leave their buffers spread over as many heaps, which keep
-        // their pages: memory would grow with every title previewed.
-        {"vd-lavc-threads", "2"},
     };
     options +=
         hasNoDisplay() ? MpvOptions{{"ao", "null"}} : MpvOptions{{"audio-fallback-to-null", "yes"}};
