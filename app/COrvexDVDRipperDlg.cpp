@@ -8,7 +8,6 @@
 #include "CTitleList.h"
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
-#include "DvdFolderFiles.h"
 #include "FolderFields.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"
@@ -310,13 +309,8 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
 
 void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
 {
-    // A folder's title file plays directly; an image or a disc through libmpv's DVD reader.
-    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
-    const DvdFileSpan cell = firstCellSpan(disc, title);
-    if (cell.path.isEmpty())
-        m_pPlayer->setDvdTitle(disc.source, title.number);
-    else
-        m_pPlayer->setFileRange(cell.path, cell.offset, cell.offset + cell.length);
+    // libmpv's DVD reader plays the whole title, cell after cell, from a folder as from an image.
+    m_pPlayer->setDvdTitle(m_sourceViews->m_titleList->disc().source, title.number);
     m_previewedTitle = title.number;
     previewSubtitles(title);
 }
