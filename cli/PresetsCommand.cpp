@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "ConvertEng.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
 #include "PresetCatalogue.h"
 
 int runPresets(const QStringList &arguments, Console &console)
@@ -8,8 +11,11 @@ int runPresets(const QStringList &arguments, Console &console)
         return console.fail(
             kExitBadArguments,
             QStringLiteral("presets takes no arguments, got \"%1\"").arg(arguments.first()));
+    const QList<EncoderPresetState> states =
+        encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()), encoderStatesFile());
     PresetCatalogue catalogue;
     BuildPresetCatalogue(catalogue);
+    AddEncoderPresets(catalogue, availableEncoderPresets(states));
     for (int category = 0; category < catalogue.size(); ++category) {
         console.out << GetCategoryName(catalogue, category);
         if (category == kDefaultCategory)
@@ -17,9 +23,23 @@ int runPresets(const QStringList &arguments, Console &console)
         if (category == kRecommendedCategory)
             console.out << " (in the window too; the first is convert's default)";
         console.out << "\n";
-        for (int preset = 0; preset < catalogue.at(category).presets.size(); ++preset)
-            console.out << "  " << GetPresetName(catalogue, category, preset) << "  [."
-                        << GetPresetExtension(catalogue, category, preset) << "]\n";
+        for (int preset = 0; preset < catalogue.at(category).presets.size(); ++preset) {
+            const QString name = GetPresetName(catalogue, category, preset);
+            console.out << "  " << name << "  [." << GetPresetExtension(catalogue, category, preset)
+                        << "]\n";
+            const EncoderPresetDef *encoderPreset = findEncoderPreset(name);
+            if (encoderPreset && encoderPreset->description)
+                console.out << "    " << QString::fromUtf16(encoderPreset->description) << "\n";
+        }
+    }
+    bool headed = false;
+    for (const EncoderPresetState &state : states) {
+        if (state.available)
+            continue;
+        if (!headed)
+            console.out << "Unavailable on this machine\n";
+        headed = true;
+        console.out << "  " << state.name << "  [unavailable: " << state.reason << "]\n";
     }
     return kExitOk;
 }
