@@ -6,7 +6,7 @@
 
 const EncoderPresetDef kEncoderPresetDefs[] = {
     {u"AV1 - smallest file",
-     u"-c:v libsvtav1 -preset 8 -crf 34 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
+     u"-c:v libsvtav1 -preset 9 -crf 22 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
      u"libsvtav1", EncoderDevice::Processor,
      u"AV1 plays in current Chrome, Firefox and Edge, VLC 3 and mpv, Android 10 and later, "
      u"Windows 10 and 11 with the AV1 extension, and recent TVs; Apple devices only from the "
