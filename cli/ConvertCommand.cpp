@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
 #include "ConversionSession.h"
+#include "ConvertEng.h"
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
@@ -309,6 +312,17 @@ int runConvert(const QStringList &arguments, Console &console)
                             QStringLiteral("convert: there is no preset \"%1\" (orvex-dvd2mp4 "
                                            "presets lists them)")
                                 .arg(presetName));
+    if (findEncoderPreset(preset.name)) {
+        const QString unavailable =
+            unavailableReason(encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()),
+                                                  encoderStatesFile()),
+                              preset.name);
+        if (!unavailable.isEmpty())
+            return console.fail(kExitBadArguments,
+                                QStringLiteral("convert: the preset \"%1\" does not run on this "
+                                               "machine: %2")
+                                    .arg(preset.name, unavailable));
+    }
 
     JournalEntry common;
     common.preset = preset.name;

@@ -208,6 +208,15 @@ QStringList availableEncoderPresets(const QList<EncoderPresetState> &states)
     return names;
 }
 
+QString unavailableReason(const QList<EncoderPresetState> &states, const QString &name)
+{
+    for (const EncoderPresetState &state : states) {
+        if (state.name.compare(name, Qt::CaseInsensitive) == 0)
+            return state.available ? QString() : state.reason;
+    }
+    return QString();
+}
+
 QStringList availableEncoderPresets(const QString &converterPath)
 {
     return availableEncoderPresets(

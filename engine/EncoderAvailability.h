@@ -42,6 +42,10 @@ QString encoderStatesFile();
 // The names of the presets that are available.
 QStringList availableEncoderPresets(const QList<EncoderPresetState> &states);
 
+// Why the preset of that name (in any case) does not run here; "" where it does or is none of
+// the encoder presets.
+QString unavailableReason(const QList<EncoderPresetState> &states, const QString &name);
+
 // The names of the encoder presets the converter at converterPath runs on this machine, checked
 // once and remembered in encoderStatesFile().
 QStringList availableEncoderPresets(const QString &converterPath);

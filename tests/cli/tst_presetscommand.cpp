@@ -1,7 +1,7 @@
 // What "presets" lists of the presets that only some machines run: AV1 in the Recommended
 // category where the converter has SVT-AV1, each hardware preset either there or among the
-// unavailable ones with its reason, and the checks remembered for the next run. "convert" takes
-// the AV1 preset by its name and makes an AV1 file.
+// unavailable ones with its reason, and the checks remembered for the next run. "convert" refuses
+// a preset the machine does not run, with the reason, and takes the AV1 preset by its name.
 
 #include "DvdFixture.h"
 #include "TestEnvironment.h"
@@ -87,6 +87,19 @@ private slots:
             "AV1 - smallest file  [unavailable: the converter has no libsvtav1 encoder]"));
         QVERIFY(listing.unavailable.contains(
             "H.265 - NVIDIA NVENC  [unavailable: the converter has no hevc_nvenc encoder]"));
+    }
+
+    void convertRefusesAPresetThisMachineDoesNotRun()
+    {
+        const ToolRun run =
+            runTool({QStringLiteral("convert"), m_work.filePath(QStringLiteral("none")),
+                     QStringLiteral("--preset"), QStringLiteral("H.264 - NVIDIA NVENC")},
+                    300000, QStringLiteral(ORVEX_CLI_WITH_FAKE));
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral(
+                     "convert: the preset \"H.264 - NVIDIA NVENC\" does not run on this machine: "
+                     "the converter has no h264_nvenc encoder")),
+                 qPrintable(run.err));
     }
 
     void convertsWithTheAv1Preset()
