@@ -5,6 +5,27 @@
 #include "EncoderPresets.h"
 #include "PresetCatalogue.h"
 
+namespace {
+
+constexpr int kLineWidth = 96;
+
+// The text in lines of at most kLineWidth columns, each indented by four.
+void printIndented(Console &console, const QString &text)
+{
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && 4 + line.size() + 1 + word.size() > kLineWidth) {
+            console.out << "    " << line << "\n";
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        console.out << "    " << line << "\n";
+}
+
+} // namespace
+
 int runPresets(const QStringList &arguments, Console &console)
 {
     if (!arguments.isEmpty())
@@ -29,7 +50,7 @@ int runPresets(const QStringList &arguments, Console &console)
                         << "]\n";
             const EncoderPresetDef *encoderPreset = findEncoderPreset(name);
             if (encoderPreset && encoderPreset->description)
-                console.out << "    " << QString::fromUtf16(encoderPreset->description) << "\n";
+                printIndented(console, QString::fromUtf16(encoderPreset->description));
         }
     }
     bool headed = false;

@@ -76,7 +76,8 @@ QString fingerprintOf(const EncoderProbe &probe)
     return graphicsDriverFingerprint() + QStringLiteral("\nconverter ") + probe.converterIdentity;
 }
 
-// The remembered states when they were found with this fingerprint and name every preset.
+// The remembered states when they were found with this fingerprint for every preset as it is now
+// (a newer version may have changed a preset's words).
 QList<EncoderPresetState> rememberedStates(const QString &cacheFile, const QString &fingerprint)
 {
     QFile file(cacheFile);
@@ -92,7 +93,9 @@ QList<EncoderPresetState> rememberedStates(const QString &cacheFile, const QStri
         bool found = false;
         for (const QJsonValue &value : presets) {
             const QJsonObject preset = value.toObject();
-            if (preset.value(QStringLiteral("name")).toString() != name)
+            if (preset.value(QStringLiteral("name")).toString() != name ||
+                preset.value(QStringLiteral("arguments")).toString() !=
+                    QString::fromUtf16(def->args))
                 continue;
             states.append({name, preset.value(QStringLiteral("available")).toBool(),
                            preset.value(QStringLiteral("reason")).toString()});
@@ -110,9 +113,12 @@ void remember(const QString &cacheFile, const QString &fingerprint,
 {
     QJsonArray presets;
     for (const EncoderPresetState &state : states) {
-        presets.append(QJsonObject{{QStringLiteral("name"), state.name},
-                                   {QStringLiteral("available"), state.available},
-                                   {QStringLiteral("reason"), state.reason}});
+        const EncoderPresetDef *def = findEncoderPreset(state.name);
+        presets.append(QJsonObject{
+            {QStringLiteral("name"), state.name},
+            {QStringLiteral("arguments"), def ? QString::fromUtf16(def->args) : QString()},
+            {QStringLiteral("available"), state.available},
+            {QStringLiteral("reason"), state.reason}});
     }
     QDir().mkpath(QFileInfo(cacheFile).path());
     QSaveFile file(cacheFile);

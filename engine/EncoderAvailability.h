@@ -33,7 +33,7 @@ QStringList testEncodeArguments(const QString &presetArguments, const QString &o
 
 // Which encoder presets this machine runs: the converter must list the encoder, the device must be
 // there, and a hardware preset's one-second test encode must succeed. The answers are kept in
-// cacheFile and reused while the graphics drivers and the converter stay the same.
+// cacheFile and reused while the graphics drivers, the converter and the presets stay the same.
 QList<EncoderPresetState> encoderPresetStates(const EncoderProbe &probe, const QString &cacheFile);
 
 // Where the answers are kept: the application's data folder.

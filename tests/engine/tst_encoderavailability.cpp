@@ -208,6 +208,25 @@ private slots:
         QCOMPARE(converter.testEncodes, 4);
     }
 
+    void aPresetWithOtherWordsIsCheckedAgain()
+    {
+        addDevice("/dev/dri/renderD128");
+        FakeConverter converter;
+        converter.encoders = kAllEncoders;
+        encoderPresetStates(converter.probe(), m_cache);
+        QCOMPARE(converter.testEncodes, 4);
+        // As an older version wrote it, with other words for the VAAPI H.264 preset.
+        QFile file(m_cache);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray remembered = file.readAll();
+        file.close();
+        QVERIFY(remembered.contains("h264_vaapi -qp 20"));
+        writeFile(m_cache,
+                  QByteArray(remembered).replace("h264_vaapi -qp 20", "h264_vaapi -qp 24"));
+        encoderPresetStates(converter.probe(), m_cache);
+        QCOMPARE(converter.testEncodes, 8);
+    }
+
     void testEncodesOneSecondOfPicturesWithThePresetsWords()
     {
         QCOMPARE(testEncodeArguments(
