@@ -6,8 +6,11 @@
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
 #include "CTitleList.h"
+#include "ConvertEng.h"
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
 #include "FolderFields.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"
@@ -65,6 +68,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
 
     m_pCatalogue = new PresetCatalogue;
     BuildPresetCatalogue(*m_pCatalogue);
+    AddEncoderPresets(*m_pCatalogue, availableEncoderPresets(ConvertEng::makeConverterPath()));
     m_lifetime = new AppLifetime(this, [this] { saveSettings(); });
     m_sources = new SourceController(
         this, m_listSources, m_sourceViews,
@@ -264,8 +268,14 @@ void COrvexDVDRipperDlg::endOnSignal()
 void COrvexDVDRipperDlg::OnSelchangeCategory()
 {
     m_comboPreset->clear();
-    for (const Preset &preset : OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex()))
+    for (const Preset &preset : OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())) {
         m_comboPreset->addItem(preset.name);
+        const EncoderPresetDef *encoderPreset = findEncoderPreset(preset.name);
+        if (encoderPreset && encoderPreset->description)
+            m_comboPreset->setItemData(m_comboPreset->count() - 1,
+                                       QString::fromUtf16(encoderPreset->description),
+                                       Qt::ToolTipRole);
+    }
     m_comboPreset->setCurrentIndex(0);
     OnSelchangePreset();
 }

@@ -1,9 +1,12 @@
 #include "ConvertOptions.h"
 
 #include "ConversionSession.h"
+#include "ConvertEng.h"
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
 #include "JsonEvents.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
@@ -288,6 +291,17 @@ int commonEntry(const ConvertOptions &options, Console &console, JournalEntry *c
                             QStringLiteral("convert: there is no preset \"%1\" (orvex-dvd2mp4 "
                                            "presets lists them)")
                                 .arg(presetName));
+    if (findEncoderPreset(preset.name)) {
+        const QString unavailable =
+            unavailableReason(encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()),
+                                                  encoderStatesFile()),
+                              preset.name);
+        if (!unavailable.isEmpty())
+            return console.fail(kExitBadArguments,
+                                QStringLiteral("convert: the preset \"%1\" does not run on this "
+                                               "machine: %2")
+                                    .arg(preset.name, unavailable));
+    }
 
     common->preset = preset.name;
     common->deinterlace = options.deinterlace != QLatin1String("off");
