@@ -20,7 +20,8 @@ const Command kCommands[] = {
      "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
-     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]",
+     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]\n"
+     "          [--jobs N|auto]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -55,6 +56,10 @@ const Command kCommands[] = {
      "  --copy-first    read each title into a hidden copy in the output folder first,\n"
      "                  so that the source is free early; the copy goes once converted\n"
      "  --eject         with --copy-first, eject the disc once its titles are read\n"
+     "  --jobs N        convert N titles of a source side by side, each converter with\n"
+     "                  its share of the processor; auto: one per four cores; default 1.\n"
+     "                  A drive is read by one title at a time; names, journal, stop and\n"
+     "                  resume are as one after another\n"
      "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
@@ -63,7 +68,7 @@ const Command kCommands[] = {
      "A journal of the run is kept in the data folder until the run ends or is stopped\n"
      "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
      runConvert},
-    {"resume", "resume [--list] [N] [--no-overwrite]",
+    {"resume", "resume [--list] [N] [--no-overwrite] [--jobs N|auto]",
      "Takes up a run of convert (or of the window) that was cut short by a crash, a kill,\n"
      "a logout or a power cut: the same source, choices and output folder; the titles not\n"
      "yet done are converted, the interrupted one afresh (replacing what was left of it).\n"
@@ -73,6 +78,7 @@ const Command kCommands[] = {
      "  N        the interrupted run numbered N by --list (default: the last one)\n"
      "  --list   show every interrupted run: the source, N of M titles done, the titles\n"
      "           to do\n"
+     "  --jobs N the titles left converted N side by side, as convert --jobs does\n"
      "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
      "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
      runResume},

@@ -198,29 +198,36 @@ void ConsoleRun::endBarLine()
 
 void ConsoleRun::printSummary()
 {
-    const QList<ConvertJob> jobs = m_engine.jobs();
-    for (const ConvertJob &job : std::as_const(jobs)) {
-        m_console.out << m_names.value(job.index);
-        if (!job.outputPath.isEmpty())
-            m_console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
-        m_console.out << ": " << describeOutcome(job);
-        if (job.scanDecision)
-            m_console.out << "; pictures: " << scanName(*job.scanDecision);
-        if (job.cropDecision)
-            m_console.out << "; " << cropDecisionText(*job.cropDecision);
-        m_console.out << "\n";
-        for (const QString &note : job.notes)
-            m_console.out << "  " << note << "\n";
-    }
-    m_console.out << runHeadline(jobs) << "\n";
-    m_console.out.flush();
+    printTitleSummary(m_engine.jobs(), m_names, m_console);
 }
 
 int ConsoleRun::exitStatus() const
 {
-    if (m_stopSignal != 0)
-        return kExitStopped;
-    for (const ConvertJob &job : m_engine.jobs()) {
+    return m_stopSignal != 0 ? kExitStopped : titlesExitStatus(m_engine.jobs());
+}
+
+void printTitleSummary(const QList<ConvertJob> &jobs, const QStringList &names, Console &console)
+{
+    for (const ConvertJob &job : jobs) {
+        console.out << names.value(job.index);
+        if (!job.outputPath.isEmpty())
+            console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
+        console.out << ": " << describeOutcome(job);
+        if (job.scanDecision)
+            console.out << "; pictures: " << scanName(*job.scanDecision);
+        if (job.cropDecision)
+            console.out << "; " << cropDecisionText(*job.cropDecision);
+        console.out << "\n";
+        for (const QString &note : job.notes)
+            console.out << "  " << note << "\n";
+    }
+    console.out << runHeadline(jobs) << "\n";
+    console.out.flush();
+}
+
+int titlesExitStatus(const QList<ConvertJob> &jobs)
+{
+    for (const ConvertJob &job : jobs) {
         if ((job.outcome != JobOutcome::Succeeded && job.outcome != JobOutcome::Skipped) ||
             job.damagedSeconds > 0)
             return kExitTitleFailed;

@@ -11,6 +11,12 @@
 #include <atomic>
 #include <mutex>
 
+// How each job ended, a line each on out ("Title 2 -> <path>: converted ..."), then the run's
+// headline; names says what each job is.
+void printTitleSummary(const QList<ConvertJob> &jobs, const QStringList &names, Console &console);
+// 1 when a title failed or has damaged pictures, 0 otherwise.
+int titlesExitStatus(const QList<ConvertJob> &jobs);
+
 // A conversion run on the console, as the progress window runs one: starts the engine with its
 // jobs, shows their progress on err (a bar on a terminal, a line per tenth otherwise), answers
 // the engine's question before an output is replaced, stops as Stop does on SIGINT, SIGTERM or

@@ -4,6 +4,7 @@
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
+#include "JobsOption.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
@@ -35,6 +36,7 @@ struct ConvertOptions
     bool noOverwrite = false;
     bool copyFirst = false;
     bool eject = false;
+    int titlesAtOnce = 1;
 };
 
 // The options that take a value, with what the value is.
@@ -48,6 +50,7 @@ const QHash<QString, QString> kValueOptions = {
     {QStringLiteral("--crop"), QStringLiteral("auto or off")},
     {QStringLiteral("-o"), QStringLiteral("a folder")},
     {QStringLiteral("--output"), QStringLiteral("a folder")},
+    {QStringLiteral("--jobs"), QStringLiteral("a number of titles or auto")},
 };
 
 bool isLanguageCode(const QString &text)
@@ -106,6 +109,10 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
         if (value != QLatin1String("auto") && value != QLatin1String("off"))
             return QStringLiteral("convert: --crop takes auto or off, got \"%1\"").arg(value);
         options.crop = value;
+    } else if (option == QLatin1String("--jobs")) {
+        QString wrong;
+        options.titlesAtOnce = titlesAtOnceOption(value, QStringLiteral("convert"), &wrong);
+        return wrong;
     } else {
         options.outputFolder = value;
     }
@@ -324,7 +331,8 @@ int runConvert(const QStringList &arguments, Console &console)
         if (status != kExitOk)
             return status;
         plan.overwrite = overwrite;
-        return convertPlan(plan, RunJournalFile::forNewRun(), console);
+        return convertPlan(plan, RunJournalFile::forNewRun(), console, false,
+                           options.titlesAtOnce);
     }
     // Several sources, or one read first: a queue, its sources read before any converts, so
     // that a mistake in the arguments shows at once.
@@ -340,5 +348,5 @@ int runConvert(const QStringList &arguments, Console &console)
     }
     DriveEjector ejector;
     return convertOnConsole(queue, {std::nullopt, QueueJournalFile::forNewQueue()},
-                            options.eject ? &ejector : nullptr, console);
+                            options.eject ? &ejector : nullptr, console, options.titlesAtOnce);
 }

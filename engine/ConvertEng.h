@@ -80,6 +80,8 @@ public:
     void setActivityLog(std::shared_ptr<ActivityLog> log) { m_activityLog = std::move(log); }
     void setSectorSources(SectorSourceFactory factory) { m_sectorSources = std::move(factory); }
     void setConverterPath(const QString &path) { m_converterPath = path; }
+    // The encoder's threads, where several engines convert side by side; 0: the converter's own.
+    void setEncoderThreads(int threads) { m_encoderThreads = threads; }
     QString converterPath() const { return m_converterPath; }
 
     bool clearJobs();
@@ -237,6 +239,7 @@ private:
     bool m_parseProgress = false;
     bool m_autoDeinterlace = true;
     bool m_cropBars = false;
+    int m_encoderThreads = 0;
     SectorSourceFactory m_sectorSources = openDiscSectors;
     OverwriteQuestion m_overwriteQuestion;
     std::function<void()> m_runEnded;

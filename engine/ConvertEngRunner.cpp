@@ -232,6 +232,7 @@ JobOutcome ConvertEng::convertInto(const QString &source, const QString &output,
     if (!makeOutputFile(output))
         return JobOutcome::Failed;
     ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
+    preset.shareThreads(m_encoderThreads);
     addCrop(preset, area);
     ConverterCommand command =
         titleFileConverterCommand(converterFileArgument(source), preset, scan);

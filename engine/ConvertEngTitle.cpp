@@ -121,6 +121,7 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     if (!makeOutputFile(output))
         return JobOutcome::Failed;
     ConverterCommand preset = ConverterCommand::fromPreset(m_converterPath, m_converterArgs);
+    preset.shareThreads(m_encoderThreads);
     setFrameRateChange(presetFrameRateChange(preset.codecWords, title, scan));
     addPictureFit(preset, title);
     addCrop(preset, area);

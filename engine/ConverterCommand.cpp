@@ -78,6 +78,12 @@ bool ConverterCommand::deinterlaces() const
     return false;
 }
 
+void ConverterCommand::shareThreads(int threads)
+{
+    if (threads > 0)
+        finalOptions << QStringLiteral("-threads") << QString::number(threads);
+}
+
 QString shellCommandLine(const QString &program, const QStringList &arguments)
 {
     QStringList words{shellQuoted(program)};

@@ -10,6 +10,7 @@
 #include "ListTabs.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageBoxes.h"
+#include "Options.h"
 #include "QueueController.h"
 #include "QueueJournal.h"
 #include "QueuePane.h"
@@ -315,6 +316,43 @@ private slots:
             QCOMPARE(dlg.m_queue->pane()->ejectWhenRead(), !on);
             dlg.close();
         }
+    }
+
+    // The queue's titles at once are automatic until the user picks a number, which stays.
+    void titlesAtOnceComeBackAtTheNextStart()
+    {
+        QVariant shown;
+        QString automatic;
+        const auto readChoice = [&](COrvexDVDRipperDlg &dlg) {
+            DialogDriver<COptionsDlg> driver([&](COptionsDlg *options) {
+                shown = options->m_comboTitlesAtOnce->currentData();
+                automatic = options->m_comboTitlesAtOnce->itemText(0);
+                options->reject();
+            });
+            dlg.OnOptions();
+        };
+        {
+            COrvexDVDRipperDlg dlg;
+            dlg.show();
+            readChoice(dlg);
+            QCOMPARE(shown.toInt(), g_pOptions->m_nTitlesAtOnce);
+            QVERIFY2(automatic.startsWith(QStringLiteral("Automatic")), qPrintable(automatic));
+            DialogDriver<COptionsDlg> driver([](COptionsDlg *options) {
+                QComboBox *combo = options->m_comboTitlesAtOnce;
+                combo->setCurrentIndex(combo->findData(2));
+                options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            });
+            dlg.OnOptions();
+            QCOMPARE(driver.seen(), 1);
+            QCOMPARE(g_pOptions->m_nTitlesAtOnce, 2);
+            dlg.close();
+        }
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        readChoice(dlg);
+        QCOMPARE(shown.toInt(), 2);
+        g_pOptions->m_nTitlesAtOnce = 0;
+        dlg.close();
     }
 
     // Asked as each entry is added; a file that appears afterwards is kept and the new one
