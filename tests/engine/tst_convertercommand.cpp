@@ -46,6 +46,20 @@ private slots:
         QCOMPARE(ConverterCommand::fromPresetWords({}).arguments(), QStringList());
     }
 
+    // The share comes after the preset's words, so that it overrides a "-threads 0" of theirs.
+    void aThreadShareOverridesThePresetsThreads()
+    {
+        ConverterCommand command =
+            ConverterCommand::fromPresetWords({"-c:v", "libx264", "-threads", "0"});
+        command.output = QStringLiteral("out.mp4");
+        command.shareThreads(4);
+        QCOMPARE(command.arguments(), (QStringList{"-c:v", "libx264", "-threads", "0", "-threads",
+                                                   "4", "out.mp4"}));
+        ConverterCommand own = ConverterCommand::fromPresetWords({"-c:v", "libx264"});
+        own.shareThreads(0);
+        QCOMPARE(own.arguments(), (QStringList{"-c:v", "libx264"}));
+    }
+
     void filtersFormOneChain_data()
     {
         QTest::addColumn<QStringList>("preset");

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,6 +194,39 @@ private slots:
                                             std::pair{"SIDE - Title 03.mp4", 3.0}})
             QVERIFY(qAbs(probeMedia(out + QLatin1Char('/') + QLatin1String(name)).duration -
                          seconds) < 0.5);
+    }
+
+    // Two titles named alike by the user: the later one is numbered beside the earlier one,
+    // one after another and side by side alike.
+    void titlesNamedAlikeGetTheNumbersOfOneAfterAnother_data()
+    {
+        QTest::addColumn<int>("atOnce");
+        QTest::newRow("one after another") << 1;
+        QTest::newRow("side by side") << 2;
+    }
+    void titlesNamedAlikeGetTheNumbersOfOneAfterAnother()
+    {
+        QFETCH(int, atOnce);
+        const QString folder = m_dir.filePath(QStringLiteral("alike"));
+        if (!QFileInfo::exists(folder))
+            QVERIFY(authorDvdFolder(folder, {3, 2}, m_dir.filePath(QStringLiteral("alike-work"))));
+        const QString out = m_dir.filePath(QStringLiteral("alike-%1").arg(atOnce));
+        QVERIFY(QDir().mkpath(out));
+        QueueEntry entry = entryFor(folder, out, false);
+        entry.run.entries.first().outputName = QStringLiteral("Film.mp4");
+        JournalEntry second = entry.run.entries.first();
+        second.title = 2;
+        entry.run.entries << second;
+        ConversionQueue queue;
+        const int id = queue.add(entry);
+        QueueRunner runner(queue);
+        runner.setTitlesAtOnce(atOnce);
+        runner.start();
+        QVERIFY(waitFor([&] { return !runner.isRunning(); }, 240000));
+        QCOMPARE(queue.entry(id)->state, QueueState::Done);
+        QCOMPARE(filesIn(out), (QStringList{QStringLiteral("Film (2).mp4"),
+                                            QStringLiteral("Film.mp4")}));
+        QVERIFY(qAbs(probeMedia(out + QStringLiteral("/Film (2).mp4")).duration - 2) < 0.5);
     }
 
     void aStopEndsEveryTitleUnderWayAndTheEntryWaits()
