@@ -3,9 +3,8 @@
 #include "ConverterProcess.h"
 #include "TitleShares.h"
 
-#include <QThread>
-
 #include <QSet>
+#include <QThread>
 
 #include <memory>
 

@@ -96,6 +96,7 @@ QueueEntry entryFor(const QString &image, const QString &out)
 
 Measured convertInQueue(const QString &image, const QString &out, int atOnce)
 {
+    QDir().mkpath(out);
     ConversionQueue queue;
     const int id = queue.add(entryFor(image, out));
     QueueRunner runner(queue);
@@ -110,6 +111,9 @@ Measured convertInQueue(const QString &image, const QString &out, int atOnce)
     measured.wallSeconds = wall.elapsed() / 1000.0;
     measured.processorSeconds = childProcessorSeconds() - before;
     measured.ok = queue.entry(id)->state == QueueState::Done;
+    if (!measured.ok)
+        std::fprintf(stderr, "bench_jobs: the queue's entry failed: %s\n",
+                     qPrintable(queue.entry(id)->cause));
     return measured;
 }
 
