@@ -77,8 +77,8 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
         "A DVD that goes into a drive is loaded as Disc loads it; with the queue, its ticked "
         "titles are added to the queue too, so that a shelf of discs needs only the swaps"));
 
-    m_comboTitlesAtOnce->addItem(
-        QStringLiteral("Automatic (%1 here)").arg(automaticTitlesAtOnce()), 0);
+    m_comboTitlesAtOnce->addItem(QStringLiteral("Automatic (%1 here)").arg(automaticTitlesAtOnce()),
+                                 0);
     const int offered =
         std::max({kMostTitlesOffered, automaticTitlesAtOnce(), options.m_nTitlesAtOnce});
     for (int n = 1; n <= offered; ++n)

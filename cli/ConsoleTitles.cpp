@@ -146,8 +146,8 @@ void ConsoleTitles::showProgress(const QList<ConvertJob> &current)
     const QString titles = under.join(QStringLiteral(", "));
     if (m_bar) {
         const QString line = QStringLiteral("  [") + bar(percent) + QStringLiteral("] ") +
-                             QString::number(percent).rightJustified(3) +
-                             QStringLiteral("%  ") + figures + QStringLiteral("  ") + titles;
+                             QString::number(percent).rightJustified(3) + QStringLiteral("%  ") +
+                             figures + QStringLiteral("  ") + titles;
         if (!m_barOpen || line != m_barLine) {
             Console::writeControl(m_console.err, "\r");
             m_console.err << line;

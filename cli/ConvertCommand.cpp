@@ -331,8 +331,7 @@ int runConvert(const QStringList &arguments, Console &console)
         if (status != kExitOk)
             return status;
         plan.overwrite = overwrite;
-        return convertPlan(plan, RunJournalFile::forNewRun(), console, false,
-                           options.titlesAtOnce);
+        return convertPlan(plan, RunJournalFile::forNewRun(), console, false, options.titlesAtOnce);
     }
     // Several sources, or one read first: a queue, its sources read before any converts, so
     // that a mistake in the arguments shows at once.

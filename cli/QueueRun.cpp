@@ -242,8 +242,7 @@ QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable)
     return queues;
 }
 
-int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console,
-                int titlesAtOnce)
+int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console, int titlesAtOnce)
 {
     ConversionQueue queue;
     for (QueueEntry entry : interrupted.entries) {

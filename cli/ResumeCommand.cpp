@@ -29,8 +29,8 @@ QString parseResumeArguments(const QStringList &arguments, ResumeOptions &option
             if (!inline_ && i + 1 >= arguments.size())
                 return QStringLiteral("resume: --jobs needs a number of titles or auto");
             QString wrong;
-            options.titlesAtOnce = titlesAtOnceOption(
-                inline_ ? argument.mid(7) : arguments.at(++i), QStringLiteral("resume"), &wrong);
+            options.titlesAtOnce = titlesAtOnceOption(inline_ ? argument.mid(7) : arguments.at(++i),
+                                                      QStringLiteral("resume"), &wrong);
             if (!wrong.isEmpty())
                 return wrong;
         } else if (argument == QLatin1String("--list"))

@@ -224,7 +224,7 @@ QueueRunner::Figures QueueRunner::figures() const
     figures.id = m_engineEntry;
     figures.title = job.index + 1;
     figures.titles = int(m_engine->jobCount());
-    figures.running = 1;
+    figures.titlesUnderWay = {figures.title};
     figures.fraction = RunProgress(m_engineSeconds).fraction(job.index, job.percent);
     figures.elapsedMs = m_engineTime.elapsed();
     figures.secondsLeft = RunProgress::secondsLeft(figures.elapsedMs, figures.fraction);
@@ -242,7 +242,8 @@ QueueRunner::Figures QueueRunner::sideBySideFigures() const
     // The first title under way stands for them all; the share is the whole entry's.
     figures.title = current.first().index + 1;
     figures.titles = int(m_engineSeconds.size());
-    figures.running = int(current.size());
+    for (const ConvertJob &job : current)
+        figures.titlesUnderWay << job.index + 1;
     figures.fraction = m_titles->fraction();
     figures.elapsedMs = m_engineTime.elapsed();
     figures.secondsLeft = RunProgress::secondsLeft(figures.elapsedMs, figures.fraction);

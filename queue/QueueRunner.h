@@ -29,11 +29,11 @@ public:
     // What the window shows of the conversion under way.
     struct Figures
     {
-        int id = 0; // the entry converting; 0 when none does
-        int title = 0;  // the first title under way
+        int id = 0;    // the entry converting; 0 when none does
+        int title = 0; // the first title under way
         int titles = 0;
-        int running = 0; // the titles under way, several where they convert side by side
-        double fraction = 0; // of the entry, its titles weighted by their lengths
+        QList<int> titlesUnderWay; // several where they convert side by side
+        double fraction = 0;       // of the entry, its titles weighted by their lengths
         qint64 elapsedMs = 0;
         int secondsLeft = -1;
         double speed = 0;
@@ -100,7 +100,7 @@ private:
     QSet<int> m_taken;
     bool m_converting = false;
     bool m_readingDone = false;
-    ConvertEng *m_engine = nullptr; // the conversion under way
+    ConvertEng *m_engine = nullptr;       // the conversion under way
     SideBySideTitles *m_titles = nullptr; // or the titles converting side by side
     bool m_engineEnded = false;
     int m_engineEntry = 0;

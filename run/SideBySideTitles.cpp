@@ -11,8 +11,11 @@ SideBySideTitles::SideBySideTitles(SourceRun &source, int atOnce, int threads,
       m_serialReads(source.readsDriveWhileConverting()), m_seconds(source.jobSeconds()),
       m_jobs(source.plannedJobs())
 {
-    for (qsizetype i = 0; i < m_jobs.size(); ++i)
+    // A title not reached names no output, as one after another.
+    for (qsizetype i = 0; i < m_jobs.size(); ++i) {
         m_jobs[i].index = int(i);
+        m_jobs[i].outputPath.clear();
+    }
 }
 
 SideBySideTitles::~SideBySideTitles()

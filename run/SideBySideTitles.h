@@ -24,8 +24,7 @@ public:
     // encoder with threads of the processor (0: the converter's own choice). ask is the front
     // end's question for existing outputs, asked one at a time; without one, the source's answers
     // hold.
-    SideBySideTitles(SourceRun &source, int atOnce, int threads,
-                     ConvertEng::OverwriteQuestion ask);
+    SideBySideTitles(SourceRun &source, int atOnce, int threads, ConvertEng::OverwriteQuestion ask);
     // Stops what is under way and waits for it to end.
     ~SideBySideTitles();
     SideBySideTitles(const SideBySideTitles &) = delete;
@@ -58,7 +57,8 @@ private:
     void run();
     // Starts the next title on an engine of its own; under the lock.
     void startNext();
-    // Keeps the final state of the ended engines' jobs and hands their engines back; under the lock.
+    // Keeps the final state of the ended engines' jobs and hands their engines back; under the
+    // lock.
     std::vector<std::unique_ptr<ConvertEng>> takeEnded();
 
     SourceRun &m_source;

@@ -138,7 +138,8 @@ int main(int argc, char **argv)
     title.hissingSound = true;
     const QString folder = work.filePath(QStringLiteral("dvd"));
     const QString image = work.filePath(QStringLiteral("FOUR.iso"));
-    if (!authorDvd(folder, {AuthoredTitleSet(kTitles, title)}, work.filePath(QStringLiteral("w"))) ||
+    if (!authorDvd(folder, {AuthoredTitleSet(kTitles, title)},
+                   work.filePath(QStringLiteral("w"))) ||
         !makeIsoImage(image, folder, QStringLiteral("FOUR"))) {
         std::fprintf(stderr, "bench_jobs: the disc could not be authored\n");
         return 1;
@@ -160,8 +161,7 @@ int main(int argc, char **argv)
     const Measured inQueueOne = convertInQueue(image, queueOne, 1);
     const Measured inQueueAuto = convertInQueue(image, queueAuto, 0);
     print("queue, one title at a time", inQueueOne, inQueueOne, filesOf(queueOne) == files);
-    print("queue, titles at once automatic", inQueueAuto, inQueueOne,
-          filesOf(queueAuto) == files);
+    print("queue, titles at once automatic", inQueueAuto, inQueueOne, filesOf(queueAuto) == files);
     for (const QString &file : files)
         std::printf("  %s\n", qPrintable(file));
     return 0;

@@ -112,10 +112,10 @@ private slots:
                                     QStringLiteral("1")},
                     kConversionTimeoutMs);
         QCOMPARE(serial.status, 0);
-        const ToolRun sideBySide = runTool(
-            QStringList{QStringLiteral("convert"), m_dvd} + titles +
-                QStringList{QStringLiteral("-o"), two, QStringLiteral("--jobs=2")},
-            kConversionTimeoutMs);
+        const ToolRun sideBySide =
+            runTool(QStringList{QStringLiteral("convert"), m_dvd} + titles +
+                        QStringList{QStringLiteral("-o"), two, QStringLiteral("--jobs=2")},
+                    kConversionTimeoutMs);
         QVERIFY2(sideBySide.status == 0, qPrintable(sideBySide.err));
 
         QCOMPARE(filesIn(two), filesIn(one));
@@ -161,8 +161,8 @@ private slots:
         // holds a file in the way of title 2's output.
         QStringList summaries;
         for (const QString &jobs : {QStringLiteral("1"), QStringLiteral("3")}) {
-            const QString out = m_work.filePath(QStringLiteral("existing-%1-%2")
-                                                    .arg(QTest::currentDataTag(), jobs));
+            const QString out = m_work.filePath(
+                QStringLiteral("existing-%1-%2").arg(QTest::currentDataTag(), jobs));
             QVERIFY(QDir().mkpath(out));
             const QString existing = out + QStringLiteral("/Four Titles - Title 02.mp4");
             QFile file(existing);
@@ -170,17 +170,18 @@ private slots:
             file.write("not a film");
             file.close();
 
-            QStringList arguments{QStringLiteral("convert"), m_dvd,  QStringLiteral("--title"),
-                                  QStringLiteral("1,2,3"),   QStringLiteral("-o"), out,
+            QStringList arguments{QStringLiteral("convert"), m_dvd,
+                                  QStringLiteral("--title"), QStringLiteral("1,2,3"),
+                                  QStringLiteral("-o"),      out,
                                   QStringLiteral("--jobs"),  jobs};
             if (!option.isEmpty())
                 arguments << option;
             const ToolRun run = runTool(arguments, kConversionTimeoutMs);
             QVERIFY2(run.status == 0, qPrintable(run.err));
             QVERIFY2(run.err.contains(said), qPrintable(run.err));
-            QCOMPARE(filesIn(out), (QStringList{"Four Titles - Title 01.mp4",
-                                                "Four Titles - Title 02.mp4",
-                                                "Four Titles - Title 03.mp4"}));
+            QCOMPARE(filesIn(out),
+                     (QStringList{"Four Titles - Title 01.mp4", "Four Titles - Title 02.mp4",
+                                  "Four Titles - Title 03.mp4"}));
             QCOMPARE(QFileInfo(existing).size() > 100, replaced);
             summaries << QString(run.out).replace(out, QStringLiteral("OUT"));
         }
@@ -205,7 +206,8 @@ private slots:
                        QStringLiteral("1,2"), QStringLiteral("-o"), out, QStringLiteral("--jobs"),
                        QStringLiteral("2")});
         QVERIFY(process.waitForStarted());
-        QVERIFY(waitUntilConverting(process, {QStringLiteral("Title 1"), QStringLiteral("Title 2")}));
+        QVERIFY(
+            waitUntilConverting(process, {QStringLiteral("Title 1"), QStringLiteral("Title 2")}));
         ::kill(pid_t(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 130);
@@ -224,8 +226,7 @@ private slots:
             runTool({QStringLiteral("resume"), QStringLiteral("--jobs"), QStringLiteral("2")},
                     kConversionTimeoutMs);
         QVERIFY2(resumed.status == 0, qPrintable(resumed.err));
-        QCOMPARE(filesIn(out),
-                 (QStringList{"Two Long - Title 01.mp4", "Two Long - Title 02.mp4"}));
+        QCOMPARE(filesIn(out), (QStringList{"Two Long - Title 01.mp4", "Two Long - Title 02.mp4"}));
         for (int number : {1, 2})
             QVERIFY(qAbs(videoDuration(probeJson(film(number))) - 30) <= 0.5);
         QCOMPARE(journals(), QStringList());

@@ -53,8 +53,8 @@ private slots:
             ConverterCommand::fromPresetWords({"-c:v", "libx264", "-threads", "0"});
         command.output = QStringLiteral("out.mp4");
         command.shareThreads(4);
-        QCOMPARE(command.arguments(), (QStringList{"-c:v", "libx264", "-threads", "0", "-threads",
-                                                   "4", "out.mp4"}));
+        QCOMPARE(command.arguments(),
+                 (QStringList{"-c:v", "libx264", "-threads", "0", "-threads", "4", "out.mp4"}));
         ConverterCommand own = ConverterCommand::fromPresetWords({"-c:v", "libx264"});
         own.shareThreads(0);
         QCOMPARE(own.arguments(), (QStringList{"-c:v", "libx264"}));

@@ -178,7 +178,7 @@ private slots:
         int mostRunning = 0;
         QVERIFY(waitFor(
             [&] {
-                mostRunning = std::max(mostRunning, runner.figures().running);
+                mostRunning = std::max(mostRunning, int(runner.figures().titlesUnderWay.size()));
                 return !runner.isRunning();
             },
             240000));
@@ -190,8 +190,8 @@ private slots:
                                             QStringLiteral("SIDE - Title 02.mp4"),
                                             QStringLiteral("SIDE - Title 03.mp4")}));
         QVERIFY(queue.entry(id)->copies.isEmpty());
-        for (const auto &[name, seconds] : {std::pair{"SIDE - Title 01.mp4", 8.0},
-                                            std::pair{"SIDE - Title 03.mp4", 3.0}})
+        for (const auto &[name, seconds] :
+             {std::pair{"SIDE - Title 01.mp4", 8.0}, std::pair{"SIDE - Title 03.mp4", 3.0}})
             QVERIFY(qAbs(probeMedia(out + QLatin1Char('/') + QLatin1String(name)).duration -
                          seconds) < 0.5);
     }
@@ -224,8 +224,8 @@ private slots:
         runner.start();
         QVERIFY(waitFor([&] { return !runner.isRunning(); }, 240000));
         QCOMPARE(queue.entry(id)->state, QueueState::Done);
-        QCOMPARE(filesIn(out), (QStringList{QStringLiteral("Film (2).mp4"),
-                                            QStringLiteral("Film.mp4")}));
+        QCOMPARE(filesIn(out),
+                 (QStringList{QStringLiteral("Film (2).mp4"), QStringLiteral("Film.mp4")}));
         QVERIFY(qAbs(probeMedia(out + QStringLiteral("/Film (2).mp4")).duration - 2) < 0.5);
     }
 
@@ -246,7 +246,7 @@ private slots:
         QueueRunner runner(queue);
         runner.setTitlesAtOnce(2);
         runner.start();
-        QVERIFY(waitFor([&] { return runner.figures().running == 2; }, 120000));
+        QVERIFY(waitFor([&] { return runner.figures().titlesUnderWay.size() == 2; }, 120000));
         runner.requestStop();
         QVERIFY(waitFor([&] { return !runner.isRunning(); }, 60000));
         QCOMPARE(queue.entry(id)->state, QueueState::Waiting);

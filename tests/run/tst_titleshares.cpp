@@ -93,13 +93,12 @@ private slots:
         const auto at = [&folder](const QString &name) { return folder + u'/' + name; };
         writeFile(at(QStringLiteral("Film (2).mp4")), "the user's");
         writeFile(at(QStringLiteral("Extra (2).mp4")), "a part the run left");
-        const QStringList planned = distinctOutputs(
-            {at("Film.mp4"), at("Film.mp4"), at("Other.mp4"), at("Film.mp4"), at("Extra.mp4"),
-             at("Extra.mp4")},
-            {at("Extra (2).mp4")});
+        const QStringList planned =
+            distinctOutputs({at("Film.mp4"), at("Film.mp4"), at("Other.mp4"), at("Film.mp4"),
+                             at("Extra.mp4"), at("Extra.mp4")},
+                            {at("Extra (2).mp4")});
         QCOMPARE(planned, (QStringList{at("Film.mp4"), at("Film (3).mp4"), at("Other.mp4"),
-                                       at("Film (4).mp4"), at("Extra.mp4"),
-                                       at("Extra (2).mp4")}));
+                                       at("Film (4).mp4"), at("Extra.mp4"), at("Extra (2).mp4")}));
     }
 
     void anOpticalDriveIsReadByOneConversionAtATime()
