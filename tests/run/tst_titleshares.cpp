@@ -1,7 +1,9 @@
 // How titles side by side share the machine: how many convert at once, each encoder's threads,
 // the distinct names planned for their outputs, and an optical drive read by one at a time.
 
+#include "OpticalDriveFixture.h"
 #include "SerialSectorSource.h"
+#include "SourceRun.h"
 #include "TestFiles.h"
 #include "TitleShares.h"
 
@@ -99,6 +101,32 @@ private slots:
                             {at("Extra (2).mp4")});
         QCOMPARE(planned, (QStringList{at("Film.mp4"), at("Film (3).mp4"), at("Other.mp4"),
                                        at("Film (4).mp4"), at("Extra.mp4"), at("Extra (2).mp4")}));
+    }
+
+    // Only a disc in a drive that no copy stands in for is read one conversion at a time; a DVD
+    // folder or an image on a disk is read side by side.
+    void theTitlesOfADriveAreReadOneAtATime_data()
+    {
+        QTest::addColumn<bool>("onDrive");
+        QTest::addColumn<bool>("copyFirst");
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("a folder on a disk") << false << false << false;
+        QTest::newRow("a disc in a drive") << true << false << true;
+        QTest::newRow("a disc read into copies first") << true << true << false;
+    }
+    void theTitlesOfADriveAreReadOneAtATime()
+    {
+        QFETCH(bool, onDrive);
+        QFETCH(bool, copyFirst);
+        QFETCH(bool, serial);
+        OpticalDriveFixture drives;
+        drives.addDevice(QStringLiteral("sr0"));
+        const QString disc = drives.mount(QStringLiteral("sr0"), QStringLiteral("media/disc"));
+        RunSource source;
+        source.run.sourcePath = onDrive ? disc : m_dir.filePath(QStringLiteral("dvd"));
+        source.copyFirst = copyFirst;
+        RunEvents events;
+        QCOMPARE(SourceRun(source, 0, events).readsDriveWhileConverting(), serial);
     }
 
     void anOpticalDriveIsReadByOneConversionAtATime()
