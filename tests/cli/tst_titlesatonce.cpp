@@ -188,14 +188,25 @@ private slots:
         QCOMPARE(summaries.at(1), summaries.at(0));
     }
 
+    // SIGTERM (a shutdown) stops both titles, each keeping its part; a kill leaves only the hidden
+    // files the next run clears. Either way the journal knows both titles are not done.
+    void signalStopsEveryTitleUnderWayAndResumeFinishesThem_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+    }
     void signalStopsEveryTitleUnderWayAndResumeFinishesThem()
     {
+        QFETCH(int, signal);
         const QString dvd = m_work.filePath(QStringLiteral("Two Long"));
-        AuthoredTitle title;
-        title.chapterSeconds = {15, 15};
-        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("long-work"))));
-        QVERIFY(authorDvd(dvd, {{title, title}}, m_work.filePath(QStringLiteral("long-work"))));
-        const QString out = m_work.filePath(QStringLiteral("stopped"));
+        if (!QFileInfo::exists(dvd)) {
+            AuthoredTitle title;
+            title.chapterSeconds = {15, 15};
+            QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("long-work"))));
+            QVERIFY(authorDvd(dvd, {{title, title}}, m_work.filePath(QStringLiteral("long-work"))));
+        }
+        const QString out = m_work.filePath(QStringLiteral("stopped-") + QTest::currentDataTag());
         const auto film = [&out](int number, const QString &suffix = QString()) {
             return out + QStringLiteral("/Two Long - Title 0%1%2.mp4").arg(number).arg(suffix);
         };
@@ -208,15 +219,19 @@ private slots:
         QVERIFY(process.waitForStarted());
         QVERIFY(
             waitUntilConverting(process, {QStringLiteral("Title 1"), QStringLiteral("Title 2")}));
-        ::kill(pid_t(process.processId()), SIGTERM);
+        ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 130);
-        const QString summary = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY2(summary.contains(QStringLiteral("kept as \"Two Long - Title 01 (partial).mp4\"")),
-                 qPrintable(summary));
-        QVERIFY(summary.contains(QStringLiteral("kept as \"Two Long - Title 02 (partial).mp4\"")));
-        QCOMPARE(filesIn(out), (QStringList{"Two Long - Title 01 (partial).mp4",
-                                            "Two Long - Title 02 (partial).mp4"}));
+        if (signal == SIGTERM) {
+            QCOMPARE(process.exitCode(), 130);
+            const QString summary = QString::fromUtf8(process.readAllStandardOutput());
+            QVERIFY2(
+                summary.contains(QStringLiteral("kept as \"Two Long - Title 01 (partial).mp4\"")),
+                qPrintable(summary));
+            QVERIFY(
+                summary.contains(QStringLiteral("kept as \"Two Long - Title 02 (partial).mp4\"")));
+            QCOMPARE(filesIn(out), (QStringList{"Two Long - Title 01 (partial).mp4",
+                                                "Two Long - Title 02 (partial).mp4"}));
+        }
         QCOMPARE(journals().size(), 1);
 
         const ToolRun list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
