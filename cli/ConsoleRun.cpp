@@ -67,42 +67,8 @@ bool ConsoleRun::askToReplace(const QString &path)
 {
     std::unique_lock lock(m_say);
     endBarLine();
-    const QString file = QDir::toNativeSeparators(path);
-    if (!m_canAsk) {
-        m_console.err << "\"" << file
-                      << "\" already exists and is kept: there is no terminal to ask on "
-                         "(--overwrite replaces existing files).\n";
-        m_console.err.flush();
-        return false;
-    }
-    m_console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
-    m_console.err.flush();
-    m_asking = true;
-    lock.unlock();
-    const bool yes = readYes();
-    lock.lock();
-    m_asking = false;
-    return yes;
-}
-
-// Reads the answer line from the terminal; a stop or the end of the input means no.
-bool ConsoleRun::readYes()
-{
-    QByteArray answer;
-    while (m_engine.state() == EngineState::Running) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, kPollMs) <= 0)
-            continue;
-        char c = 0;
-        if (::read(STDIN_FILENO, &c, 1) != 1)
-            return false;
-        if (c == '\n') {
-            answer = answer.trimmed().toLower();
-            return answer == "y" || answer == "yes";
-        }
-        answer += c;
-    }
-    return false;
+    return askOnTerminal(m_console, path, m_canAsk, lock, m_asking,
+                         [this] { return m_engine.state() == EngineState::Running; });
 }
 
 void ConsoleRun::poll()
@@ -233,4 +199,41 @@ int titlesExitStatus(const QList<ConvertJob> &jobs)
             return kExitTitleFailed;
     }
     return kExitOk;
+}
+
+bool askOnTerminal(Console &console, const QString &path, bool canAsk,
+                   std::unique_lock<std::mutex> &lock, bool &asking,
+                   const std::function<bool()> &waiting)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (!canAsk) {
+        console.err << "\"" << file
+                    << "\" already exists and is kept: there is no terminal to ask on "
+                       "(--overwrite replaces existing files).\n";
+        console.err.flush();
+        return false;
+    }
+    console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
+    console.err.flush();
+    asking = true;
+    lock.unlock();
+    QByteArray answer;
+    bool yes = false;
+    while (waiting()) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, kPollMs) <= 0)
+            continue;
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            break;
+        if (c == '\n') {
+            answer = answer.trimmed().toLower();
+            yes = answer == "y" || answer == "yes";
+            break;
+        }
+        answer += c;
+    }
+    lock.lock();
+    asking = false;
+    return yes;
 }

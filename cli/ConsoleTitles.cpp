@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -61,42 +60,8 @@ bool ConsoleTitles::askToReplace(const QString &path)
 {
     std::unique_lock lock(m_say);
     endBarLine();
-    const QString file = QDir::toNativeSeparators(path);
-    if (!m_canAsk) {
-        m_console.err << "\"" << file
-                      << "\" already exists and is kept: there is no terminal to ask on "
-                         "(--overwrite replaces existing files).\n";
-        m_console.err.flush();
-        return false;
-    }
-    m_console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
-    m_console.err.flush();
-    m_asking = true;
-    lock.unlock();
-    const bool yes = readYes();
-    lock.lock();
-    m_asking = false;
-    return yes;
-}
-
-// Reads the answer line from the terminal; a stop or the end of the input means no.
-bool ConsoleTitles::readYes()
-{
-    QByteArray answer;
-    while (!m_titles.stopRequested()) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, kPollMs) <= 0)
-            continue;
-        char c = 0;
-        if (::read(STDIN_FILENO, &c, 1) != 1)
-            return false;
-        if (c == '\n') {
-            answer = answer.trimmed().toLower();
-            return answer == "y" || answer == "yes";
-        }
-        answer += c;
-    }
-    return false;
+    return askOnTerminal(m_console, path, m_canAsk, lock, m_asking,
+                         [this] { return !m_titles.stopRequested(); });
 }
 
 void ConsoleTitles::poll()

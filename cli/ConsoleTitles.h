@@ -30,7 +30,6 @@ public:
     bool askToReplace(const QString &path);
 
 private:
-    bool readYes();
     void poll();
     void stopOnSignal(int signal);
     void showProgress(const QList<ConvertJob> &current);
