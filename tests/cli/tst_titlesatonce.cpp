@@ -3,15 +3,23 @@
 #include "ToolRun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,6 +27,7 @@ namespace {
 TestEnvironment environment;
 
 constexpr int kConversionTimeoutMs = 300000;
+constexpr int kQuietMs = 1500;
 
 QString runsFolder()
 {
@@ -75,6 +84,67 @@ bool waitUntilConverting(QProcess &process, const QStringList &titles)
         }
     }
     return false;
+}
+
+// The tool run on a terminal of its own: its exit status and all the terminal showed.
+struct TerminalRun
+{
+    int status = -1;
+    QByteArray shown;
+};
+
+// Runs the tool on a terminal, typing the next of answers at each question it asks.
+TerminalRun runOnTerminal(const QStringList &arguments, const QList<QByteArray> &answers)
+{
+    std::vector<QByteArray> words{QByteArray(ORVEX_CLI_PROGRAM)};
+    for (const QString &argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        execv(argv.front(), argv.data());
+        _exit(127);
+    }
+    TerminalRun run;
+    if (pid < 0)
+        return run;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QElapsedTimer quiet; // since the terminal last showed something
+    quiet.start();
+    qsizetype typed = 0;
+    for (;;) {
+        pollfd shown{terminal, POLLIN, 0};
+        if (::poll(&shown, 1, 100) > 0) {
+            char buffer[4096];
+            const ssize_t count = ::read(terminal, buffer, sizeof buffer);
+            if (count <= 0)
+                break; // the tool ended and its terminal closed
+            run.shown.append(buffer, count);
+            quiet.restart();
+        }
+        // Typed once the question has waited a while, so that any other question asked at the
+        // same time would have shown by then.
+        if (typed < answers.size() && typed < run.shown.count("Replace it? [y/N]") &&
+            quiet.elapsed() > kQuietMs) {
+            const QByteArray line = answers.at(typed++) + '\n';
+            if (::write(terminal, line.constData(), size_t(line.size())) != line.size())
+                break;
+        }
+        if (elapsed.elapsed() > kConversionTimeoutMs) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ::close(terminal);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 } // namespace
@@ -190,6 +260,47 @@ private slots:
 
     // SIGTERM (a shutdown) stops both titles, each keeping its part; a kill leaves only the hidden
     // files the next run clears. Either way the journal knows both titles are not done.
+    // Two titles side by side reach their existing files together: the questions come one at a
+    // time, each answered before the next is asked.
+    void questionsOnATerminalComeOneAtATime()
+    {
+        const QString out = m_work.filePath(QStringLiteral("asked"));
+        QVERIFY(QDir().mkpath(out));
+        const QStringList existing{out + QStringLiteral("/Four Titles - Title 01.mp4"),
+                                   out + QStringLiteral("/Four Titles - Title 03.mp4")};
+        for (const QString &path : existing) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a film");
+        }
+        const TerminalRun run = runOnTerminal(
+            {QStringLiteral("convert"), m_dvd, QStringLiteral("--title"), QStringLiteral("1,3"),
+             QStringLiteral("-o"), out, QStringLiteral("--jobs"), QStringLiteral("2")},
+            {"y", "n"});
+        QVERIFY2(run.status == 0, run.shown.constData());
+        const QString shown = QString::fromUtf8(run.shown);
+        const QRegularExpression question(QStringLiteral("\"([^\"]*)\" already exists\\. "
+                                                         "Replace it\\? \\[y/N\\] "));
+        QStringList asked;
+        QList<qsizetype> starts;
+        QList<qsizetype> ends;
+        for (QRegularExpressionMatchIterator found = question.globalMatch(shown);
+             found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            asked << match.captured(1);
+            starts << match.capturedStart();
+            ends << match.capturedEnd();
+        }
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(QSet<QString>(asked.begin(), asked.end()),
+                 QSet<QString>(existing.begin(), existing.end()));
+        // The first answer shows on the terminal before the second question does.
+        QVERIFY2(shown.mid(ends.first(), starts.last() - ends.first()).contains(QLatin1Char('y')),
+                 qPrintable(shown));
+        QVERIFY(QFileInfo(asked.first()).size() > 100);
+        QCOMPARE(QFileInfo(asked.last()).size(), qint64(10));
+    }
+
     void signalStopsEveryTitleUnderWayAndResumeFinishesThem_data()
     {
         QTest::addColumn<int>("signal");
