@@ -4,8 +4,10 @@
 #include "DvdSourceKind.h"
 #include "DvdStructureReader.h"
 #include "OpticalDrives.h"
+#include "OutputPaths.h"
 #include "RunChecks.h"
 #include "SerialSectorSource.h"
+#include "TitleConversion.h"
 #include "TitleCopy.h"
 #include "TitleShares.h"
 
@@ -74,7 +76,7 @@ bool SourceRun::readCopies(const std::atomic<bool> *stop, QString *cause)
         const DvdTitle &title = m_disc.titles.at(index);
         m_events.titleBegan(ref, SourceStep::Reading);
         const std::unique_ptr<SectorSource> sectors =
-            ConvertEng::openDiscSectors(run.sourcePath, title.titleSet, cause);
+            openDiscSectors(run.sourcePath, title.titleSet, cause);
         if (!sectors)
             return false;
         // The reader's own count of the title's sectors, before any is read.
@@ -121,8 +123,12 @@ bool SourceRun::setUp(ConvertEng &engine, ConvertEng::OverwriteQuestion ask)
     for (int e : std::as_const(m_jobEntries))
         m_names << entryName(m_source.run, m_source.run.entries.at(e));
     m_plannedJobs = engine.jobs();
-    const QStringList outputs =
-        distinctOutputs(engine.plannedOutputs(), m_source.run.partialOutputs());
+    RunJournal jobs = m_source.run;
+    jobs.entries.clear();
+    for (int e : std::as_const(m_jobEntries))
+        jobs.entries << m_source.run.entries.at(e);
+    const QStringList outputs = distinctOutputs(ConversionSession::plannedOutputs(jobs, m_disc),
+                                                m_source.run.partialOutputs());
     for (qsizetype i = 0; i < m_plannedJobs.size(); ++i)
         m_plannedJobs[i].outputPath = outputs.value(i);
     if (copiesFirst()) {
@@ -165,7 +171,7 @@ void SourceRun::setUpTitle(ConvertEng &engine, int job, ConvertEng::OverwriteQue
         engine.addTitle(m_disc, ConversionSession::titleIndex(m_disc, entry.title), entry.choices);
     else
         engine.addFile(entry.file);
-    engine.setOutputName(0, ConvertEng::fileNameOf(m_plannedJobs.at(job).outputPath));
+    engine.setOutputName(0, fileNameOf(m_plannedJobs.at(job).outputPath));
     engine.setSectorSources([this, job, drive](const QString &source, int titleSet,
                                                QString *error) -> std::unique_ptr<SectorSource> {
         std::unique_ptr<SectorSource> sectors = sectorsOf(job, source, titleSet, error);
@@ -196,7 +202,7 @@ std::unique_ptr<SectorSource> SourceRun::sectorsOf(int job, const QString &sourc
         copy = m_source.copies.value(m_source.run.entries.at(e).title);
     }
     if (copy.isEmpty())
-        return ConvertEng::openDiscSectors(source, titleSet, error);
+        return openDiscSectors(source, titleSet, error);
     auto sectors = std::make_unique<CopiedTitleSectors>(copy);
     if (!sectors->error().isEmpty()) {
         *error = sectors->error();

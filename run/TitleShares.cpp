@@ -1,7 +1,7 @@
 #include "TitleShares.h"
 
-#include "ConvertEng.h"
 #include "FileMoves.h"
+#include "OutputPaths.h"
 
 #include <QThread>
 
@@ -35,7 +35,7 @@ QStringList distinctOutputs(const QStringList &outputs, const QSet<QString> &own
     for (const QString &output : outputs) {
         QString path = output;
         for (int number = 2; named.contains(path); ++number) {
-            const QString numbered = ConvertEng::numberedPath(output, number);
+            const QString numbered = numberedPath(output, number);
             if (!named.contains(numbered) && (own.contains(numbered) || !pathTaken(numbered)))
                 path = numbered;
         }
