@@ -2,6 +2,7 @@
 
 #include "DialogUnits.h"
 #include "Options.h"
+#include "TitleShares.h"
 #include "TrackNames.h"
 
 #include <QComboBox>
@@ -12,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+
+// The most titles at once the list offers, however many cores the machine has.
+constexpr int kMostTitlesOffered = 8;
 
 // Languages that DVDs commonly carry, by their two-letter codes.
 const char *const kAudioLanguages[] = {"ar", "cs", "da", "de", "el", "en", "es", "fi",
@@ -38,7 +42,8 @@ QStringList languageCodes(const QString &chosen)
 COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     : QDialog(parent, kModalFrameFlags), m_comboDeinterlace(new QComboBox(this)),
       m_comboAudioLanguage(new QComboBox(this)), m_comboCropBars(new QComboBox(this)),
-      m_comboDiscInserted(new QComboBox(this)), m_options(options)
+      m_comboDiscInserted(new QComboBox(this)), m_comboTitlesAtOnce(new QComboBox(this)),
+      m_options(options)
 {
     setWindowTitle(QStringLiteral("Options"));
 
@@ -72,6 +77,18 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
         "A DVD that goes into a drive is loaded as Disc loads it; with the queue, its ticked "
         "titles are added to the queue too, so that a shelf of discs needs only the swaps"));
 
+    m_comboTitlesAtOnce->addItem(QStringLiteral("Automatic (%1 here)").arg(automaticTitlesAtOnce()),
+                                 0);
+    const int offered =
+        std::max({kMostTitlesOffered, automaticTitlesAtOnce(), options.m_nTitlesAtOnce});
+    for (int n = 1; n <= offered; ++n)
+        m_comboTitlesAtOnce->addItem(QString::number(n), n);
+    m_comboTitlesAtOnce->setCurrentIndex(
+        std::max(0, m_comboTitlesAtOnce->findData(options.m_nTitlesAtOnce)));
+    m_comboTitlesAtOnce->setToolTip(QStringLiteral(
+        "How many titles of a source the queue converts side by side, each with its share of the "
+        "processor; Automatic takes one per four cores. Convert takes one title at a time"));
+
     auto *note =
         new QLabel(QStringLiteral("The audio language applies to titles of the titles view."), this);
     auto *buttons =
@@ -85,6 +102,7 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
     form->addRow(QStringLiteral("Preferred &audio language:"), m_comboAudioLanguage);
     form->addRow(note);
     form->addRow(QStringLiteral("When a disc is &inserted:"), m_comboDiscInserted);
+    form->addRow(QStringLiteral("&Titles at once:"), m_comboTitlesAtOnce);
     form->addRow(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -95,5 +113,6 @@ void COptionsDlg::accept()
     m_options.m_strAudioLanguage = m_comboAudioLanguage->currentData().toString();
     m_options.m_cropBars = COptions::CropBars(m_comboCropBars->currentIndex());
     m_options.m_discInserted = COptions::DiscInserted(m_comboDiscInserted->currentIndex());
+    m_options.m_nTitlesAtOnce = m_comboTitlesAtOnce->currentData().toInt();
     QDialog::accept();
 }

@@ -7,7 +7,8 @@ class QComboBox;
 
 // The settings of how DVD titles convert: deinterlacing (automatic or off), the cropping of black
 // bars and the language whose audio track a title starts with; and what a disc inserted into a
-// drive does. OK writes them into the options; Cancel leaves them.
+// drive does, and how many titles the queue converts at once. OK writes them into the options;
+// Cancel leaves them.
 class COptionsDlg : public QDialog
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     QComboBox *m_comboAudioLanguage;
     QComboBox *m_comboCropBars;
     QComboBox *m_comboDiscInserted;
+    QComboBox *m_comboTitlesAtOnce;
 
     void accept() override;
 

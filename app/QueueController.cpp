@@ -2,6 +2,7 @@
 
 #include "COrvexDVDRipperDlg.h"
 #include "MessageBoxes.h"
+#include "Options.h"
 #include "QueuePane.h"
 #include "RunJournal.h"
 #include "TitleCopy.h"
@@ -160,6 +161,7 @@ void QueueController::run()
     }
     m_queue.restartStopped();
     m_runner.setEjector(m_pane->ejectWhenRead() ? &m_ejector : nullptr);
+    m_runner.setTitlesAtOnce(g_pOptions ? g_pOptions->m_nTitlesAtOnce : 1);
     m_pane->showMessage(QString());
     m_runner.start();
     m_poll.start();

@@ -143,9 +143,14 @@ void QueuePane::showFigures(const QueueRunner::Figures &figures)
                                .arg(figures.titles));
         return;
     }
+    QStringList underWay;
+    for (int title : figures.titlesUnderWay)
+        underWay << QString::number(title);
     QString text =
-        QStringLiteral("Title %1 of %2    Elapsed %3    Left %4    Speed %5")
-            .arg(figures.title)
+        QStringLiteral("%1 %2 of %3    Elapsed %4    Left %5    Speed %6")
+            .arg(underWay.size() > 1 ? QStringLiteral("Titles") : QStringLiteral("Title"),
+                 underWay.size() > 1 ? underWay.join(QStringLiteral(", "))
+                                     : QString::number(figures.title))
             .arg(figures.titles)
             .arg(clockText(int(figures.elapsedMs / 1000)),
                  figures.secondsLeft < 0 ? QStringLiteral("-") : clockText(figures.secondsLeft),

@@ -20,7 +20,8 @@ const Command kCommands[] = {
      "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
-     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]] [--json]",
+     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]] [--json]\n"
+     "          [--jobs N|auto]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -57,6 +58,10 @@ const Command kCommands[] = {
      "  --eject         with --copy-first, eject the disc once its titles are read\n"
      "  --json          print the run's events on standard output as JSON, one object a\n"
      "                  line (see the manual page); messages stay on standard error\n"
+     "  --jobs N        convert N titles of a source side by side, each converter with\n"
+     "                  its share of the processor; auto: one per four cores; default 1.\n"
+     "                  A drive is read by one title at a time; names, journal, stop and\n"
+     "                  resume are as one after another\n"
      "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
@@ -65,7 +70,7 @@ const Command kCommands[] = {
      "A journal of the run is kept in the data folder until the run ends or is stopped\n"
      "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
      runConvert},
-    {"resume", "resume [--list] [N] [--no-overwrite] [--json]",
+    {"resume", "resume [--list] [N] [--no-overwrite] [--json] [--jobs N|auto]",
      "Takes up a run of convert (or of the window) that was cut short by a crash, a kill,\n"
      "a logout or a power cut: the same source, choices and output folder; the titles not\n"
      "yet done are converted, the interrupted one afresh (replacing what was left of it).\n"
@@ -76,6 +81,7 @@ const Command kCommands[] = {
      "  --list   show every interrupted run: the source, N of M titles done, the titles\n"
      "           to do\n"
      "  --json   print the run's events as JSON lines on standard output, as convert does\n"
+     "  --jobs N the titles left converted N side by side, as convert --jobs does\n"
      "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
      "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
      runResume},

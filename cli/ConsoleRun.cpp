@@ -67,42 +67,8 @@ bool ConsoleRun::askToReplace(const QString &path)
 {
     std::unique_lock lock(m_say);
     endBarLine();
-    const QString file = QDir::toNativeSeparators(path);
-    if (!m_canAsk) {
-        m_console.err << "\"" << file
-                      << "\" already exists and is kept: there is no terminal to ask on "
-                         "(--overwrite replaces existing files).\n";
-        m_console.err.flush();
-        return false;
-    }
-    m_console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
-    m_console.err.flush();
-    m_asking = true;
-    lock.unlock();
-    const bool yes = readYes();
-    lock.lock();
-    m_asking = false;
-    return yes;
-}
-
-// Reads the answer line from the terminal; a stop or the end of the input means no.
-bool ConsoleRun::readYes()
-{
-    QByteArray answer;
-    while (m_engine.state() == EngineState::Running) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, kPollMs) <= 0)
-            continue;
-        char c = 0;
-        if (::read(STDIN_FILENO, &c, 1) != 1)
-            return false;
-        if (c == '\n') {
-            answer = answer.trimmed().toLower();
-            return answer == "y" || answer == "yes";
-        }
-        answer += c;
-    }
-    return false;
+    return askOnTerminal(m_console, path, m_canAsk, lock, m_asking,
+                         [this] { return m_engine.state() == EngineState::Running; });
 }
 
 void ConsoleRun::poll()
@@ -198,32 +164,76 @@ void ConsoleRun::endBarLine()
 
 void ConsoleRun::printSummary()
 {
-    const QList<ConvertJob> jobs = m_engine.jobs();
-    for (const ConvertJob &job : std::as_const(jobs)) {
-        m_console.out << m_names.value(job.index);
-        if (!job.outputPath.isEmpty())
-            m_console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
-        m_console.out << ": " << describeOutcome(job);
-        if (job.scanDecision)
-            m_console.out << "; pictures: " << scanName(*job.scanDecision);
-        if (job.cropDecision)
-            m_console.out << "; " << cropDecisionText(*job.cropDecision);
-        m_console.out << "\n";
-        for (const QString &note : job.notes)
-            m_console.out << "  " << note << "\n";
-    }
-    m_console.out << runHeadline(jobs) << "\n";
-    m_console.out.flush();
+    printTitleSummary(m_engine.jobs(), m_names, m_console);
 }
 
 int ConsoleRun::exitStatus() const
 {
-    if (m_stopSignal != 0)
-        return kExitStopped;
-    for (const ConvertJob &job : m_engine.jobs()) {
+    return m_stopSignal != 0 ? kExitStopped : titlesExitStatus(m_engine.jobs());
+}
+
+void printTitleSummary(const QList<ConvertJob> &jobs, const QStringList &names, Console &console)
+{
+    for (const ConvertJob &job : jobs) {
+        console.out << names.value(job.index);
+        if (!job.outputPath.isEmpty())
+            console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
+        console.out << ": " << describeOutcome(job);
+        if (job.scanDecision)
+            console.out << "; pictures: " << scanName(*job.scanDecision);
+        if (job.cropDecision)
+            console.out << "; " << cropDecisionText(*job.cropDecision);
+        console.out << "\n";
+        for (const QString &note : job.notes)
+            console.out << "  " << note << "\n";
+    }
+    console.out << runHeadline(jobs) << "\n";
+    console.out.flush();
+}
+
+int titlesExitStatus(const QList<ConvertJob> &jobs)
+{
+    for (const ConvertJob &job : jobs) {
         if ((job.outcome != JobOutcome::Succeeded && job.outcome != JobOutcome::Skipped) ||
             job.damagedSeconds > 0)
             return kExitTitleFailed;
     }
     return kExitOk;
+}
+
+bool askOnTerminal(Console &console, const QString &path, bool canAsk,
+                   std::unique_lock<std::mutex> &lock, bool &asking,
+                   const std::function<bool()> &waiting)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (!canAsk) {
+        console.err << "\"" << file
+                    << "\" already exists and is kept: there is no terminal to ask on "
+                       "(--overwrite replaces existing files).\n";
+        console.err.flush();
+        return false;
+    }
+    console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
+    console.err.flush();
+    asking = true;
+    lock.unlock();
+    QByteArray answer;
+    bool yes = false;
+    while (waiting()) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, kPollMs) <= 0)
+            continue;
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            break;
+        if (c == '\n') {
+            answer = answer.trimmed().toLower();
+            yes = answer == "y" || answer == "yes";
+            break;
+        }
+        answer += c;
+    }
+    lock.lock();
+    asking = false;
+    return yes;
 }

@@ -9,7 +9,21 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+
+// How each job ended, a line each on out ("Title 2 -> <path>: converted ..."), then the run's
+// headline; names says what each job is.
+void printTitleSummary(const QList<ConvertJob> &jobs, const QStringList &names, Console &console);
+// 1 when a title failed or has damaged pictures, 0 otherwise.
+int titlesExitStatus(const QList<ConvertJob> &jobs);
+// Asks on err whether the existing file at path is replaced and reads the answer from the
+// terminal while waiting holds (a stop or the end of the input means no); without a terminal
+// (canAsk false), says that the file is kept. lock, of what shares err, is held on entry and on
+// return and let go while the answer is awaited, with asking set meanwhile.
+bool askOnTerminal(Console &console, const QString &path, bool canAsk,
+                   std::unique_lock<std::mutex> &lock, bool &asking,
+                   const std::function<bool()> &waiting);
 
 // A conversion run on the console, as the progress window runs one: starts the engine with its
 // jobs, shows their progress on err (a bar on a terminal, a line per tenth otherwise), answers
@@ -31,8 +45,6 @@ public:
     bool askToReplace(const QString &path);
 
 private:
-    bool readYes();
-
     void poll();
     void stopOnSignal(int signal);
     void finishShownJob();

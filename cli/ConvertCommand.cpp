@@ -7,6 +7,7 @@
 #include "DvdStructureReader.h"
 #include "EncoderAvailability.h"
 #include "EncoderPresets.h"
+#include "JobsOption.h"
 #include "JsonEvents.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
@@ -30,6 +31,7 @@ const QHash<QString, QString> kValueOptions = {
     {QStringLiteral("--crop"), QStringLiteral("auto or off")},
     {QStringLiteral("-o"), QStringLiteral("a folder")},
     {QStringLiteral("--output"), QStringLiteral("a folder")},
+    {QStringLiteral("--jobs"), QStringLiteral("a number of titles or auto")},
 };
 
 bool isLanguageCode(const QString &text)
@@ -88,6 +90,10 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
         if (value != QLatin1String("auto") && value != QLatin1String("off"))
             return QStringLiteral("convert: --crop takes auto or off, got \"%1\"").arg(value);
         options.crop = value;
+    } else if (option == QLatin1String("--jobs")) {
+        QString wrong;
+        options.titlesAtOnce = titlesAtOnceOption(value, QStringLiteral("convert"), &wrong);
+        return wrong;
     } else {
         options.outputFolder = value;
     }
@@ -328,7 +334,8 @@ int convertWith(const ConvertOptions &options, Console &console,
         if (status != kExitOk)
             return status;
         plan.overwrite = overwrite;
-        return convertPlan(plan, RunJournalFile::forNewRun(), console, false, followers);
+        return convertPlan(plan, RunJournalFile::forNewRun(), console, false, followers,
+                           options.titlesAtOnce);
     }
     // Several sources, or one read first: a queue, its sources read before any converts, so
     // that a mistake in the arguments shows at once.
@@ -344,7 +351,8 @@ int convertWith(const ConvertOptions &options, Console &console,
     }
     DriveEjector ejector;
     return convertOnConsole(queue, {std::nullopt, QueueJournalFile::forNewQueue()},
-                            options.eject ? &ejector : nullptr, console, followers);
+                            options.eject ? &ejector : nullptr, console, followers,
+                            options.titlesAtOnce);
 }
 
 } // namespace

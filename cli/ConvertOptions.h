@@ -29,6 +29,7 @@ struct ConvertOptions
     bool copyFirst = false;
     bool eject = false;
     bool json = false; // the run's events as JSON lines on standard output
+    int titlesAtOnce = 1;
 };
 
 // Fills options from the arguments; returns the reason they are wrong, "" when they are fine.

@@ -26,12 +26,13 @@ QStringList findTitleFiles(const QString &source, QString *error)
 }
 
 int convertPlan(const RunJournal &plan, const RunJournalFile &journal, Console &console,
-                bool resumed, const QList<RunFollower *> &followers)
+                bool resumed, const QList<RunFollower *> &followers, int titlesAtOnce)
 {
     // A single source is a queue of one, keeping the journal of a run.
     ConversionQueue queue;
     QueueEntry entry;
     entry.run = plan;
     queue.add(entry);
-    return convertOnConsole(queue, {journal, std::nullopt, resumed}, nullptr, console, followers);
+    return convertOnConsole(queue, {journal, std::nullopt, resumed}, nullptr, console, followers,
+                            titlesAtOnce);
 }

@@ -14,6 +14,8 @@ QStringList findTitleFiles(const QString &source, QString *error);
 
 // Converts the entries of plan not yet done on the console, with plan's answer for existing
 // outputs: its DVD titles, or the title files the entries name. The run keeps its journal in
-// journal; a resumed run leaves it for later when its source cannot go. Returns the exit status.
+// journal; a resumed run leaves it for later when its source cannot go. Its titles convert
+// titlesAtOnce at a time. Returns the exit status.
 int convertPlan(const RunJournal &plan, const RunJournalFile &journal, Console &console,
-                bool resumed = false, const QList<RunFollower *> &followers = {});
+                bool resumed = false, const QList<RunFollower *> &followers = {},
+                int titlesAtOnce = 1);

@@ -1,6 +1,7 @@
 #include "QueueRun.h"
 
 #include "ConsoleRun.h"
+#include "ConsoleTitles.h"
 #include "DiscEjector.h"
 #include "QueueEvents.h"
 #include "RunDriver.h"
@@ -154,7 +155,7 @@ void removeCopies(const ConversionQueue &queue)
 } // namespace
 
 int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, DiscEjector *ejector,
-                     Console &console, const QList<RunFollower *> &followers)
+                     Console &console, const QList<RunFollower *> &followers, int titlesAtOnce)
 {
     QString error;
     if (journal.queue && !queue.keepJournal(*journal.queue, &error))
@@ -183,14 +184,28 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
     if (journal.run)
         driver.setJournal(*journal.run);
     ConsoleRun *running = nullptr;
-    // Asked on the engine's runner, which runs only inside the console's run below.
-    driver.setOverwriteQuestion(
-        [&running](const QString &output) { return running && running->askToReplace(output); });
+    ConsoleTitles *runningTitles = nullptr;
+    // Asked on an engine's runner, which runs only inside one of the console's runs below.
+    driver.setOverwriteQuestion([&running, &runningTitles](const QString &output) {
+        if (runningTitles)
+            return runningTitles->askToReplace(output);
+        return running && running->askToReplace(output);
+    });
     driver.setCopyRun([&events, &journal](SourceRun &source, QString *cause) {
         return readCopiesOnConsole(source, events, cause, journal.everyStopCutsShort);
     });
     int status = kExitOk;
     QString logPath;
+    driver.setTitlesAtOnce(titlesAtOnce, [&](SideBySideTitles &titles, SourceRun &source) {
+        ConsoleTitles consoleTitles(titles, console);
+        runningTitles = &consoleTitles;
+        const int runStatus = consoleTitles.exec(source.jobNames(), source.jobSeconds());
+        runningTitles = nullptr;
+        status = std::max(status, runStatus);
+        if (runStatus != kExitOk && !source.activityLogPath().isEmpty())
+            logPath = source.activityLogPath();
+        return stopOf(consoleTitles.stopSignal());
+    });
     const RunStop stop = driver.run([&](ConvertEng &engine, SourceRun &source) {
         ConsoleRun consoleRun(engine, console);
         running = &consoleRun;
@@ -245,7 +260,7 @@ QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable)
 }
 
 int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console,
-                const QList<RunFollower *> &followers)
+                const QList<RunFollower *> &followers, int titlesAtOnce)
 {
     ConversionQueue queue;
     for (QueueEntry entry : interrupted.entries) {
@@ -256,5 +271,5 @@ int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console
     console.out << "Resuming a queue of " << queue.size() << " sources not yet done.\n";
     console.out.flush();
     return convertOnConsole(queue, {std::nullopt, interrupted.file, true}, nullptr, console,
-                            followers);
+                            followers, titlesAtOnce);
 }

@@ -27,15 +27,17 @@ struct ConsoleJournal
 // each source checked, its titles read into copies first where the entry says so (then the disc
 // ejected, with ejector), then converted, asking on a terminal about existing outputs where the
 // entry's answer is to ask. The journal is kept until the run ends or Ctrl+C stops it. The
-// followers (JSON events, hooks) are told the run's events too. Returns the exit status.
+// followers (JSON events, hooks) are told the run's events too. A source's titles convert
+// titlesAtOnce at a time. Returns the exit status.
 int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, DiscEjector *ejector,
-                     Console &console, const QList<RunFollower *> &followers = {});
+                     Console &console, const QList<RunFollower *> &followers = {},
+                     int titlesAtOnce = 1);
 
 // The interrupted queues, oldest first, taken by this process. A journal that cannot be read is
 // set aside and said on err; one with nothing left to do is removed.
 QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable);
 
 // Converts the entries of the interrupted queue not yet done; keep keeps existing files whatever
-// the queue was told.
+// the queue was told; titlesAtOnce as convertOnConsole takes it.
 int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console,
-                const QList<RunFollower *> &followers = {});
+                const QList<RunFollower *> &followers = {}, int titlesAtOnce = 1);

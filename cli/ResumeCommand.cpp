@@ -2,6 +2,7 @@
 
 #include "ConvertPlan.h"
 #include "InterruptedRun.h"
+#include "JobsOption.h"
 #include "JsonEvents.h"
 #include "QueueRun.h"
 
@@ -16,14 +17,25 @@ struct ResumeOptions
     bool keep = false; // --no-overwrite
     bool json = false; // the run's events as JSON lines on standard output
     int number = 0;    // the run to take up, as --list numbers them; 0: the last
+    int titlesAtOnce = 1;
 };
 
 QString parseResumeArguments(const QStringList &arguments, ResumeOptions &options)
 {
-    for (const QString &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
         bool isNumber = false;
         const int number = argument.toInt(&isNumber);
-        if (argument == QLatin1String("--list"))
+        if (argument == QLatin1String("--jobs") || argument.startsWith(QLatin1String("--jobs="))) {
+            const bool inline_ = argument.size() > 6;
+            if (!inline_ && i + 1 >= arguments.size())
+                return QStringLiteral("resume: --jobs needs a number of titles or auto");
+            QString wrong;
+            options.titlesAtOnce = titlesAtOnceOption(inline_ ? argument.mid(7) : arguments.at(++i),
+                                                      QStringLiteral("resume"), &wrong);
+            if (!wrong.isEmpty())
+                return wrong;
+        } else if (argument == QLatin1String("--list"))
             options.list = true;
         else if (argument == QLatin1String("--no-overwrite"))
             options.keep = true;
@@ -156,7 +168,7 @@ int resumeWith(const ResumeOptions &options, Console &console,
         const InterruptedQueue queue = queues.at(chosen - runs.size());
         runs.clear(); // the others are left to other processes
         queues.clear();
-        return resumeQueue(queue, options.keep, console, followers);
+        return resumeQueue(queue, options.keep, console, followers, options.titlesAtOnce);
     }
     InterruptedRun run = runs.at(chosen);
     runs.clear(); // the others are left to other processes
@@ -167,7 +179,7 @@ int resumeWith(const ResumeOptions &options, Console &console,
     console.out << "Resuming " << journal.label << ": " << journal.doneCount() << " of "
                 << journal.entries.size() << " done.\n";
     console.out.flush();
-    return convertPlan(journal, run.file, console, true, followers);
+    return convertPlan(journal, run.file, console, true, followers, options.titlesAtOnce);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ _orvex_dvd2mp4_source()
     for ((i = 2; i < cword; i++)); do
         word=${words[i]}
         case $word in
-            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output) ((i++)) ;;
+            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output | --jobs) ((i++)) ;;
             -*) ;;
             *)
                 word=${word//\\/}
@@ -87,6 +87,10 @@ _orvex_dvd2mp4()
             ;;
         --deinterlace | --crop)
             COMPREPLY=($(compgen -W 'auto off' -- "$cur"))
+            return
+            ;;
+        --jobs)
+            COMPREPLY=($(compgen -W 'auto 1 2 3 4' -- "$cur"))
             return
             ;;
         -o | --output | --folder)

@@ -70,6 +70,7 @@ public:
     QList<int> jobSeconds() const { return m_jobSeconds; }
     // The activity log that setUp started for the run; empty when it could not be made.
     QString activityLogPath() const { return m_log ? m_log->path() : QString(); }
+    std::shared_ptr<ActivityLog> activityLog() const { return m_log; }
 
     // Records in the journal how the engine's job ended; called on the engine's runner thread.
     void jobEnded(int job, JobOutcome outcome, const QString &output);

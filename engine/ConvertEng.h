@@ -79,6 +79,8 @@ public:
         m_settings.sectorSources = std::move(factory);
     }
     void setConverterPath(const QString &path) { m_converterPath = path; }
+    // The encoder's threads, where several engines convert side by side; 0: the converter's own.
+    void setEncoderThreads(int threads) { m_settings.encoderThreads = threads; }
     QString converterPath() const { return m_converterPath; }
 
     bool clearJobs();

@@ -1,6 +1,7 @@
 #include "ConverterCommand.h"
 
 #include "ConverterDialect.h"
+#include "EncoderThreads.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ bool ConverterCommand::deinterlaces() const
         }
     }
     return false;
+}
+
+void ConverterCommand::shareThreads(int threads)
+{
+    codecWords = withEncoderThreads(codecWords, threads);
 }
 
 QString shellCommandLine(const QString &program, const QStringList &arguments)

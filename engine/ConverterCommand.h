@@ -36,6 +36,9 @@ struct ConverterCommand
     QStringList arguments() const;
     // Whether the preset's words or a video filter already make the pictures progressive.
     bool deinterlaces() const;
+    // Gives the encoder that many threads in its own words (see withEncoderThreads), where
+    // converters run side by side and share the processor; 0 leaves the converter its own choice.
+    void shareThreads(int threads);
 
     QStringList globalOptions; // "-y", "-stats_period 0.1"
     QList<Input> inputs;

@@ -45,6 +45,7 @@ struct RunSettings
     // Outputs that an interrupted run of the same titles left part-converted.
     QSet<QString> ownOutputs;
     SectorSourceFactory sectorSources;
+    int encoderThreads = 0; // the encoder's share where engines convert side by side
 };
 
 // The record of the job under way in the engine's list, read and written under the engine's lock.

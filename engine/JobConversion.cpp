@@ -111,6 +111,7 @@ JobOutcome convertInto(JobContext &job, const QString &source, const QString &ou
         return JobOutcome::Failed;
     ConverterCommand preset =
         ConverterCommand::fromPreset(job.converter.program(), job.settings.converterArgs);
+    preset.shareThreads(job.settings.encoderThreads);
     addCrop(preset, area);
     ConverterCommand command =
         titleFileConverterCommand(converterFileArgument(source), preset, scan);

@@ -168,6 +168,7 @@ JobOutcome convertTitle(JobContext &job, const TitleJob &titleJob, const QString
         return JobOutcome::Failed;
     const QString &presetArgs = job.settings.converterArgs;
     ConverterCommand preset = ConverterCommand::fromPreset(job.converter.program(), presetArgs);
+    preset.shareThreads(job.settings.encoderThreads);
     setFrameRateChange(job, presetFrameRateChange(preset.codecWords, title, scan));
     addPictureFit(preset, title);
     addCrop(preset, area);

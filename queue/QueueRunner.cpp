@@ -3,7 +3,11 @@
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
 #include "RunProgress.h"
+#include "SideBySideTitles.h"
 #include "SourceRun.h"
+#include "TitleShares.h"
+
+#include <QThread>
 
 QueueRunner::Events::Events(QueueRunner &runner) : QueueEvents(runner.m_queue), m_runner(runner) {}
 
@@ -70,6 +74,8 @@ void QueueRunner::requestStop()
     m_stop = true;
     if (m_engine)
         m_engine->requestStop();
+    if (m_titles)
+        m_titles->requestStop();
     m_changed.notify_all();
 }
 
@@ -175,6 +181,11 @@ void QueueRunner::convert(SourceRun &run)
         run.finish(false);
         return;
     }
+    const int atOnce = m_atOnce > 0 ? int(m_atOnce) : automaticTitlesAtOnce();
+    if (atOnce > 1 && run.jobNames().size() > 1) {
+        convertSideBySide(run, atOnce);
+        return;
+    }
     engine.setRunEnded([this] {
         std::lock_guard lock(m_lock);
         m_engineEnded = true;
@@ -192,6 +203,31 @@ void QueueRunner::convert(SourceRun &run)
     const bool started = !m_stop && engine.start();
     m_changed.wait(lock, [this, started] { return !started || m_engineEnded; });
     m_engine = nullptr;
+    m_engineEntry = 0;
+    lock.unlock();
+    run.finish(m_stop);
+}
+
+void QueueRunner::convertSideBySide(SourceRun &run, int atOnce)
+{
+    SideBySideTitles titles(run, atOnce, encoderThreadShare(atOnce, QThread::idealThreadCount()),
+                            {});
+    titles.setRunEnded([this] {
+        std::lock_guard lock(m_lock);
+        m_engineEnded = true;
+        m_changed.notify_all();
+    });
+    std::unique_lock lock(m_lock);
+    m_titles = &titles;
+    m_engineEnded = false;
+    m_engineEntry = run.id();
+    m_engineSeconds = run.jobSeconds();
+    m_engineTime.start();
+    const bool started = !m_stop;
+    if (started)
+        titles.start();
+    m_changed.wait(lock, [this, started] { return !started || m_engineEnded; });
+    m_titles = nullptr;
     m_engineEntry = 0;
     lock.unlock();
     run.finish(m_stop);
@@ -234,6 +270,8 @@ QueueRunner::Figures QueueRunner::figures() const
 {
     std::lock_guard lock(m_lock);
     Figures figures;
+    if (m_titles)
+        return sideBySideFigures();
     ConvertJob job;
     if (m_heldEntry != 0) {
         figures.id = m_heldEntry;
@@ -251,9 +289,30 @@ QueueRunner::Figures QueueRunner::figures() const
     // Counted as the entry's state counts them: a resumed entry's done titles too.
     figures.title = m_engineJobEntries.value(job.index, job.index) + 1;
     figures.titles = m_engineTitles;
+    figures.titlesUnderWay = {figures.title};
     figures.fraction = RunProgress(m_engineSeconds).fraction(job.index, job.percent);
     figures.elapsedMs = m_engineTime.elapsed() - m_pausedMs;
     figures.secondsLeft = RunProgress::secondsLeft(figures.elapsedMs, figures.fraction);
     figures.speed = job.speed;
+    return figures;
+}
+
+QueueRunner::Figures QueueRunner::sideBySideFigures() const
+{
+    Figures figures;
+    const QList<ConvertJob> current = m_titles->currentJobs();
+    if (current.isEmpty())
+        return figures;
+    figures.id = m_engineEntry;
+    // The first title under way stands for them all; the share is the whole entry's.
+    figures.title = current.first().index + 1;
+    figures.titles = int(m_engineSeconds.size());
+    for (const ConvertJob &job : current)
+        figures.titlesUnderWay << job.index + 1;
+    figures.fraction = m_titles->fraction();
+    figures.elapsedMs = m_engineTime.elapsed();
+    figures.secondsLeft = RunProgress::secondsLeft(figures.elapsedMs, figures.fraction);
+    for (const ConvertJob &job : current)
+        figures.speed += job.speed;
     return figures;
 }

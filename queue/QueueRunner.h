@@ -16,6 +16,7 @@
 #include <thread>
 
 class DiscEjector;
+class SideBySideTitles;
 class SourceRun;
 
 // Runs a queue in the background for the window: one thread reads the sources (their titles into
@@ -30,10 +31,11 @@ public:
     struct Figures
     {
         int id = 0;    // the entry converting or paused; 0 when none is
-        int title = 0; // among the entry's titles, as its state counts them
+        int title = 0; // among the entry's titles, as its state counts them; the first under way
         int titles = 0;
-        bool paused = false; // held before title
-        double fraction = 0; // of the entry, its titles weighted by their lengths
+        QList<int> titlesUnderWay; // several where they convert side by side
+        bool paused = false;       // held before title
+        double fraction = 0;       // of the entry, its titles weighted by their lengths
         qint64 elapsedMs = 0;
         int secondsLeft = -1;
         double speed = 0;
@@ -53,6 +55,10 @@ public:
     {
         m_sourceRead = std::move(sourceRead);
     }
+
+    // How many titles of an entry convert at once; 0 leaves it to the machine (see
+    // automaticTitlesAtOnce). One at a time unless set.
+    void setTitlesAtOnce(int atOnce) { m_atOnce = atOnce; }
 
     void start();
     // Stops reading and converting: the title under way is stopped as the engine stops it and
@@ -83,6 +89,10 @@ private:
     void convertEntries();
     // Converts the run's titles on a new engine and waits for the engine's end.
     void convert(SourceRun &run);
+    // Converts the run's titles atOnce at a time and waits for their end.
+    void convertSideBySide(SourceRun &run, int atOnce);
+    // The figures of titles side by side; under the lock.
+    Figures sideBySideFigures() const;
     // The first waiting entry that the reader has not taken yet; 0 when none.
     int nextToRead() const;
     // On the thread about to convert title (1-based) of the entry: while paused, the entry is
@@ -91,6 +101,7 @@ private:
 
     ConversionQueue &m_queue;
     DiscEjector *m_ejector = nullptr;
+    std::atomic<int> m_atOnce{1};
     std::function<void(int, const QString &)> m_sourceRead;
     Events m_events{*this};
 
@@ -100,7 +111,8 @@ private:
     QSet<int> m_taken;
     bool m_converting = false;
     bool m_readingDone = false;
-    ConvertEng *m_engine = nullptr; // the conversion under way
+    ConvertEng *m_engine = nullptr;       // the conversion under way
+    SideBySideTitles *m_titles = nullptr; // or the titles converting side by side
     bool m_engineEnded = false;
     int m_engineEntry = 0;
     QList<int> m_engineSeconds;

@@ -1,8 +1,10 @@
 #include "RunDriver.h"
 
 #include "ConverterProcess.h"
+#include "TitleShares.h"
 
 #include <QSet>
+#include <QThread>
 
 #include <memory>
 
@@ -73,7 +75,14 @@ RunStop RunDriver::runSource(int index, const EngineRun &runEngine, ConvertEng &
     QString error;
     if (!source.begin(&error))
         m_events.journalNotKept(error);
-    const RunStop stop = runEngine(engine, source);
+    RunStop stop = RunStop::None;
+    if (m_atOnce > 1 && m_titlesRun && source.jobNames().size() > 1) {
+        SideBySideTitles titles(source, m_atOnce,
+                                encoderThreadShare(m_atOnce, QThread::idealThreadCount()), m_ask);
+        stop = m_titlesRun(titles, source);
+    } else {
+        stop = runEngine(engine, source);
+    }
     source.finish(stop != RunStop::None, stop == RunStop::BySignal);
     return stop;
 }

@@ -5,6 +5,7 @@
 #include "InstanceLock.h"
 #include "RunEvents.h"
 #include "RunRequest.h"
+#include "SideBySideTitles.h"
 #include "SourceRun.h"
 
 #include <QHash>
@@ -47,6 +48,8 @@ public:
     // Reads the source's copies as the front end shows it (readCopies with a stop flag); false
     // with the cause when the reading failed.
     using CopyRun = std::function<RunStop(SourceRun &source, QString *cause)>;
+    // Runs a source's titles side by side to their end as the front end shows them.
+    using TitlesRun = std::function<RunStop(SideBySideTitles &titles, SourceRun &source)>;
 
     RunDriver(const RunRequest &request, RunEvents &events);
 
@@ -66,6 +69,13 @@ public:
     // the answer is to ask; without one, the answers given as each source was added hold.
     void setOverwriteQuestion(ConvertEng::OverwriteQuestion ask) { m_ask = std::move(ask); }
     void setCopyRun(CopyRun copyRun) { m_copyRun = std::move(copyRun); }
+    // With atOnce above 1, a source's titles convert that many at a time with titlesRun, each on
+    // an engine of its own with its share of the processor; one at a time otherwise.
+    void setTitlesAtOnce(int atOnce, TitlesRun titlesRun)
+    {
+        m_atOnce = atOnce;
+        m_titlesRun = std::move(titlesRun);
+    }
 
     // Converts the sources in turn with runEngine; on engine (the front end's own) for a run of
     // one source, on a new engine for each otherwise. Ends early when a stop came.
@@ -84,4 +94,6 @@ private:
     RunJournalFile m_journal{QString()};
     ConvertEng::OverwriteQuestion m_ask;
     CopyRun m_copyRun;
+    int m_atOnce = 1;
+    TitlesRun m_titlesRun;
 };

@@ -1,10 +1,15 @@
 #include "SourceRun.h"
 
 #include "DiscEjector.h"
+#include "DvdSourceKind.h"
 #include "DvdStructureReader.h"
+#include "OpticalDrives.h"
+#include "OutputPaths.h"
 #include "RunChecks.h"
+#include "SerialSectorSource.h"
 #include "TitleConversion.h"
 #include "TitleCopy.h"
+#include "TitleShares.h"
 
 #include <cmath>
 
@@ -117,32 +122,93 @@ bool SourceRun::setUp(ConvertEng &engine, ConvertEng::OverwriteQuestion ask)
     m_names.clear();
     for (int e : std::as_const(m_jobEntries))
         m_names << entryName(m_source.run, m_source.run.entries.at(e));
+    m_plannedJobs = engine.jobs();
+    RunJournal jobs = m_source.run;
+    jobs.entries.clear();
+    for (int e : std::as_const(m_jobEntries))
+        jobs.entries << m_source.run.entries.at(e);
+    const QStringList outputs = distinctOutputs(ConversionSession::plannedOutputs(jobs, m_disc),
+                                                m_source.run.partialOutputs());
+    for (qsizetype i = 0; i < m_plannedJobs.size(); ++i)
+        m_plannedJobs[i].outputPath = outputs.value(i);
     if (copiesFirst()) {
         engine.setSectorSources([this, &engine](const QString &source, int titleSet,
                                                 QString *error) -> std::unique_ptr<SectorSource> {
             ConvertJob job;
-            const int e = engine.getCurrentJob(job) ? m_jobEntries.value(job.index, -1) : -1;
-            const QString copy =
-                e < 0 ? QString() : m_source.copies.value(m_source.run.entries.at(e).title);
-            if (copy.isEmpty())
-                return openDiscSectors(source, titleSet, error);
-            auto sectors = std::make_unique<CopiedTitleSectors>(copy);
-            if (!sectors->error().isEmpty()) {
-                *error = sectors->error();
-                return nullptr;
-            }
-            return sectors;
+            const int index = engine.getCurrentJob(job) ? job.index : -1;
+            return sectorsOf(index, source, titleSet, error);
         });
     }
     answerForExisting(engine, std::move(ask));
     engine.setJobEnded([this](int job, JobOutcome outcome, const QString &output) {
-        jobEnded(job, outcome, output);
+        jobEnded(job, outcome, output, true);
     });
     if (m_jobEntries.isEmpty())
         return false;
     m_events.sourceBegan(m_id, SourceStep::Converting);
     m_events.titleBegan({m_id, m_jobEntries.first()}, SourceStep::Converting);
     return true;
+}
+
+void SourceRun::setUpTitle(ConvertEng &engine, int job, ConvertEng::OverwriteQuestion ask,
+                           int threads, std::mutex *drive)
+{
+    const RunJournal &run = m_source.run;
+    const JournalEntry &entry = run.entries.at(m_jobEntries.at(job));
+    // One picture check and one black bar choice for the whole run, as its first job has them.
+    const JournalEntry &first = run.entries.at(m_jobEntries.first());
+    Preset preset;
+    ConversionSession::findPreset(first.preset, &preset);
+    engine.setConverterArgs(preset.args);
+    engine.setOutputExtension(preset.extension);
+    engine.setOutputFolder(run.outputFolder);
+    engine.setOwnOutputs(run.partialOutputs());
+    engine.setAutoDeinterlace(first.deinterlace);
+    engine.setCropBars(first.crop);
+    engine.setEncoderThreads(threads);
+    engine.setActivityLog(m_session->activityLog());
+    if (entry.file.isEmpty())
+        engine.addTitle(m_disc, ConversionSession::titleIndex(m_disc, entry.title), entry.choices);
+    else
+        engine.addFile(entry.file);
+    engine.setOutputName(0, fileNameOf(m_plannedJobs.at(job).outputPath));
+    engine.setSectorSources([this, job, drive](const QString &source, int titleSet,
+                                               QString *error) -> std::unique_ptr<SectorSource> {
+        std::unique_ptr<SectorSource> sectors = sectorsOf(job, source, titleSet, error);
+        if (sectors && drive && !dynamic_cast<CopiedTitleSectors *>(sectors.get()))
+            return std::make_unique<SerialSectorSource>(std::move(sectors), *drive);
+        return sectors;
+    });
+    answerForExisting(engine, std::move(ask));
+    engine.setJobEnded([this, job](int, JobOutcome outcome, const QString &output) {
+        jobEnded(job, outcome, output, false);
+    });
+    m_events.titleBegan({m_id, m_jobEntries.at(job)}, SourceStep::Converting);
+}
+
+bool SourceRun::readsDriveWhileConverting() const
+{
+    const QString &source = m_source.run.sourcePath;
+    return !copiesFirst() && (classifySource(source).device || IsOnOpticalDrive(source));
+}
+
+std::unique_ptr<SectorSource> SourceRun::sectorsOf(int job, const QString &source, int titleSet,
+                                                   QString *error)
+{
+    const int e = m_jobEntries.value(job, -1);
+    QString copy;
+    if (e >= 0) {
+        std::lock_guard lock(m_endLock);
+        copy = m_source.copies.value(m_source.run.entries.at(e).title);
+    }
+    if (copy.isEmpty())
+        return openDiscSectors(source, titleSet, error);
+    auto sectors = std::make_unique<CopiedTitleSectors>(copy);
+    if (!sectors->error().isEmpty()) {
+        *error = sectors->error();
+        return nullptr;
+    }
+    return sectors;
 }
 
 void SourceRun::answerForExisting(ConvertEng &engine, ConvertEng::OverwriteQuestion ask) const
@@ -160,25 +226,27 @@ void SourceRun::answerForExisting(ConvertEng &engine, ConvertEng::OverwriteQuest
     engine.setNumberOutputsNotAsked(QSet<QString>(answers.keyBegin(), answers.keyEnd()));
 }
 
-void SourceRun::jobEnded(int job, JobOutcome outcome, const QString &output)
+void SourceRun::jobEnded(int job, JobOutcome outcome, const QString &output, bool announceNext)
 {
     const int e = m_jobEntries.value(job, -1);
     if (e < 0)
         return;
     m_session->jobEnded(job, outcome, output);
     const TitleRef ref{m_id, e};
-    if (outcome != JobOutcome::StoppedWithoutOutput)
-        m_outcomes[e] = outcome == JobOutcome::Stopped ? JobOutcome::Pending : outcome;
-    m_events.titleEnded(ref, outcome, output);
-    if (outcome != JobOutcome::Stopped && outcome != JobOutcome::StoppedWithoutOutput) {
-        const int title = m_source.run.entries.at(e).title;
-        const QString copy = m_source.copies.take(title);
-        if (!copy.isEmpty()) {
-            removeCopy(copy);
-            m_events.copyChanged(ref, QString());
-        }
+    QString copy;
+    {
+        std::lock_guard lock(m_endLock);
+        if (outcome != JobOutcome::StoppedWithoutOutput)
+            m_outcomes[e] = outcome == JobOutcome::Stopped ? JobOutcome::Pending : outcome;
+        if (outcome != JobOutcome::Stopped && outcome != JobOutcome::StoppedWithoutOutput)
+            copy = m_source.copies.take(m_source.run.entries.at(e).title);
     }
-    if (job + 1 < m_jobEntries.size())
+    m_events.titleEnded(ref, outcome, output);
+    if (!copy.isEmpty()) {
+        removeCopy(copy);
+        m_events.copyChanged(ref, QString());
+    }
+    if (announceNext && job + 1 < m_jobEntries.size())
         m_events.titleBegan({m_id, m_jobEntries.at(job + 1)}, SourceStep::Converting);
 }
 
@@ -194,9 +262,12 @@ SourceEnd SourceRun::finish(bool stopped, bool cutShort)
         m_session->finish(cutShort);
     bool failed = false;
     int pending = 0;
-    for (JobOutcome outcome : std::as_const(m_outcomes)) {
-        failed = failed || outcome == JobOutcome::Failed;
-        pending += outcome == JobOutcome::Pending;
+    {
+        std::lock_guard lock(m_endLock);
+        for (JobOutcome outcome : std::as_const(m_outcomes)) {
+            failed = failed || outcome == JobOutcome::Failed;
+            pending += outcome == JobOutcome::Pending;
+        }
     }
     const SourceEnd end = stopped && pending > 0 ? SourceEnd::Stopped
                           : failed               ? SourceEnd::TitlesFailed

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 class DiscEjector;
@@ -53,6 +54,16 @@ public:
     // title; without one, the answers given as the source was added hold. False when there is
     // nothing to convert or a preset is missing.
     bool setUp(ConvertEng &engine, ConvertEng::OverwriteQuestion ask);
+    // For titles side by side, once setUp has set engine up with them all: sets an engine of its
+    // own up with the job alone, under its distinct output name, as setUp sets one up with them
+    // all; threads is the encoder's share (0: its own choice) and, with drive, the title's
+    // sectors on an optical drive are read one conversion at a time. Its end is told as the job's.
+    void setUpTitle(ConvertEng &engine, int job, ConvertEng::OverwriteQuestion ask, int threads,
+                    std::mutex *drive);
+    // Whether the titles are read from an optical drive as they convert (no copy feeds them).
+    bool readsDriveWhileConverting() const;
+    // The jobs as setUp gave them, each under the distinct output its titles side by side take.
+    QList<ConvertJob> plannedJobs() const { return m_plannedJobs; }
     // Takes and writes the journal as the engine starts; false with the cause when it cannot,
     // and the run then goes on without it.
     bool begin(QString *error);
@@ -72,7 +83,11 @@ public:
 
 private:
     void answerForExisting(ConvertEng &engine, ConvertEng::OverwriteQuestion ask) const;
-    void jobEnded(int job, JobOutcome outcome, const QString &output);
+    // With announceNext, the next job of the engine is told as begun.
+    void jobEnded(int job, JobOutcome outcome, const QString &output, bool announceNext);
+    // The job's title's sectors: from its copy, or from the source.
+    std::unique_ptr<SectorSource> sectorsOf(int job, const QString &source, int titleSet,
+                                            QString *error);
     qint64 pendingSeconds() const;
 
     RunSource m_source;
@@ -86,5 +101,8 @@ private:
     std::optional<ConversionSession> m_session;
     QList<int> m_jobEntries;
     QStringList m_names;
+    QList<ConvertJob> m_plannedJobs;
+    // Guards the copies and the outcomes, which the ends of titles side by side change at once.
+    std::mutex m_endLock;
     QList<JobOutcome> m_outcomes; // by entry of the source's run, as the run goes
 };

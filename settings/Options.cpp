@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
+
 #include "Profile.h"
 #include "UserFolders.h"
 
@@ -25,6 +27,8 @@ const QString kDiscInsertedNames[] = {QStringLiteral("none"), QStringLiteral("lo
                                       QStringLiteral("queue")};
 const QString kQueueCopyFirstKey = QStringLiteral("QueueCopyFirst");
 const QString kQueueEjectKey = QStringLiteral("QueueEject");
+const QString kTitlesAtOnceKey = QStringLiteral("TitlesAtOnce");
+const QString kTitlesAtOnceAutomatic = QStringLiteral("auto");
 
 COptions::CropBars cropBarsNamed(const QString &name)
 {
@@ -67,6 +71,8 @@ void LoadOptions()
     g_pOptions->m_discInserted = discInsertedNamed(profile.value(kDiscInsertedKey).toString());
     g_pOptions->m_bQueueCopyFirst = profile.value(kQueueCopyFirstKey, true).toBool();
     g_pOptions->m_bQueueEject = profile.value(kQueueEjectKey, true).toBool();
+    // "auto", or anything but a number of titles, leaves it to the machine.
+    g_pOptions->m_nTitlesAtOnce = std::max(0, profile.value(kTitlesAtOnceKey).toInt());
 
     if (g_pOptions->m_strOutputPath.isEmpty()) {
         g_pOptions->m_strOutputPath = documentsFolder() + QStringLiteral("/OrvexFreeVideos");
@@ -94,6 +100,9 @@ void SaveOptions()
     profile.setValue(kDiscInsertedKey, kDiscInsertedNames[int(g_pOptions->m_discInserted)]);
     profile.setValue(kQueueCopyFirstKey, g_pOptions->m_bQueueCopyFirst);
     profile.setValue(kQueueEjectKey, g_pOptions->m_bQueueEject);
+    profile.setValue(kTitlesAtOnceKey, g_pOptions->m_nTitlesAtOnce > 0
+                                           ? QString::number(g_pOptions->m_nTitlesAtOnce)
+                                           : kTitlesAtOnceAutomatic);
 }
 
 QString StoredOutputPath()

@@ -39,6 +39,9 @@ public:
     bool m_bQueueCopyFirst = true;
     // "QueueEject": the queue ejects a disc once its titles are read.
     bool m_bQueueEject = true;
+    // "TitlesAtOnce": how many titles of a source the queue converts side by side; 0 ("auto")
+    // leaves it to the machine (one per four cores).
+    int m_nTitlesAtOnce = 0;
 
     // Whether a title converted with a preset that is (or is not) a Recommended one is cropped.
     bool cropsBlackBars(bool recommendedPreset) const

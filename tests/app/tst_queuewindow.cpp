@@ -10,6 +10,7 @@
 #include "ListTabs.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageBoxes.h"
+#include "Options.h"
 #include "QueueController.h"
 #include "QueueJournal.h"
 #include "QueuePane.h"
@@ -22,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -316,6 +318,73 @@ private slots:
             QCOMPARE(dlg.m_queue->pane()->ejectWhenRead(), !on);
             dlg.close();
         }
+    }
+
+    // The queue's titles at once are automatic until the user picks a number, which stays.
+    void titlesAtOnceComeBackAtTheNextStart()
+    {
+        QVariant shown;
+        QString automatic;
+        const auto readChoice = [&](COrvexDVDRipperDlg &dlg) {
+            DialogDriver<COptionsDlg> driver([&](COptionsDlg *options) {
+                shown = options->m_comboTitlesAtOnce->currentData();
+                automatic = options->m_comboTitlesAtOnce->itemText(0);
+                options->reject();
+            });
+            dlg.OnOptions();
+        };
+        {
+            COrvexDVDRipperDlg dlg;
+            dlg.show();
+            readChoice(dlg);
+            QCOMPARE(shown.toInt(), g_pOptions->m_nTitlesAtOnce);
+            QVERIFY2(automatic.startsWith(QStringLiteral("Automatic")), qPrintable(automatic));
+            DialogDriver<COptionsDlg> driver([](COptionsDlg *options) {
+                QComboBox *combo = options->m_comboTitlesAtOnce;
+                combo->setCurrentIndex(combo->findData(2));
+                options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            });
+            dlg.OnOptions();
+            QCOMPARE(driver.seen(), 1);
+            QCOMPARE(g_pOptions->m_nTitlesAtOnce, 2);
+            dlg.close();
+        }
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        readChoice(dlg);
+        QCOMPARE(shown.toInt(), 2);
+        g_pOptions->m_nTitlesAtOnce = 0;
+        dlg.close();
+    }
+
+    // With two titles at once, the queue's figures name both titles under way.
+    void theQueueConvertsAsManyTitlesAtOnceAsTheOptionsSay()
+    {
+        const QString folder = m_work.filePath(QStringLiteral("two-long"));
+        QVERIFY(authorDvdFolder(folder, {kLongSeconds, kLongSeconds},
+                                m_work.filePath(QStringLiteral("two-long-work"))));
+        const QString out = m_work.filePath(QStringLiteral("at-once"));
+        QVERIFY(QDir().mkpath(out));
+        MessageBoxAnswerer answerer;
+        COrvexDVDRipperDlg dlg;
+        dlg.show();
+        g_pOptions->m_nTitlesAtOnce = 2;
+        dlg.m_editOutputFolder->setText(out);
+        QVERIFY(dlg.loadTitles(image(QStringLiteral("ATONCE"), folder)));
+        CTitleList *list = dlg.m_sourceViews->m_titleList;
+        for (int number : {1, 2})
+            list->item(list->rowOfTitle(number), 0)->setCheckState(Qt::Checked);
+        addToQueue(dlg);
+        dlg.OnConvert();
+        QueuePane *pane = dlg.m_queue->pane();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pane->m_figures->text().startsWith(QStringLiteral("Titles 1, 2 of 2")), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 240000);
+        QCOMPARE(states(dlg), QStringList{"ATONCE: Done"});
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"ATONCE - Title 01.mp4", "ATONCE - Title 02.mp4"}));
+        g_pOptions->m_nTitlesAtOnce = 0;
+        dlg.close();
     }
 
     // Asked as each entry is added; a file that appears afterwards is kept and the new one

@@ -230,6 +230,7 @@ private slots:
             "QueueEject=true",
             QStringLiteral("Right=%1").arg(frame.x() + frame.width()),
             "SnapshotPath=" + options.m_strSnapshotPath,
+            "TitlesAtOnce=auto",
             QStringLiteral("Top=%1").arg(frame.y()),
             "WhenDiscInserted=none",
             QStringLiteral("Width=%1").arg(window.width()),

@@ -46,6 +46,24 @@ private slots:
         QCOMPARE(ConverterCommand::fromPresetWords({}).arguments(), QStringList());
     }
 
+    // The share takes the place of a "-threads 0" of the preset's; x265 gets it as its pool.
+    void aThreadShareOverridesThePresetsThreads()
+    {
+        ConverterCommand command =
+            ConverterCommand::fromPresetWords({"-c:v", "libx264", "-threads", "0"});
+        command.output = QStringLiteral("out.mp4");
+        command.shareThreads(4);
+        QCOMPARE(command.arguments(), (QStringList{"-c:v", "libx264", "-threads", "4", "out.mp4"}));
+        ConverterCommand x265 = ConverterCommand::fromPresetWords(
+            {"-c:v", "libx265", "-x265-params", "log-level=error"});
+        x265.shareThreads(3);
+        QCOMPARE(x265.arguments(),
+                 (QStringList{"-c:v", "libx265", "-x265-params", "log-level=error:pools=3"}));
+        ConverterCommand own = ConverterCommand::fromPresetWords({"-c:v", "libx264"});
+        own.shareThreads(0);
+        QCOMPARE(own.arguments(), (QStringList{"-c:v", "libx264"}));
+    }
+
     void filtersFormOneChain_data()
     {
         QTest::addColumn<QStringList>("preset");

@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -147,6 +150,107 @@ private slots:
                                             QStringLiteral("LATE - Title 02.mp4")}));
         QVERIFY(userFile.open(QIODevice::ReadOnly));
         QCOMPARE(userFile.readAll(), QByteArray("the user's own file"));
+    }
+
+    // An entry's titles read into copies from a disc that is then ejected, and converted two at a
+    // time from their copies, as the setting says.
+    void anEntrysTitlesConvertSideBySideFromTheirCopies()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("three-titles"));
+        QVERIFY(authorDvdFolder(folder, {8, 8, 3}, m_dir.filePath(QStringLiteral("three-work"))));
+        const QString source = m_dir.filePath(QStringLiteral("SIDE.iso"));
+        QVERIFY(makeIsoImage(source, folder, QStringLiteral("SIDE")));
+        const QString out = m_dir.filePath(QStringLiteral("side"));
+        QVERIFY(QDir().mkpath(out));
+        QueueEntry entry = entryFor(source, out, true);
+        for (int number : {2, 3}) {
+            JournalEntry title = entry.run.entries.first();
+            title.title = number;
+            entry.run.entries << title;
+        }
+        ConversionQueue queue;
+        const int id = queue.add(entry);
+        QueueRunner runner(queue);
+        FakeEjector ejector;
+        runner.setEjector(&ejector);
+        runner.setTitlesAtOnce(2);
+        runner.start();
+        int mostRunning = 0;
+        QVERIFY(waitFor(
+            [&] {
+                mostRunning = std::max(mostRunning, int(runner.figures().titlesUnderWay.size()));
+                return !runner.isRunning();
+            },
+            240000));
+        QCOMPARE(mostRunning, 2);
+        QCOMPARE(queue.entry(id)->state, QueueState::Done);
+        QCOMPARE(ejector.ejected(), QStringList{source});
+        // The copies went once their titles were converted.
+        QCOMPARE(filesIn(out), (QStringList{QStringLiteral("SIDE - Title 01.mp4"),
+                                            QStringLiteral("SIDE - Title 02.mp4"),
+                                            QStringLiteral("SIDE - Title 03.mp4")}));
+        QVERIFY(queue.entry(id)->copies.isEmpty());
+        for (const auto &[name, seconds] :
+             {std::pair{"SIDE - Title 01.mp4", 8.0}, std::pair{"SIDE - Title 03.mp4", 3.0}})
+            QVERIFY(qAbs(probeMedia(out + QLatin1Char('/') + QLatin1String(name)).duration -
+                         seconds) < 0.5);
+    }
+
+    // Two titles named alike by the user: the later one is numbered beside the earlier one,
+    // one after another and side by side alike.
+    void titlesNamedAlikeGetTheNumbersOfOneAfterAnother_data()
+    {
+        QTest::addColumn<int>("atOnce");
+        QTest::newRow("one after another") << 1;
+        QTest::newRow("side by side") << 2;
+    }
+    void titlesNamedAlikeGetTheNumbersOfOneAfterAnother()
+    {
+        QFETCH(int, atOnce);
+        const QString folder = m_dir.filePath(QStringLiteral("alike"));
+        if (!QFileInfo::exists(folder))
+            QVERIFY(authorDvdFolder(folder, {3, 2}, m_dir.filePath(QStringLiteral("alike-work"))));
+        const QString out = m_dir.filePath(QStringLiteral("alike-%1").arg(atOnce));
+        QVERIFY(QDir().mkpath(out));
+        QueueEntry entry = entryFor(folder, out, false);
+        entry.run.entries.first().outputName = QStringLiteral("Film.mp4");
+        JournalEntry second = entry.run.entries.first();
+        second.title = 2;
+        entry.run.entries << second;
+        ConversionQueue queue;
+        const int id = queue.add(entry);
+        QueueRunner runner(queue);
+        runner.setTitlesAtOnce(atOnce);
+        runner.start();
+        QVERIFY(waitFor([&] { return !runner.isRunning(); }, 240000));
+        QCOMPARE(queue.entry(id)->state, QueueState::Done);
+        QCOMPARE(filesIn(out),
+                 (QStringList{QStringLiteral("Film (2).mp4"), QStringLiteral("Film.mp4")}));
+        QVERIFY(qAbs(probeMedia(out + QStringLiteral("/Film (2).mp4")).duration - 2) < 0.5);
+    }
+
+    void aStopEndsEveryTitleUnderWayAndTheEntryIsStopped()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("two-long"));
+        QVERIFY(authorDvdFolder(folder, {20, 20}, m_dir.filePath(QStringLiteral("long-work"))));
+        const QString source = m_dir.filePath(QStringLiteral("HALTED.iso"));
+        QVERIFY(makeIsoImage(source, folder, QStringLiteral("HALTED")));
+        const QString out = m_dir.filePath(QStringLiteral("halted"));
+        QVERIFY(QDir().mkpath(out));
+        QueueEntry entry = entryFor(source, out, false);
+        JournalEntry second = entry.run.entries.first();
+        second.title = 2;
+        entry.run.entries << second;
+        ConversionQueue queue;
+        const int id = queue.add(entry);
+        QueueRunner runner(queue);
+        runner.setTitlesAtOnce(2);
+        runner.start();
+        QVERIFY(waitFor([&] { return runner.figures().titlesUnderWay.size() == 2; }, 120000));
+        runner.requestStop();
+        QVERIFY(waitFor([&] { return !runner.isRunning(); }, 60000));
+        QCOMPARE(queue.entry(id)->state, QueueState::Stopped);
+        QCOMPARE(queue.entry(id)->pendingCount(), 2);
     }
 
     // The entry under way is marked stopped, its title still to convert; the one behind it waits.

@@ -38,6 +38,21 @@ private slots:
         g_pOptions = nullptr;
     }
 
+    void titlesAtOnceAreLeftToTheMachineUntilChosen()
+    {
+        LoadOptions();
+        QCOMPARE(g_pOptions->m_nTitlesAtOnce, 0);
+        SaveOptions();
+        QCOMPARE(Profile().value("TitlesAtOnce").toString(), QStringLiteral("auto"));
+        g_pOptions->m_nTitlesAtOnce = 3;
+        SaveOptions();
+        QCOMPARE(Profile().value("TitlesAtOnce").toString(), QStringLiteral("3"));
+
+        g_pOptions->m_nTitlesAtOnce = 0;
+        LoadOptions();
+        QCOMPARE(g_pOptions->m_nTitlesAtOnce, 3);
+    }
+
     void firstStartTakesTheDefaultFolders()
     {
         QDir().mkpath(homeFolder("Documents"));
@@ -211,6 +226,7 @@ private slots:
             "QueueCopyFirst=true",
             "QueueEject=true",
             "SnapshotPath=" + homeFolder("Pictures"),
+            "TitlesAtOnce=auto",
             "WhenDiscInserted=none",
         };
         QCOMPARE(lines, expected);
