@@ -9,10 +9,12 @@
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
 #include "DvdFolderFiles.h"
+#include "ElidedLabel.h"
 #include "FolderFields.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"
 #include "Options.h"
+#include "PresetFigures.h"
 #include "PreviewPane.h"
 #include "QueueController.h"
 #include "QueuePane.h"
@@ -23,6 +25,7 @@
 #include "TemplateLabel.h"
 #include "TitleArguments.h"
 #include "UDisksDiscArrivals.h"
+#include "WindowGuide.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
@@ -193,6 +196,7 @@ void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
+    menu.addAction(QStringLiteral("&Help..."), this, [this] { WindowGuide::showFor(this); });
     menu.addAction(QStringLiteral("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
     menu.exec(event->globalPos());
 }
@@ -277,6 +281,9 @@ void COrvexDVDRipperDlg::OnSelchangePreset()
                           .value(m_comboPreset->currentIndex())
                           .args;
     m_sourceViews->setOutputExtension(presetExtension());
+    m_labelPresetGuide->setText(presetGuideLine(
+        *m_pCatalogue, OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())
+                           .value(m_comboPreset->currentIndex())));
 }
 
 void COrvexDVDRipperDlg::selectPreset(const QString &name)

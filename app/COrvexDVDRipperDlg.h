@@ -23,6 +23,7 @@ class SettingsWriter;
 class SourceController;
 class SourceHeading;
 class QComboBox;
+class ElidedLabel;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -81,6 +82,7 @@ public:
     QString m_strPresetArgs;
     QComboBox *m_comboCategory = nullptr;
     QComboBox *m_comboPreset = nullptr;
+    ElidedLabel *m_labelPresetGuide = nullptr; // what the selected preset makes
     QString m_strSnapshotFolder;
     PreviewPane *m_pPlayer = nullptr;
 

@@ -2,15 +2,41 @@
 
 #include "FolderAccess.h"
 #include "MessageBoxes.h"
+#include "RunChecks.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace {
+
+QString cleanTypedPath(const QString &typed)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(typed));
+}
+
+// Makes the typed output folder that is not there yet when the user says so, with the question
+// and messages Convert has for it; false when it is not made.
+bool offerToMake(QWidget *owner, const QString &folder)
+{
+    if (!askYesNo(owner, QStringLiteral("The output folder \"%1\" does not exist.\nDo you want to "
+                                        "create it?")
+                             .arg(folder)))
+        return false;
+    if (outputFolderProblem(folder, true) == FolderProblem::CannotBeMade) {
+        showMessage(owner,
+                    QStringLiteral("The output folder \"%1\" could not be created.").arg(folder));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool takeTypedFolder(QLineEdit *field, QString &folder)
 {
     const QString typed = field->text().trimmed();
-    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(typed));
+    const QString path = cleanTypedPath(typed);
     // A field emptied by mistake keeps its folder.
     if (typed.isEmpty() || path == folder) {
         field->setText(folder);
@@ -39,13 +65,23 @@ bool checkWritableOutputFolder(QWidget *owner, const QString &folder)
 
 bool takeTypedOutputFolder(QLineEdit *field, QString &folder)
 {
+    const QString path = cleanTypedPath(field->text().trimmed());
+    const bool missing = QFileInfo(path).isAbsolute() && !QFileInfo::exists(path);
+    // Each question and message below takes the focus, and the field ends its edit again: it
+    // shows the folder it had meanwhile, so that the second end finds nothing to take.
+    if (missing) {
+        field->setText(folder);
+        if (!offerToMake(field->window(), path))
+            return false;
+        field->setText(path);
+    }
     QString typed = folder;
     if (!takeTypedFolder(field, typed))
         return false;
-    if (!checkWritableOutputFolder(field->window(), typed)) {
-        field->setText(folder);
+    field->setText(folder);
+    if (!checkWritableOutputFolder(field->window(), typed))
         return false;
-    }
     folder = typed;
+    field->setText(folder);
     return true;
 }
