@@ -67,21 +67,17 @@ bool takeTypedOutputFolder(QLineEdit *field, QString &folder)
 {
     const QString path = cleanTypedPath(field->text().trimmed());
     const bool missing = QFileInfo(path).isAbsolute() && !QFileInfo::exists(path);
-    // Each question and message below takes the focus, and the field ends its edit again: it
-    // shows the folder it had meanwhile, so that the second end finds nothing to take.
-    if (missing) {
+    if (missing && !offerToMake(field->window(), path)) {
         field->setText(folder);
-        if (!offerToMake(field->window(), path))
-            return false;
-        field->setText(path);
+        return false;
     }
     QString typed = folder;
     if (!takeTypedFolder(field, typed))
         return false;
-    field->setText(folder);
-    if (!checkWritableOutputFolder(field->window(), typed))
+    if (!checkWritableOutputFolder(field->window(), typed)) {
+        field->setText(folder);
         return false;
+    }
     folder = typed;
-    field->setText(folder);
     return true;
 }

@@ -60,7 +60,7 @@ WindowGuide::WindowGuide(QWidget *parent)
     layout->addWidget(m_text);
     layout->addWidget(buttons);
     const QFontMetrics metrics(m_text->font());
-    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 80, metrics.lineSpacing() * 36);
+    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 80, metrics.lineSpacing() * 44);
 }
 
 WindowGuide *WindowGuide::showFor(QWidget *window)
