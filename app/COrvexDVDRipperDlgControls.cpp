@@ -119,6 +119,8 @@ void COrvexDVDRipperDlg::createControls()
                                     presetLabel->height());
     m_layout.add(m_labelPresetGuide, underList);
     m_comboPreset = addDropDownList(this, du.rect(6, 240, 368, 30));
+    // A screen reader names a combo box by its label here, and says its current text.
+    presetLabel->setBuddy(m_comboPreset);
     describeControl(
         m_comboPreset, QStringLiteral("Preset"),
         QStringLiteral("How the titles are converted; the line above says what the "
