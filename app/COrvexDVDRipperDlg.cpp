@@ -9,7 +9,6 @@
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
 #include "DvdFolderFiles.h"
-#include "ElidedLabel.h"
 #include "FolderFields.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"

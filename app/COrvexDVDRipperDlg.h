@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTextToolBar.h"
+#include "ElidedLabel.h"
 #include "FolderFields.h"
 #include "GrowingLayout.h"
 #include "PresetCatalogue.h"
@@ -23,7 +24,6 @@ class SettingsWriter;
 class SourceController;
 class SourceHeading;
 class QComboBox;
-class ElidedLabel;
 class QFrame;
 class QLineEdit;
 class QPushButton;

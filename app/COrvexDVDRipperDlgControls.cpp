@@ -7,7 +7,6 @@
 #include "CTitleList.h"
 #include "ControlDescription.h"
 #include "DialogUnits.h"
-#include "ElidedLabel.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"
 #include "Options.h"

@@ -16,8 +16,6 @@
 QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
 {
     m_list = new QTableWidget(0, 2, this);
-    describeControl(m_list, QStringLiteral("Queue"),
-                    QStringLiteral("The sources waiting to be converted, in their order"));
     m_list->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("State")});
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -26,28 +24,31 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_btnRemove = new QPushButton(QStringLiteral("Remove"), this);
-    describeControl(m_btnRemove, m_btnRemove->text(),
-                    QStringLiteral("Take the selected entry out of the queue"));
     m_btnUp = new QPushButton(QStringLiteral("Move Up"), this);
-    describeControl(m_btnUp, m_btnUp->text(), QStringLiteral("Convert the selected entry sooner"));
     m_btnDown = new QPushButton(QStringLiteral("Move Down"), this);
-    describeControl(m_btnDown, m_btnDown->text(),
-                    QStringLiteral("Convert the selected entry later"));
     m_checkCopyFirst =
         new QCheckBox(QStringLiteral("Copy titles from the disc before converting"), this);
     m_checkCopyFirst->setChecked(true);
-    describeControl(m_checkCopyFirst, m_checkCopyFirst->text(),
-                    QStringLiteral("Read a disc's titles into copies first, so the drive is free "
-                                   "for the next disc while they convert"));
     m_checkEject = new QCheckBox(QStringLiteral("Eject when read"), this);
     m_checkEject->setChecked(true);
-    describeControl(m_checkEject, m_checkEject->text(),
-                    QStringLiteral("Eject a disc once its titles are read"));
     m_figures = new QLabel(this);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     m_message = new QLabel(this);
+    // What each control does, for its tooltip and for screen readers.
+    describeControl(m_list, QStringLiteral("Queue"),
+                    QStringLiteral("The sources waiting to be converted, in their order"));
+    describeControl(m_btnRemove, m_btnRemove->text(),
+                    QStringLiteral("Take the selected entry out of the queue"));
+    describeControl(m_btnUp, m_btnUp->text(), QStringLiteral("Convert the selected entry sooner"));
+    describeControl(m_btnDown, m_btnDown->text(),
+                    QStringLiteral("Convert the selected entry later"));
+    describeControl(m_checkCopyFirst, m_checkCopyFirst->text(),
+                    QStringLiteral("Read a disc's titles into copies first, so the drive is free "
+                                   "for the next disc while they convert"));
+    describeControl(m_checkEject, m_checkEject->text(),
+                    QStringLiteral("Eject a disc once its titles are read"));
 
     // Rows side by side, so that the pane fits the list's place in a window on a small screen.
     auto *buttons = new QHBoxLayout;
