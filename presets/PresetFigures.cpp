@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -13,17 +14,34 @@ namespace {
 constexpr double kDvdPixels = 720.0 * 576.0;
 // Rough video rates of quality-based presets on DVD film at the DVD's size: x264 medium CRF 18
 // makes about 2500 kb/s of typical film (grainy film up to twice that, see README.md's
-// Recommended presets), x265 CRF 16 about 85 % of it; each 6 CRF steps up halve the rate.
-struct CrfFigure
+// Recommended presets), x265 CRF 16 about 85 % of it, SVT-AV1 CRF 34 about 1000 kb/s; each 6
+// steps up halve the rate. A hardware encoder's quality (-qp, -cq, -global_quality) is read on
+// its codec's scale.
+struct QualityFigure
 {
-    double crf;
+    const char *codec;
+    double quality;
     double kbps;
+    double encoderDefault; // the encoder's own quality where a preset gives neither it nor a rate
 };
-constexpr CrfFigure kX264Figure{18, 2500};
-constexpr CrfFigure kX265Figure{16, 2100};
-// The encoders' own quality where a preset gives neither a quality nor a rate.
-constexpr double kX264DefaultCrf = 23;
-constexpr double kX265DefaultCrf = 28;
+constexpr QualityFigure kQualityFigures[] = {
+    {"H.264", 18, 2500, 23},
+    {"H.265", 16, 2100, 28},
+    {"AV1", 34, 1000, 0},
+};
+// The words that set a quality, and how the line names each.
+constexpr std::pair<const char *, const char *> kQualityWords[] = {
+    {"-crf", "CRF"}, {"-qp", "QP"}, {"-cq", "CQ"}, {"-global_quality", "quality"}};
+
+const QualityFigure *qualityFigureOf(const QString &codec)
+{
+    for (const QualityFigure &figure : kQualityFigures) {
+        if (codec == QLatin1String(figure.codec))
+            return &figure;
+    }
+    return nullptr;
+}
+
 // FFmpeg's rate for other encoders given none.
 constexpr int kEncoderDefaultKbps = 200;
 constexpr int kEncoderDefaultAudioKbps = 128;
@@ -66,7 +84,16 @@ QString codecName(const QString &encoder)
         {QStringLiteral("libvpx"), QStringLiteral("VP8")},
         {QStringLiteral("dvvideo"), QStringLiteral("DV")},
     };
-    return names.value(encoder, encoder);
+    if (names.contains(encoder))
+        return names.value(encoder);
+    // The hardware encoders and the other AV1 ones, by their family.
+    if (encoder.startsWith(QLatin1String("h264_")))
+        return QStringLiteral("H.264");
+    if (encoder.startsWith(QLatin1String("hevc_")))
+        return QStringLiteral("H.265");
+    if (encoder.contains(QLatin1String("av1")))
+        return QStringLiteral("AV1");
+    return encoder;
 }
 
 // The codec FFmpeg picks for a container when the words name none.
@@ -194,20 +221,26 @@ PresetFigures PresetFigures::of(const QString &arguments)
         figures.pictureSize = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 
     figures.videoKbps = kbpsOf(words.valueOf({"-b:v", "-vb", "-b"}));
-    const bool x265 = figures.codec == QLatin1String("H.265");
-    double crf = words.valueOf({"-crf"}).toDouble();
-    if (figures.videoKbps == 0 && crf == 0 && figures.codec == QLatin1String("H.264"))
-        crf = kX264DefaultCrf;
-    if (figures.videoKbps == 0 && crf == 0 && x265)
-        crf = kX265DefaultCrf;
-    if (figures.videoKbps == 0 && crf > 0) {
-        const CrfFigure reference = x265 ? kX265Figure : kX264Figure;
+    const QualityFigure *reference = qualityFigureOf(figures.codec);
+    QString qualityName = QStringLiteral("CRF");
+    for (const auto &[option, name] : kQualityWords) {
+        const double quality = words.valueOf({option}).toDouble();
+        if (quality > 0 && figures.crf == 0) {
+            figures.crf = quality;
+            qualityName = QLatin1String(name);
+        }
+    }
+    if (figures.videoKbps == 0 && figures.crf == 0 && reference)
+        figures.crf = reference->encoderDefault;
+    if (figures.videoKbps == 0 && figures.crf > 0) {
+        // A codec without a figure of its own is reckoned as x264.
+        const QualityFigure &figure = reference ? *reference : kQualityFigures[0];
         const double pixels = size.isEmpty() ? kDvdPixels : double(size.width()) * size.height();
-        figures.videoKbps =
-            qRound(reference.kbps * std::exp2((reference.crf - crf) / 6) * pixels / kDvdPixels);
-        figures.crf = crf;
-        figures.quality = QStringLiteral("CRF %1").arg(crf);
+        figures.videoKbps = qRound(figure.kbps * std::exp2((figure.quality - figures.crf) / 6) *
+                                   pixels / kDvdPixels);
+        figures.quality = QStringLiteral("%1 %2").arg(qualityName).arg(figures.crf);
     } else {
+        figures.crf = 0;
         if (figures.videoKbps == 0)
             figures.videoKbps = target ? target->videoKbps : kEncoderDefaultKbps;
         figures.quality = QStringLiteral("%1 kb/s").arg(figures.videoKbps);
@@ -225,8 +258,10 @@ bool PresetFigures::belowDvdLook() const
     if (sized.hasMatch() &&
         (sized.captured(1).toInt() < kDvdLookWidth || sized.captured(2).toInt() < kDvdLookHeight))
         return true;
-    if (crf > 0)
-        return crf > (codec == QLatin1String("H.265") ? kX265Figure : kX264Figure).crf;
+    if (crf > 0) {
+        const QualityFigure *reference = qualityFigureOf(codec);
+        return crf > (reference ? *reference : kQualityFigures[0]).quality;
+    }
     return videoKbps < kDvdLookKbps;
 }
 
