@@ -116,6 +116,38 @@ private slots:
         QTEST(figures.belowDvdLook(), "belowDvdLook");
     }
 
+    // The quality words of hardware encoders and AV1, read on their codec's scale; "-b:v 0" sets
+    // no rate.
+    void qualityWords_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<int>("megabytesPerHour");
+        QTest::newRow("VAAPI") << "-vf format=nv12,hwupload -c:v h264_vaapi -qp 20 -b:a 160k"
+                               << "H.264"
+                               << "QP 20" << 960;
+        QTest::newRow("NVENC") << "-c:v hevc_nvenc -rc vbr -cq 16 -b:v 0 -b:a 160k"
+                               << "H.265"
+                               << "CQ 16" << 1000;
+        QTest::newRow("QSV") << "-c:v h264_qsv -global_quality 18 -b:a 160k"
+                             << "H.264"
+                             << "quality 18" << 1200;
+        QTest::newRow("AV1") << "-c:v libsvtav1 -preset 8 -crf 34 -b:a 160k"
+                             << "AV1"
+                             << "CRF 34" << 520;
+    }
+
+    void qualityWords()
+    {
+        QFETCH(QString, arguments);
+        const PresetFigures figures = PresetFigures::of(arguments);
+        QTEST(figures.codec, "codec");
+        QCOMPARE(figures.pictureSize, QString());
+        QTEST(figures.quality, "quality");
+        QTEST(figures.megabytesPerHour, "megabytesPerHour");
+    }
+
     void lines_data()
     {
         QTest::addColumn<QString>("name");
