@@ -5,7 +5,7 @@
 #include <QString>
 
 // What a preset's converter arguments make of a DVD title, roughly: the figures the window shows
-// under its preset list, read from the argument words alone.
+// above its preset list, read from the argument words alone.
 struct PresetFigures
 {
     QString codec;       // "H.264"; "" when the words name none the converter would pick

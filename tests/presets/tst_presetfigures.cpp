@@ -1,4 +1,4 @@
-// What the window's line under the preset list says of real catalogue presets: codec, picture
+// What the window's line about the selected preset says of real catalogue presets: codec, picture
 // size, quality and the rough size an hour makes, read from each preset's arguments.
 
 #include "PresetCatalogue.h"
