@@ -116,6 +116,11 @@ void keepFrom(const Ac3Packet &packet, int first, int frameSize, int64_t pts)
     const int from = packet.firstFrame() + first * frameSize;
     const int removed = from - 4;
     const int length = packet.end - packet.payload;
+    if (from > length) {
+        // The frames it counts do not start in it: nothing in it can be kept at a known time.
+        makePadding(packet);
+        return;
+    }
     pack[packet.payload + 1] = uint8_t(packet.frames() - first);
     pack[packet.payload + 2] = 0;
     pack[packet.payload + 3] = 1;

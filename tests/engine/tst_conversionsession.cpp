@@ -134,8 +134,12 @@ private slots:
         const QList<ConvertJob> jobs = engine.jobs();
         QCOMPARE(jobs.at(0).outputName, QStringLiteral("Main feature.mp4"));
         QCOMPARE(jobs.at(1).outputName, QStringLiteral("Extra.mp4"));
-        QCOMPARE(engine.makeFreeOutputPath(jobs.at(0).outputName),
+        QCOMPARE(engine.makeOutputPath(jobs.at(0).outputName),
                  run.outputFolder + QStringLiteral("/Main feature.mp4"));
+        // Planned without an engine, as the run names them.
+        QCOMPARE(ConversionSession::plannedOutputs(read, m_disc),
+                 QStringList({run.outputFolder + QStringLiteral("/Main feature.mp4"),
+                              run.outputFolder + QStringLiteral("/Extra.mp4")}));
     }
 
     void aVanishedPresetMakesNoJobs()
