@@ -11,12 +11,26 @@
 
 #include <clocale>
 
+#include <malloc.h>
+
+namespace {
+
+// glibc's own starting threshold, kept fixed.
+constexpr int kMappedBufferBytes = 128 * 1024;
+
+} // namespace
+
 COrvexDVDRipperApp::COrvexDVDRipperApp(int &argc, char **argv) : QApplication(argc, argv)
 {
     resetInheritedSignals();
     Q_INIT_RESOURCE(res);
     // The preview player reads numbers in the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    // Large buffers, such as the preview's pictures (taken and freed anew for each title shown),
+    // are mapped on their own and given back when freed. Left to itself, glibc raises the
+    // threshold to the size of the first one freed; from then on they come from its heaps, which
+    // keep their pages, and memory grows with every title previewed.
+    mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 }
 

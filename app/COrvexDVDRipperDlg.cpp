@@ -6,9 +6,11 @@
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
 #include "CTitleList.h"
+#include "ConvertEng.h"
 #include "DialogUnits.h"
 #include "DiscInsertions.h"
-#include "DvdFolderFiles.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
 #include "FolderFields.h"
 #include "ListTabs.h"
 #include "MessageBoxes.h"
@@ -68,6 +70,7 @@ COrvexDVDRipperDlg::COrvexDVDRipperDlg(QWidget *parent)
 
     m_pCatalogue = new PresetCatalogue;
     BuildPresetCatalogue(*m_pCatalogue);
+    AddEncoderPresets(*m_pCatalogue, availableEncoderPresets(ConvertEng::makeConverterPath()));
     m_lifetime = new AppLifetime(this, [this] { saveSettings(); });
     m_sources = new SourceController(
         this, m_listSources, m_sourceViews,
@@ -203,7 +206,7 @@ void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 void COrvexDVDRipperDlg::closeEvent(QCloseEvent *event)
 {
     // A load or a conversion works on an engine whose runner must end first.
-    if (m_lifetime->isBusy()) {
+    if (m_lifetime->isBusy() || !m_queue->mayClose(m_lifetime->isEnding())) {
         event->ignore();
         return;
     }
@@ -268,8 +271,14 @@ void COrvexDVDRipperDlg::endOnSignal()
 void COrvexDVDRipperDlg::OnSelchangeCategory()
 {
     m_comboPreset->clear();
-    for (const Preset &preset : OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex()))
+    for (const Preset &preset : OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())) {
         m_comboPreset->addItem(preset.name);
+        const EncoderPresetDef *encoderPreset = findEncoderPreset(preset.name);
+        if (encoderPreset && encoderPreset->description)
+            m_comboPreset->setItemData(m_comboPreset->count() - 1,
+                                       QString::fromUtf16(encoderPreset->description),
+                                       Qt::ToolTipRole);
+    }
     m_comboPreset->setCurrentIndex(0);
     OnSelchangePreset();
 }
@@ -316,13 +325,8 @@ void COrvexDVDRipperDlg::OnClickSourceList(int row)
 
 void COrvexDVDRipperDlg::previewTitle(const DvdTitle &title)
 {
-    // A folder's title file plays directly; an image or a disc through libmpv's DVD reader.
-    const DvdDisc &disc = m_sourceViews->m_titleList->disc();
-    const DvdFileSpan cell = firstCellSpan(disc, title);
-    if (cell.path.isEmpty())
-        m_pPlayer->setDvdTitle(disc.source, title.number);
-    else
-        m_pPlayer->setFileRange(cell.path, cell.offset, cell.offset + cell.length);
+    // libmpv's DVD reader plays the whole title, cell after cell, from a folder as from an image.
+    m_pPlayer->setDvdTitle(m_sourceViews->m_titleList->disc().source, title.number);
     m_previewedTitle = title.number;
     previewSubtitles(title);
 }

@@ -146,6 +146,8 @@ private:
     // The heading and the preview follow the source and the selection.
     void followSelection();
     void previewSelection();
+    // The number of the title the titles view's current row shows; 0 for none.
+    int currentTitleNumber() const;
     // Takes the fields' folders, then writes the settings.
     void saveSettings();
     // Writes the settings as the window holds them.

@@ -287,10 +287,9 @@ void COrvexDVDRipperDlg::setupTabOrder()
     for (QAction *action : m_toolBar->actions())
         order << m_toolBar->widgetForAction(action);
     const QueuePane *queue = m_queue->pane();
-    order << m_listTabs->m_tabs << m_listSources << m_sourceViews->m_titleList << queue->m_list
-          << queue->m_btnRemove << queue->m_btnUp << queue->m_btnDown << queue->m_checkCopyFirst
-          << queue->m_checkEject << m_editCategory << m_comboPreset << m_editOutputFolder
-          << m_btnBrowseOutput << m_btnOpenOutput;
+    order << m_listTabs->m_tabs << m_listSources << m_sourceViews->m_titleList << queue->tabOrder();
+    order << m_editCategory << m_comboPreset << m_editOutputFolder << m_btnBrowseOutput
+          << m_btnOpenOutput;
     for (QWidget *control : m_pPlayer->findChildren<QWidget *>()) {
         if (control->focusPolicy() & Qt::TabFocus)
             order << control;

@@ -4,12 +4,22 @@
 #include "MessageBoxes.h"
 #include "QueuePane.h"
 #include "RunJournal.h"
+#include "TitleCopy.h"
 
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kPollMs = 500;
+
+// The copies an entry read from its disc go with it.
+void removeCopies(const QueueEntry &entry)
+{
+    for (const QString &copy : entry.copies)
+        removeCopy(copy);
+}
 
 } // namespace
 
@@ -19,10 +29,10 @@ QueueController::QueueController(COrvexDVDRipperDlg &window)
     m_pane->hide();
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &QueueController::refresh);
-    connect(m_pane, &QueuePane::removeRequested, this, [this](int id) {
-        m_queue.remove(id);
-        refresh();
-    });
+    connect(m_pane, &QueuePane::removeRequested, this, &QueueController::remove);
+    connect(m_pane, &QueuePane::clearFinishedRequested, this, &QueueController::clearFinished);
+    connect(m_pane, &QueuePane::pauseRequested, this, &QueueController::setPaused);
+    connect(m_pane, &QueuePane::stopRequested, this, &QueueController::askToStop);
     connect(m_pane, &QueuePane::moveRequested, this, [this](int id, int toIndex) {
         if (m_queue.move(id, toIndex))
             m_pane->m_list->setCurrentCell(toIndex, 0);
@@ -83,7 +93,58 @@ void QueueController::offerToResume()
 
 bool QueueController::hasWaiting() const
 {
-    return m_queue.nextWaiting() != 0;
+    const QList<QueueEntry> entries = m_queue.entries();
+    return std::any_of(entries.begin(), entries.end(), [](const QueueEntry &entry) {
+        return entry.state == QueueState::Waiting || entry.state == QueueState::Stopped;
+    });
+}
+
+void QueueController::stop()
+{
+    m_runner.requestStop();
+    m_pane->showMessage(QString());
+    refresh();
+}
+
+bool QueueController::mayClose(bool ending)
+{
+    if (!m_runner.isRunning())
+        return true;
+    if (!ending &&
+        !askYesNo(&m_window, QStringLiteral("The queue is converting. Stop it and quit?")))
+        return false;
+    stop();
+    return true;
+}
+
+void QueueController::askToStop()
+{
+    if (m_runner.isRunning() &&
+        askYesNo(&m_window, QStringLiteral("Are you sure that you want to stop the queue?")))
+        stop();
+}
+
+void QueueController::setPaused(bool paused)
+{
+    if (!m_runner.isRunning())
+        return;
+    m_runner.setPaused(paused);
+    refresh();
+}
+
+void QueueController::remove(int id)
+{
+    const std::optional<QueueEntry> entry = m_queue.entry(id);
+    if (entry && m_queue.remove(id))
+        removeCopies(*entry);
+    refresh();
+}
+
+void QueueController::clearFinished()
+{
+    for (const QueueEntry &entry : m_queue.removeFinished())
+        removeCopies(entry);
+    refresh();
 }
 
 void QueueController::run()
@@ -97,6 +158,7 @@ void QueueController::run()
         if (!m_journalKept)
             qWarning("%s", qPrintable(error));
     }
+    m_queue.restartStopped();
     m_runner.setEjector(m_pane->ejectWhenRead() ? &m_ejector : nullptr);
     m_pane->showMessage(QString());
     m_runner.start();
@@ -106,7 +168,8 @@ void QueueController::run()
 
 void QueueController::refresh()
 {
-    m_pane->showQueue(m_queue.entries(), m_runner.figures());
+    m_pane->showQueue(m_queue.entries(), m_runner.figures(), m_runner.isRunning(),
+                      m_runner.isRunning() && m_runner.isPaused());
     emit entriesShown(int(m_queue.entries().size()));
     if (m_runner.isRunning())
         return;

@@ -13,7 +13,7 @@ struct RunJournal;
 
 // The window's queue: Add to Queue takes the loaded source's ticked titles with their choices as
 // an entry, Convert runs the queue in the background while the window stays usable, and the
-// queue's pane shows how far it got.
+// queue's pane shows how far it got and pauses, stops or tidies it.
 class QueueController : public QObject
 {
     Q_OBJECT
@@ -30,11 +30,17 @@ public:
     // At start-up: offers, one queue after another, to convert the sources that interrupted
     // queues left, as their journals say.
     void offerToResume();
-    // Whether an entry waits for Convert.
+    // Whether an entry waits for Convert, or was stopped and is taken up again by it.
     bool hasWaiting() const;
-    // Converts the waiting entries in the background and asks for the pane.
+    // Converts the waiting and stopped entries in the background and asks for the pane.
     void run();
     bool isRunning() const { return m_runner.isRunning(); }
+    // Stops the queue: the title under way is stopped as the engine stops it, kept as its
+    // partial file, and its entry stays in the journal for a resume.
+    void stop();
+    // Before the window closes: true when it may. While the queue runs, the user is asked
+    // whether to stop it (no question when the application was asked to end).
+    bool mayClose(bool ending);
 
     ConversionQueue &queue() { return m_queue; }
     QueuePane *pane() const { return m_pane; }
@@ -47,6 +53,10 @@ signals:
 
 private:
     void refresh();
+    void remove(int id);
+    void clearFinished();
+    void setPaused(bool paused);
+    void askToStop();
 
     COrvexDVDRipperDlg &m_window;
     ConversionQueue m_queue;

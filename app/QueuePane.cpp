@@ -10,22 +10,37 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
 {
-    m_list = new QTableWidget(0, 2, this);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("State")});
-    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list = new QTableWidget(0, 5, this);
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Titles"),
+                                       QStringLiteral("Preset"), QStringLiteral("Output folder"),
+                                       QStringLiteral("State")});
+    QHeaderView *header = m_list->horizontalHeader();
+    // The paths take what the short columns leave; each cell's tooltip has its whole text.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kColumnSource, QHeaderView::Stretch);
+    header->setSectionResizeMode(kColumnOutputFolder, QHeaderView::Stretch);
     m_list->verticalHeader()->hide();
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
     m_btnRemove = new QPushButton(QStringLiteral("Remove"), this);
     m_btnUp = new QPushButton(QStringLiteral("Move Up"), this);
     m_btnDown = new QPushButton(QStringLiteral("Move Down"), this);
+    m_btnClearFinished = new QPushButton(QStringLiteral("Clear Finished"), this);
+    m_btnClearFinished->setToolTip(QStringLiteral("Removes the entries that are done or failed"));
+    m_btnPause = new QPushButton(QStringLiteral("Pause"), this);
+    m_btnStop = new QPushButton(QStringLiteral("Stop"), this);
+    m_btnStop->setToolTip(
+        QStringLiteral("Stops the title under way, keeping what it converted as a partial file"));
     m_checkCopyFirst =
         new QCheckBox(QStringLiteral("Copy titles from the disc before converting"), this);
     m_checkCopyFirst->setChecked(true);
@@ -55,7 +70,10 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     buttons->addWidget(m_btnRemove);
     buttons->addWidget(m_btnUp);
     buttons->addWidget(m_btnDown);
+    buttons->addWidget(m_btnClearFinished);
     buttons->addStretch();
+    buttons->addWidget(m_btnPause);
+    buttons->addWidget(m_btnStop);
     auto *discOptions = new QHBoxLayout;
     discOptions->addWidget(m_checkCopyFirst);
     discOptions->addWidget(m_checkEject);
@@ -69,54 +87,87 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_progress);
     layout->addWidget(m_message);
 
-    connect(m_btnRemove, &QPushButton::clicked, this, [this] {
-        if (selectedId() != 0)
+    const auto remove = [this] {
+        if (m_btnRemove->isEnabled())
             emit removeRequested(selectedId());
-    });
+    };
+    connect(m_btnRemove, &QPushButton::clicked, this, remove);
+    auto *deleteKey =
+        new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, remove);
     connect(m_btnUp, &QPushButton::clicked, this,
             [this] { emit moveRequested(selectedId(), m_list->currentRow() - 1); });
     connect(m_btnDown, &QPushButton::clicked, this,
             [this] { emit moveRequested(selectedId(), m_list->currentRow() + 1); });
+    connect(m_btnClearFinished, &QPushButton::clicked, this, &QueuePane::clearFinishedRequested);
+    connect(m_btnPause, &QPushButton::clicked, this, [this] { emit pauseRequested(!m_paused); });
+    connect(m_btnStop, &QPushButton::clicked, this, &QueuePane::stopRequested);
     connect(m_checkCopyFirst, &QCheckBox::toggled, this, &QueuePane::discOptionsChanged);
     connect(m_checkEject, &QCheckBox::toggled, this, &QueuePane::discOptionsChanged);
     connect(m_list, &QTableWidget::currentCellChanged, this, [this] { updateButtons(); });
     updateButtons();
 }
 
-void QueuePane::showQueue(const QList<QueueEntry> &entries, const QueueRunner::Figures &figures)
+void QueuePane::showQueue(const QList<QueueEntry> &entries, const QueueRunner::Figures &figures,
+                          bool running, bool paused)
 {
     const int selected = selectedId();
     m_entries = entries;
+    m_running = running;
+    m_paused = paused;
     m_list->setRowCount(int(entries.size()));
     for (int row = 0; row < entries.size(); ++row) {
         const QueueEntry &entry = entries.at(row);
         const QString source = QStringLiteral("%1 (%2)").arg(
             entry.run.label, QDir::toNativeSeparators(entry.run.sourcePath));
-        for (const auto &[column, text] : {std::pair{0, source}, {1, entry.stateText()}}) {
+        const std::pair<int, QString> cells[] = {
+            {kColumnSource, source},
+            {kColumnTitles, entry.titlesText()},
+            {kColumnPreset, entry.presetText()},
+            {kColumnOutputFolder, QDir::toNativeSeparators(entry.run.outputFolder)},
+            {kColumnState, entry.stateText()},
+        };
+        for (const auto &[column, text] : cells) {
             QTableWidgetItem *item = m_list->item(row, column);
             if (!item)
                 m_list->setItem(row, column, item = new QTableWidgetItem);
-            if (item->text() != text)
+            if (item->text() != text) {
                 item->setText(text);
+                item->setToolTip(text);
+            }
         }
         if (entry.id == selected && m_list->currentRow() != row)
             m_list->setCurrentCell(row, 0);
     }
+    showFigures(figures);
+    updateButtons();
+}
+
+void QueuePane::showFigures(const QueueRunner::Figures &figures)
+{
     if (figures.id == 0) {
         m_figures->clear();
         m_progress->setValue(0);
-    } else {
-        m_figures->setText(
-            QStringLiteral("Title %1 of %2    Elapsed %3    Left %4    Speed %5")
-                .arg(figures.title)
-                .arg(figures.titles)
-                .arg(clockText(int(figures.elapsedMs / 1000)),
-                     figures.secondsLeft < 0 ? QStringLiteral("-") : clockText(figures.secondsLeft),
-                     figures.speed > 0 ? QStringLiteral("%1x").arg(figures.speed, 0, 'f', 1)
-                                       : QStringLiteral("-")));
-        m_progress->setValue(int(figures.fraction * 1000));
+        return;
     }
-    updateButtons();
+    m_progress->setValue(int(figures.fraction * 1000));
+    if (figures.paused) {
+        m_figures->setText(QStringLiteral("Paused before title %1 of %2: Continue converts it")
+                               .arg(figures.title)
+                               .arg(figures.titles));
+        return;
+    }
+    QString text =
+        QStringLiteral("Title %1 of %2    Elapsed %3    Left %4    Speed %5")
+            .arg(figures.title)
+            .arg(figures.titles)
+            .arg(clockText(int(figures.elapsedMs / 1000)),
+                 figures.secondsLeft < 0 ? QStringLiteral("-") : clockText(figures.secondsLeft),
+                 figures.speed > 0 ? QStringLiteral("%1x").arg(figures.speed, 0, 'f', 1)
+                                   : QStringLiteral("-"));
+    if (m_paused)
+        text += QStringLiteral("    Pausing after this title");
+    m_figures->setText(text);
 }
 
 void QueuePane::showMessage(const QString &message)
@@ -140,6 +191,12 @@ void QueuePane::setDiscOptions(bool copyFirst, bool eject)
     m_checkEject->setChecked(eject);
 }
 
+QList<QWidget *> QueuePane::tabOrder() const
+{
+    return {m_list,     m_btnRemove, m_btnUp,          m_btnDown,   m_btnClearFinished,
+            m_btnPause, m_btnStop,   m_checkCopyFirst, m_checkEject};
+}
+
 int QueuePane::selectedId() const
 {
     const int row = m_list->currentRow();
@@ -152,7 +209,15 @@ void QueuePane::updateButtons()
     const auto waiting = [this](int at) {
         return at >= 0 && at < m_entries.size() && m_entries.at(at).state == QueueState::Waiting;
     };
-    m_btnRemove->setEnabled(waiting(row));
+    m_btnRemove->setEnabled(row >= 0 && row < m_entries.size() && !m_entries.at(row).isUnderWay());
     m_btnUp->setEnabled(waiting(row) && waiting(row - 1));
     m_btnDown->setEnabled(waiting(row) && waiting(row + 1));
+    m_btnClearFinished->setEnabled(std::any_of(m_entries.begin(), m_entries.end(),
+                                               [](const QueueEntry &e) { return e.isFinished(); }));
+    m_btnPause->setText(m_paused ? QStringLiteral("Continue") : QStringLiteral("Pause"));
+    m_btnPause->setToolTip(m_paused ? QStringLiteral("Goes on with the next title")
+                                    : QStringLiteral("Holds the queue once the title under way is "
+                                                     "converted"));
+    m_btnPause->setEnabled(m_running);
+    m_btnStop->setEnabled(m_running);
 }

@@ -20,7 +20,7 @@ const Command kCommands[] = {
      "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
-     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]",
+     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]] [--json]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -55,6 +55,8 @@ const Command kCommands[] = {
      "  --copy-first    read each title into a hidden copy in the output folder first,\n"
      "                  so that the source is free early; the copy goes once converted\n"
      "  --eject         with --copy-first, eject the disc once its titles are read\n"
+     "  --json          print the run's events on standard output as JSON, one object a\n"
+     "                  line (see the manual page); messages stay on standard error\n"
      "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
@@ -63,7 +65,7 @@ const Command kCommands[] = {
      "A journal of the run is kept in the data folder until the run ends or is stopped\n"
      "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
      runConvert},
-    {"resume", "resume [--list] [N] [--no-overwrite]",
+    {"resume", "resume [--list] [N] [--no-overwrite] [--json]",
      "Takes up a run of convert (or of the window) that was cut short by a crash, a kill,\n"
      "a logout or a power cut: the same source, choices and output folder; the titles not\n"
      "yet done are converted, the interrupted one afresh (replacing what was left of it).\n"
@@ -73,10 +75,44 @@ const Command kCommands[] = {
      "  N        the interrupted run numbered N by --list (default: the last one)\n"
      "  --list   show every interrupted run: the source, N of M titles done, the titles\n"
      "           to do\n"
+     "  --json   print the run's events as JSON lines on standard output, as convert does\n"
      "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
      "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
      runResume},
     {"presets", "presets", "Lists the output presets by category.", runPresets},
+    {"watch",
+     "watch [--drive DEV]... [--folder DIR]... [--again] [--on-title-done CMD]\n"
+     "          [--on-disc-done CMD] [convert options] [--json] [--config]",
+     "Runs until stopped, converting each DVD that appears: a disc inserted into a watched\n"
+     "drive is read into copies, ejected and converted (one that cannot be read is ejected\n"
+     "and said); an ISO image (.iso) or a DVD folder copied into a watched folder is\n"
+     "converted once it has stopped growing (its files unchanged for a few seconds), then\n"
+     "left where it is. Each is remembered, so that it is never converted twice.\n"
+     "  --drive DEV     a drive to watch (/dev/sr0); repeat it for several; without\n"
+     "                  --drive and --folder, every optical drive. Inserts are told by\n"
+     "                  UDisks2 where the system bus has it, else each drive is asked\n"
+     "                  every 2 s\n"
+     "  --folder DIR    a folder to watch; repeat it for several\n"
+     "  --again         convert a second copy of a disc converted already (the same\n"
+     "                  label and fingerprint); without it, the copy is skipped with a\n"
+     "                  line\n"
+     "  --on-title-done CMD  run CMD as each title ends, --on-disc-done CMD as each disc\n"
+     "                  ends: split into words as a shell would, run without a shell,\n"
+     "                  the event as JSON on its standard input and ORVEX_OUTPUT,\n"
+     "                  ORVEX_OUTCOME, ORVEX_LABEL, ORVEX_TITLE, ORVEX_SECONDS in its\n"
+     "                  environment; one that fails or runs past a minute (it is then\n"
+     "                  killed) is said on standard error, and the watch goes on\n"
+     "  --config        take options from watch.conf in the settings folder\n"
+     "                  (~/.config/Local AppWizard-Generated Applications/), one a line:\n"
+     "                  the option, a blank, its value as it stands (no quotes needed)\n"
+     "  --overwrite     replace existing output files; without it they are kept, since\n"
+     "                  nobody is there to ask\n"
+     "Every other option of convert applies to each source (its titles, preset, audio,\n"
+     "subtitles, output folder, ...), but for those of title files, copies and ejecting.\n"
+     "SIGTERM or Ctrl+C ends the watch within seconds: the title under way is kept as a\n"
+     "partial file, and the watch's journal takes the rest up when it starts again, as\n"
+     "after a crash. Exit status: 130 once ended by a signal, 2 on bad arguments.",
+     runWatch},
 };
 
 void printHelp(QTextStream &out)

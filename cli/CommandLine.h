@@ -37,6 +37,7 @@ int runList(const QStringList &arguments, Console &console);
 int runConvert(const QStringList &arguments, Console &console);
 int runResume(const QStringList &arguments, Console &console);
 int runPresets(const QStringList &arguments, Console &console);
+int runWatch(const QStringList &arguments, Console &console);
 
 // Runs the command named by arguments[1] (arguments[0] is the program); returns the exit status.
 int runCommandLine(const QStringList &arguments, Console &console);

@@ -1,9 +1,13 @@
-#include "CommandLine.h"
+#include "ConvertOptions.h"
 
 #include "ConversionSession.h"
+#include "ConvertEng.h"
 #include "ConvertPlan.h"
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
+#include "JsonEvents.h"
 #include "LanguageCodes.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
@@ -14,28 +18,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-struct ConvertOptions
-{
-    QStringList sources;
-    QList<int> titles;
-    bool main = false;
-    bool allTitles = false;
-    bool files = false;
-    QString preset;
-    QString audio; // a language, "all", or empty for the first track
-    SubtitleMode subtitles = SubtitleMode::None;
-    QString burnLanguage;
-    bool forcedOnly = false;
-    bool srt = false;
-    QString deinterlace;
-    QString crop; // "auto", "off", or empty for the preset's own choice
-    QString outputFolder = QStringLiteral(".");
-    bool overwrite = false;
-    bool noOverwrite = false;
-    bool copyFirst = false;
-    bool eject = false;
-};
 
 // The options that take a value, with what the value is.
 const QHash<QString, QString> kValueOptions = {
@@ -112,8 +94,10 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
     return QString();
 }
 
-// Fills options from the arguments; returns the reason they are wrong, "" when they are fine.
-QString parseConvertArguments(const QStringList &arguments, ConvertOptions &options)
+} // namespace
+
+QString parseConvertArguments(const QStringList &arguments, ConvertOptions &options,
+                              bool sourcesWanted)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -142,13 +126,15 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
             options.copyFirst = true;
         } else if (argument == QLatin1String("--eject")) {
             options.eject = true;
+        } else if (argument == QLatin1String("--json")) {
+            options.json = true;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return QStringLiteral("convert: unknown option \"%1\"").arg(argument);
         } else {
             options.sources << argument;
         }
     }
-    if (options.sources.isEmpty())
+    if (options.sources.isEmpty() && sourcesWanted)
         return QStringLiteral("convert: SOURCE is missing (a DVD folder, an ISO image or a drive)");
     if (int(!options.titles.isEmpty()) + int(options.main) + int(options.allTitles) > 1)
         return QStringLiteral("convert: choose the titles with one of --title, --main and "
@@ -173,6 +159,8 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
                               "text:LANG, text:all or forced:LANG");
     return QString();
 }
+
+namespace {
 
 // The disc's titles that the options pick, as indexes; the reason when one is not on the disc.
 QList<qsizetype> pickTitles(const DvdDisc &disc, const ConvertOptions &options, QString *wrong)
@@ -245,8 +233,8 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
     return choices;
 }
 
-// The run that the options make of one source: its titles (or title files) with their choices,
-// the preset and the output folder. Returns the exit status of a failure, kExitOk otherwise.
+} // namespace
+
 int planSource(const QString &source, const ConvertOptions &options, JournalEntry entry,
                Console &console, RunJournal *planned)
 {
@@ -290,14 +278,8 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
     return kExitOk;
 }
 
-} // namespace
-
-int runConvert(const QStringList &arguments, Console &console)
+int commonEntry(const ConvertOptions &options, Console &console, JournalEntry *common)
 {
-    ConvertOptions options;
-    QString wrong = parseConvertArguments(arguments, options);
-    if (!wrong.isEmpty())
-        return console.fail(kExitBadArguments, wrong);
     PresetCatalogue catalogue;
     BuildPresetCatalogue(catalogue);
     const QString presetName = options.preset.isEmpty()
@@ -309,12 +291,34 @@ int runConvert(const QStringList &arguments, Console &console)
                             QStringLiteral("convert: there is no preset \"%1\" (orvex-dvd2mp4 "
                                            "presets lists them)")
                                 .arg(presetName));
+    if (findEncoderPreset(preset.name)) {
+        const QString unavailable =
+            unavailableReason(encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()),
+                                                  encoderStatesFile()),
+                              preset.name);
+        if (!unavailable.isEmpty())
+            return console.fail(kExitBadArguments,
+                                QStringLiteral("convert: the preset \"%1\" does not run on this "
+                                               "machine: %2")
+                                    .arg(preset.name, unavailable));
+    }
 
+    common->preset = preset.name;
+    common->deinterlace = options.deinterlace != QLatin1String("off");
+    common->crop = options.crop.isEmpty() ? IsRecommendedPreset(catalogue, preset.name)
+                                          : options.crop == QLatin1String("auto");
+    return kExitOk;
+}
+
+namespace {
+
+int convertWith(const ConvertOptions &options, Console &console,
+                const QList<RunFollower *> &followers)
+{
     JournalEntry common;
-    common.preset = preset.name;
-    common.deinterlace = options.deinterlace != QLatin1String("off");
-    common.crop = options.crop.isEmpty() ? IsRecommendedPreset(catalogue, preset.name)
-                                         : options.crop == QLatin1String("auto");
+    const int set = commonEntry(options, console, &common);
+    if (set != kExitOk)
+        return set;
     const OverwritePolicy overwrite = options.overwrite     ? OverwritePolicy::Replace
                                       : options.noOverwrite ? OverwritePolicy::Keep
                                                             : OverwritePolicy::Ask;
@@ -324,7 +328,7 @@ int runConvert(const QStringList &arguments, Console &console)
         if (status != kExitOk)
             return status;
         plan.overwrite = overwrite;
-        return convertPlan(plan, RunJournalFile::forNewRun(), console);
+        return convertPlan(plan, RunJournalFile::forNewRun(), console, false, followers);
     }
     // Several sources, or one read first: a queue, its sources read before any converts, so
     // that a mistake in the arguments shows at once.
@@ -340,5 +344,24 @@ int runConvert(const QStringList &arguments, Console &console)
     }
     DriveEjector ejector;
     return convertOnConsole(queue, {std::nullopt, QueueJournalFile::forNewQueue()},
-                            options.eject ? &ejector : nullptr, console);
+                            options.eject ? &ejector : nullptr, console, followers);
+}
+
+} // namespace
+
+int runConvert(const QStringList &arguments, Console &console)
+{
+    ConvertOptions options;
+    const QString wrong = parseConvertArguments(arguments, options);
+    if (!wrong.isEmpty())
+        return console.fail(kExitBadArguments, wrong);
+    if (!options.json)
+        return convertWith(options, console, {});
+    // Standard output holds the events alone; what the console says goes to standard error.
+    Console messages{console.err, console.err};
+    JsonEvents json(jsonLines(console.out));
+    json.commandStarted(QStringLiteral("convert"));
+    const int status = convertWith(options, messages, {&json});
+    json.commandEnded(status);
+    return status;
 }

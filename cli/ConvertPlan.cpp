@@ -26,12 +26,12 @@ QStringList findTitleFiles(const QString &source, QString *error)
 }
 
 int convertPlan(const RunJournal &plan, const RunJournalFile &journal, Console &console,
-                bool resumed)
+                bool resumed, const QList<RunFollower *> &followers)
 {
     // A single source is a queue of one, keeping the journal of a run.
     ConversionQueue queue;
     QueueEntry entry;
     entry.run = plan;
     queue.add(entry);
-    return convertOnConsole(queue, {journal, std::nullopt, resumed}, nullptr, console);
+    return convertOnConsole(queue, {journal, std::nullopt, resumed}, nullptr, console, followers);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class RunFollower;
+
 // The title files (.VOB, menus left out) of a DVD folder, in the order the title-file view lists
 // them; none, with the reason, when source is not a folder or holds none.
 QStringList findTitleFiles(const QString &source, QString *error);
@@ -14,4 +16,4 @@ QStringList findTitleFiles(const QString &source, QString *error);
 // outputs: its DVD titles, or the title files the entries name. The run keeps its journal in
 // journal; a resumed run leaves it for later when its source cannot go. Returns the exit status.
 int convertPlan(const RunJournal &plan, const RunJournalFile &journal, Console &console,
-                bool resumed = false);
+                bool resumed = false, const QList<RunFollower *> &followers = {});

@@ -9,9 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <chrono>
 #include <climits>
-#include <thread>
 
 namespace {
 
@@ -148,8 +146,7 @@ int listFiles(const ListOptions &options, Console &console)
     for (const QString &file : titleFiles)
         probes.addFile(file);
     probes.start();
-    while (!probes.hasEnded())
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    probes.waitForEnd();
 
     QJsonArray files;
     for (const auto &[path, info] : probes.results()) {

@@ -1,6 +1,30 @@
 #include "CommandLine.h"
 
+#include "ConvertEng.h"
+#include "EncoderAvailability.h"
+#include "EncoderPresets.h"
 #include "PresetCatalogue.h"
+
+namespace {
+
+constexpr int kLineWidth = 96;
+
+// The text in lines of at most kLineWidth columns, each indented by four.
+void printIndented(Console &console, const QString &text)
+{
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && 4 + line.size() + 1 + word.size() > kLineWidth) {
+            console.out << "    " << line << "\n";
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        console.out << "    " << line << "\n";
+}
+
+} // namespace
 
 int runPresets(const QStringList &arguments, Console &console)
 {
@@ -8,8 +32,11 @@ int runPresets(const QStringList &arguments, Console &console)
         return console.fail(
             kExitBadArguments,
             QStringLiteral("presets takes no arguments, got \"%1\"").arg(arguments.first()));
+    const QList<EncoderPresetState> states =
+        encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()), encoderStatesFile());
     PresetCatalogue catalogue;
     BuildPresetCatalogue(catalogue);
+    AddEncoderPresets(catalogue, availableEncoderPresets(states));
     for (int category = 0; category < catalogue.size(); ++category) {
         console.out << GetCategoryName(catalogue, category);
         if (category == kDefaultCategory)
@@ -17,9 +44,23 @@ int runPresets(const QStringList &arguments, Console &console)
         if (category == kRecommendedCategory)
             console.out << " (in the window too; the first is convert's default)";
         console.out << "\n";
-        for (int preset = 0; preset < catalogue.at(category).presets.size(); ++preset)
-            console.out << "  " << GetPresetName(catalogue, category, preset) << "  [."
-                        << GetPresetExtension(catalogue, category, preset) << "]\n";
+        for (int preset = 0; preset < catalogue.at(category).presets.size(); ++preset) {
+            const QString name = GetPresetName(catalogue, category, preset);
+            console.out << "  " << name << "  [." << GetPresetExtension(catalogue, category, preset)
+                        << "]\n";
+            const EncoderPresetDef *encoderPreset = findEncoderPreset(name);
+            if (encoderPreset && encoderPreset->description)
+                printIndented(console, QString::fromUtf16(encoderPreset->description));
+        }
+    }
+    bool headed = false;
+    for (const EncoderPresetState &state : states) {
+        if (state.available)
+            continue;
+        if (!headed)
+            console.out << "Unavailable on this machine\n";
+        headed = true;
+        console.out << "  " << state.name << "  [unavailable: " << state.reason << "]\n";
     }
     return kExitOk;
 }

@@ -4,6 +4,8 @@
 #include "DiscEjector.h"
 #include "QueueEvents.h"
 #include "RunDriver.h"
+#include "RunEventsFanOut.h"
+#include "RunFollower.h"
 #include "SignalWatcher.h"
 #include "TitleCopy.h"
 
@@ -117,7 +119,8 @@ RunStop stopOf(int signalNumber)
 
 // Reads the source's copies on a thread of their own while the console shows how far they got;
 // a signal stops the reading.
-RunStop readCopiesOnConsole(SourceRun &source, ConsoleEvents &events, QString *cause)
+RunStop readCopiesOnConsole(SourceRun &source, ConsoleEvents &events, QString *cause,
+                            bool everyStopCutsShort)
 {
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
@@ -137,7 +140,7 @@ RunStop readCopiesOnConsole(SourceRun &source, ConsoleEvents &events, QString *c
     timer.start(kPollMs);
     loop.exec();
     reader.join();
-    return stopOf(signalNumber);
+    return everyStopCutsShort && signalNumber != 0 ? RunStop::BySignal : stopOf(signalNumber);
 }
 
 void removeCopies(const ConversionQueue &queue)
@@ -151,7 +154,7 @@ void removeCopies(const ConversionQueue &queue)
 } // namespace
 
 int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, DiscEjector *ejector,
-                     Console &console)
+                     Console &console, const QList<RunFollower *> &followers)
 {
     QString error;
     if (journal.queue && !queue.keepJournal(*journal.queue, &error))
@@ -166,7 +169,13 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
         }
     }
     ConsoleEvents events(queue, ids, journal.queue.has_value(), journal.resumed, console);
-    RunDriver driver(request, events);
+    QList<RunEvents *> listeners{&events};
+    for (RunFollower *follower : followers) {
+        follower->runBegins(request);
+        listeners << follower;
+    }
+    RunEventsFanOut told(listeners);
+    RunDriver driver(request, told);
     driver.setMakeFolder(true);
     if (journal.resumed)
         driver.setWhose(QStringLiteral("the interrupted run"));
@@ -177,20 +186,26 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
     // Asked on the engine's runner, which runs only inside the console's run below.
     driver.setOverwriteQuestion(
         [&running](const QString &output) { return running && running->askToReplace(output); });
-    driver.setCopyRun([&events](SourceRun &source, QString *cause) {
-        return readCopiesOnConsole(source, events, cause);
+    driver.setCopyRun([&events, &journal](SourceRun &source, QString *cause) {
+        return readCopiesOnConsole(source, events, cause, journal.everyStopCutsShort);
     });
     int status = kExitOk;
     QString logPath;
     const RunStop stop = driver.run([&](ConvertEng &engine, SourceRun &source) {
         ConsoleRun consoleRun(engine, console);
         running = &consoleRun;
+        for (RunFollower *follower : followers)
+            follower->engineBegins(engine, source);
         const int runStatus = consoleRun.exec(source.jobNames(), source.jobSeconds());
+        for (RunFollower *follower : followers)
+            follower->engineEnds();
         running = nullptr;
         status = std::max(status, runStatus);
         if (runStatus != kExitOk && !source.activityLogPath().isEmpty())
             logPath = source.activityLogPath();
-        return stopOf(consoleRun.stopSignal());
+        const int signalNumber = consoleRun.stopSignal();
+        return journal.everyStopCutsShort && signalNumber != 0 ? RunStop::BySignal
+                                                               : stopOf(signalNumber);
     });
     if (events.sourceFailed())
         status = std::max(status, kExitTitleFailed);
@@ -199,8 +214,10 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
         console.err.flush();
     }
     if (stop == RunStop::BySignal) {
-        console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the "
-                       "titles not yet done.\n";
+        // A watch says how it takes its journal up itself.
+        if (!journal.everyStopCutsShort)
+            console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the "
+                           "titles not yet done.\n";
         console.err.flush();
         return kExitStopped;
     }
@@ -227,7 +244,8 @@ QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable)
     return queues;
 }
 
-int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console)
+int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console,
+                const QList<RunFollower *> &followers)
 {
     ConversionQueue queue;
     for (QueueEntry entry : interrupted.entries) {
@@ -237,5 +255,6 @@ int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console
     }
     console.out << "Resuming a queue of " << queue.size() << " sources not yet done.\n";
     console.out.flush();
-    return convertOnConsole(queue, {std::nullopt, interrupted.file, true}, nullptr, console);
+    return convertOnConsole(queue, {std::nullopt, interrupted.file, true}, nullptr, console,
+                            followers);
 }

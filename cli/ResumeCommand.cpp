@@ -2,6 +2,7 @@
 
 #include "ConvertPlan.h"
 #include "InterruptedRun.h"
+#include "JsonEvents.h"
 #include "QueueRun.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ struct ResumeOptions
 {
     bool list = false;
     bool keep = false; // --no-overwrite
+    bool json = false; // the run's events as JSON lines on standard output
     int number = 0;    // the run to take up, as --list numbers them; 0: the last
 };
 
@@ -25,11 +27,15 @@ QString parseResumeArguments(const QStringList &arguments, ResumeOptions &option
             options.list = true;
         else if (argument == QLatin1String("--no-overwrite"))
             options.keep = true;
+        else if (argument == QLatin1String("--json"))
+            options.json = true;
         else if (isNumber && number > 0 && options.number == 0)
             options.number = number;
         else
             return QStringLiteral("resume: unknown argument \"%1\"").arg(argument);
     }
+    if (options.list && options.json)
+        return QStringLiteral("resume: --json gives the events of a run; --list shows text");
     return QString();
 }
 
@@ -103,15 +109,9 @@ QString startStamp(const QString &path)
     return QFileInfo(path).fileName().section(QLatin1Char('-'), 1);
 }
 
-} // namespace
-
-int runResume(const QStringList &arguments, Console &console)
+int resumeWith(const ResumeOptions &options, Console &console,
+               const QList<RunFollower *> &followers)
 {
-    ResumeOptions options;
-    const QString wrong = parseResumeArguments(arguments, options);
-    if (!wrong.isEmpty())
-        return console.fail(kExitBadArguments, wrong);
-
     int unreadable = 0;
     QList<InterruptedRun> runs = takeInterruptedRuns(console, &unreadable);
     QList<InterruptedQueue> queues = takeInterruptedQueues(console, &unreadable);
@@ -156,7 +156,7 @@ int runResume(const QStringList &arguments, Console &console)
         const InterruptedQueue queue = queues.at(chosen - runs.size());
         runs.clear(); // the others are left to other processes
         queues.clear();
-        return resumeQueue(queue, options.keep, console);
+        return resumeQueue(queue, options.keep, console, followers);
     }
     InterruptedRun run = runs.at(chosen);
     runs.clear(); // the others are left to other processes
@@ -167,5 +167,24 @@ int runResume(const QStringList &arguments, Console &console)
     console.out << "Resuming " << journal.label << ": " << journal.doneCount() << " of "
                 << journal.entries.size() << " done.\n";
     console.out.flush();
-    return convertPlan(journal, run.file, console, true);
+    return convertPlan(journal, run.file, console, true, followers);
+}
+
+} // namespace
+
+int runResume(const QStringList &arguments, Console &console)
+{
+    ResumeOptions options;
+    const QString wrong = parseResumeArguments(arguments, options);
+    if (!wrong.isEmpty())
+        return console.fail(kExitBadArguments, wrong);
+    if (!options.json)
+        return resumeWith(options, console, {});
+    // Standard output holds the events alone; what the console says goes to standard error.
+    Console messages{console.err, console.err};
+    JsonEvents json(jsonLines(console.out));
+    json.commandStarted(QStringLiteral("resume"));
+    const int status = resumeWith(options, messages, {&json});
+    json.commandEnded(status);
+    return status;
 }

@@ -89,8 +89,12 @@ _orvex_dvd2mp4()
             COMPREPLY=($(compgen -W 'auto off' -- "$cur"))
             return
             ;;
-        -o | --output)
+        -o | --output | --folder)
             _filedir -d
+            return
+            ;;
+        --on-title-done | --on-disc-done)
+            COMPREPLY=($(compgen -c -- "$cur"))
             return
             ;;
     esac

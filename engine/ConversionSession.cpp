@@ -1,5 +1,6 @@
 #include "ConversionSession.h"
 
+#include "EncoderPresets.h"
 #include "FileMoves.h"
 #include "FolderAccess.h"
 #include "OutputPaths.h"
@@ -34,6 +35,13 @@ bool ConversionSession::findPreset(const QString &name, Preset *preset)
                 return true;
             }
         }
+    }
+    // A preset the window offers only where its encoder works: a run elsewhere fails with the
+    // encoder's cause.
+    if (const EncoderPresetDef *encoderPreset = findEncoderPreset(name)) {
+        *preset = {QString::fromUtf16(encoderPreset->name), QString::fromUtf16(encoderPreset->args),
+                   QStringLiteral("mp4")};
+        return true;
     }
     return false;
 }

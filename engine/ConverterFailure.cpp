@@ -29,6 +29,14 @@ const QList<QByteArray> kConverterErrors = {
     QByteArrayLiteral("Error writing trailer"),
 };
 
+// The contexts of the hardware encoders: their first error is the device's own cause ("Failed to
+// end picture encode issue: 23 (internal encoding error)"), what follows only its consequences.
+const QList<QByteArray> kHardwareEncoderContexts = {
+    QByteArrayLiteral("_vaapi @ "),
+    QByteArrayLiteral("_nvenc @ "),
+    QByteArrayLiteral("_qsv @ "),
+};
+
 // Errors of writing after which the output is incomplete even where the converter ends well. A
 // trailer that fails for another reason ("Invalid argument" from the DV muxer) leaves a file that
 // plays, which the output check judges.
@@ -91,6 +99,12 @@ ConverterFailure failureFromOutput(const QByteArray &output)
         for (const QByteArray &error : kConverterErrors) {
             if (failure.cause.isEmpty() && line.contains(error))
                 failure.cause = QString::fromUtf8(line.mid(line.indexOf(error)));
+        }
+        for (const QByteArray &context : kHardwareEncoderContexts) {
+            const qsizetype end = line.indexOf("] ");
+            if (failure.cause.isEmpty() && line.contains(context) && end >= 0 &&
+                soundsLikeError(line))
+                failure.cause = QString::fromUtf8(line.mid(end + 2));
         }
         if (soundsLikeError(line)) {
             const qsizetype separator = line.lastIndexOf(": ");

@@ -23,6 +23,12 @@ TitleFileProbes::~TitleFileProbes()
         m_runner.join();
 }
 
+void TitleFileProbes::waitForEnd()
+{
+    if (m_runner.joinable())
+        m_runner.join();
+}
+
 void TitleFileProbes::clear()
 {
     std::lock_guard lock(m_lock);

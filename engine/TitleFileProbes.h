@@ -44,6 +44,9 @@ public:
     bool requestStop();
     EngineState state() const { return m_state; }
     bool hasEnded() const { return m_state > EngineState::Stopping; }
+    // Blocks until the runner has ended, for owners with nothing else to do meanwhile; not from
+    // two threads at once.
+    void waitForEnd();
 
     // How many files have been probed so far.
     qsizetype probedCount() const;

@@ -219,6 +219,14 @@ int CountOpticalDrives()
     return int(readOpticalDrives().size());
 }
 
+QStringList OpticalDriveDevices()
+{
+    QStringList devices;
+    for (const BlockDevice &drive : readOpticalDrives())
+        devices << g_systemRoot + QStringLiteral("/dev/") + drive.name;
+    return devices;
+}
+
 void EnumerateDiscDrives(QStringList &roots, QStringList &names)
 {
     const QList<Mount> mounts = readMounts();

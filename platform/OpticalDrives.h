@@ -12,6 +12,9 @@ QString systemRoot();
 
 // The number of optical drives, with or without a medium.
 int CountOpticalDrives();
+// The device nodes of the optical drives (<root>/dev/sr0, ...), with or without a medium, in
+// device-name order.
+QStringList OpticalDriveDevices();
 
 // Fills roots with the mount points of the optical drives that hold a readable medium, or with
 // the device node (<root>/dev/sr0) of a drive whose medium is not mounted, in device-name order

@@ -13,6 +13,7 @@ namespace {
 constexpr int kWatchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int g_pipe[2] = {-1, -1};
+int g_delivered = 0; // on the watchers' thread
 
 void onSignal(int signal)
 {
@@ -38,30 +39,48 @@ void setHandler(int signal, void (*handler)(int))
 
 SignalWatcher::SignalWatcher(QObject *parent) : QObject(parent)
 {
-    if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    m_previousPipe[0] = g_pipe[0];
+    m_previousPipe[1] = g_pipe[1];
+    m_notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SignalWatcher::readPipe);
-    for (int signal : kWatchedSignals)
-        setHandler(signal, onSignal);
+    g_pipe[0] = fds[0];
+    g_pipe[1] = fds[1];
+    if (m_previousPipe[0] < 0) {
+        for (int signal : kWatchedSignals)
+            setHandler(signal, onSignal);
+    }
 }
 
 SignalWatcher::~SignalWatcher()
 {
     if (!m_notifier)
         return;
-    for (int signal : kWatchedSignals)
-        setHandler(signal, SIG_DFL);
-    close(g_pipe[0]);
-    close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
+    if (m_previousPipe[0] < 0) {
+        for (int signal : kWatchedSignals)
+            setHandler(signal, SIG_DFL);
+    }
+    const int fds[2] = {g_pipe[0], g_pipe[1]};
+    g_pipe[0] = m_previousPipe[0];
+    g_pipe[1] = m_previousPipe[1];
+    close(fds[0]);
+    close(fds[1]);
 }
 
 void SignalWatcher::readPipe()
 {
     char number;
-    while (read(g_pipe[0], &number, 1) == 1)
+    while (read(int(m_notifier->socket()), &number, 1) == 1) {
+        ++g_delivered;
         emit received(number);
+    }
+}
+
+int SignalWatcher::deliveredCount()
+{
+    return g_delivered;
 }
 
 void resetInheritedSignals()

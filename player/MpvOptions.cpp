@@ -24,6 +24,9 @@ MpvOptions previewMpvOptions()
         {"input-vo-keyboard", "no"},
         {"load-scripts", "no"},
         {"ytdl", "no"},
+        // A DVD title shorter than the look at a stream's start would be read past its end, into
+        // the title the disc plays next, whose length and shape the player would then report.
+        {"demuxer-lavf-analyzeduration", "1"},
     };
     options +=
         hasNoDisplay() ? MpvOptions{{"ao", "null"}} : MpvOptions{{"audio-fallback-to-null", "yes"}};

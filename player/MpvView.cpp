@@ -22,7 +22,11 @@ enum ObservedProperty : uint64_t
     kPropertyEofReached,
     kPropertyTrackList,
     kPropertyForcedSubtitlesOnly,
+    kPropertyAspect,
 };
+
+// As long as a subtitle is commonly shown.
+constexpr const char *kSubtitleLeadSeconds = "7";
 
 } // namespace
 
@@ -90,6 +94,7 @@ void MpvView::observeProperties()
     mpv_observe_property(m_mpv, kPropertyTrackList, "track-list", MPV_FORMAT_NODE);
     // A string: newer players take "auto" beside "yes" and "no".
     mpv_observe_property(m_mpv, kPropertyForcedSubtitlesOnly, "sub-forced-only", MPV_FORMAT_STRING);
+    mpv_observe_property(m_mpv, kPropertyAspect, "video-params/aspect", MPV_FORMAT_DOUBLE);
 }
 
 // Called on one of libmpv's threads: only queue the work for the GUI thread.
@@ -188,7 +193,8 @@ void MpvView::handleProperty(const mpv_event &event)
     const auto &property = *static_cast<mpv_event_property *>(event.data);
     switch (event.reply_userdata) {
     case kPropertyDuration:
-        emit durationChanged(doubleOf(property));
+        m_duration = doubleOf(property);
+        emit durationChanged(m_duration);
         break;
     case kPropertyTimePos:
         emit positionChanged(doubleOf(property));
@@ -210,6 +216,9 @@ void MpvView::handleProperty(const mpv_event &event)
         if (property.format != MPV_FORMAT_NODE)
             m_shownSubtitleStream = 0;
         selectSubtitleTrack();
+        break;
+    case kPropertyAspect:
+        m_aspect = doubleOf(property);
         break;
     case kPropertyForcedSubtitlesOnly:
         m_forcedSubtitlesOnly = property.format == MPV_FORMAT_STRING &&
@@ -243,20 +252,6 @@ void MpvView::loadDvdTitle(const QString &dvd, int titleNumber)
     load(QFile::encodeName(address));
 }
 
-void MpvView::loadFileRange(const QString &path, qint64 from, qint64 to)
-{
-    forgetFile();
-    if (!m_render)
-        return;
-    // slice://<from>-<to>@<file>: the range is numbers and the file an absolute path.
-    const QString address = QStringLiteral("slice://%1-%2@%3")
-                                .arg(from)
-                                .arg(to)
-                                .arg(QFileInfo(path).absoluteFilePath());
-    m_path = address;
-    load(QFile::encodeName(address));
-}
-
 void MpvView::setSubtitleStream(int streamId, bool forcedOnly)
 {
     m_wantedSubtitleStream = streamId;
@@ -276,6 +271,9 @@ void MpvView::selectSubtitleTrack()
     m_selectedSubtitleTrack = track;
     const QByteArray id = track > 0 ? QByteArray::number(qlonglong(track)) : QByteArray("no");
     command({"set", "sid", id.constData()});
+    // A seek then reads from that far before its target, so that the subtitle due there, which
+    // began before it, is drawn at once; without subtitles a seek reads no more than it must.
+    command({"set", "hr-seek-demuxer-offset", track > 0 ? kSubtitleLeadSeconds : "0"});
 }
 
 void MpvView::load(const QByteArray &file)
@@ -284,8 +282,8 @@ void MpvView::load(const QByteArray &file)
     // The player keeps the subtitle choice from file to file.
     m_wantedSubtitleStream = 0;
     m_selectedSubtitleTrack = 0;
-    if (!command({"set", "sid", "no"}) || !command({"set", "sub-forced-only", "no"}) ||
-        !command({"set", "pause", "yes"}) ||
+    if (!command({"set", "sid", "no"}) || !command({"set", "hr-seek-demuxer-offset", "0"}) ||
+        !command({"set", "sub-forced-only", "no"}) || !command({"set", "pause", "yes"}) ||
         !command({"loadfile", file.constData(), "replace"}, m_loadReplyId)) {
         unload();
         emit loadFailed();
@@ -309,6 +307,8 @@ void MpvView::forgetFile()
     m_fileLoaded = false;
     m_firstFramePending = false;
     m_firstFrameShown = false;
+    m_duration = 0;
+    m_aspect = 0;
 }
 
 void MpvView::togglePause()

@@ -38,14 +38,16 @@ public:
     QString currentFile() const { return m_path; }
     // Played to the end: paused there, on the last frame.
     bool isAtEnd() const { return m_atEnd; }
+    // The current file's length in seconds and its picture's display aspect (width / height);
+    // 0 until the player knows them.
+    double duration() const { return m_duration; }
+    double aspect() const { return m_aspect; }
 
     // Opens the file paused, so that its first frame shows.
     void loadFile(const QString &path);
     // Loads a title of a DVD (folder, image or device) through libmpv's DVD reader; the current
     // file is then its dvd:// address.
     void loadDvdTitle(const QString &dvd, int titleNumber);
-    // Loads the bytes [from, to) of a file; the current file is then its slice:// address.
-    void loadFileRange(const QString &path, qint64 from, qint64 to);
     void unload();
     // Shows the subtitle track of the subpicture stream with that id (0x20 for the first) once
     // the current file has it, only its forced subtitles when forcedOnly; 0 shows none. Each file
@@ -110,6 +112,8 @@ private:
     int64_t m_selectedSubtitleTrack = 0; // the track last asked for; 0 for none
     int m_shownSubtitleStream = 0;
     bool m_forcedSubtitlesOnly = false;
+    double m_duration = 0;
+    double m_aspect = 0;
     int64_t m_entryId = -1;
     int64_t m_startedEntryId = -1;
     bool m_fileLoaded = false;

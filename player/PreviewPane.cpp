@@ -153,12 +153,6 @@ void PreviewPane::setDvdTitle(const QString &dvd, int titleNumber)
     m_view->loadDvdTitle(dvd, titleNumber);
 }
 
-void PreviewPane::setFileRange(const QString &path, qint64 from, qint64 to)
-{
-    showEmptyState();
-    m_view->loadFileRange(path, from, to);
-}
-
 void PreviewPane::reset()
 {
     m_view->unload();

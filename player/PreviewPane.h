@@ -25,10 +25,9 @@ public:
     QString snapshotFolder() const { return m_strSnapshotFolder; }
     // Shows the title's first frame, paused; an empty path empties the pane.
     void setFile(const QString &path);
-    // Shows the first frame of a DVD title (1-based), paused.
+    // Shows the first frame of a DVD title (1-based) of a folder, image or disc, paused; the
+    // whole title plays, its cells in the disc's order.
     void setDvdTitle(const QString &dvd, int titleNumber);
-    // Shows the first frame of the bytes [from, to) of a file, paused.
-    void setFileRange(const QString &path, qint64 from, qint64 to);
     // Shows the subpicture stream with that id (0x20 for the first) over the title last set, as
     // it is burned in; 0 shows no subtitles.
     void setSubtitleStream(int streamId, bool forcedOnly = false)
@@ -42,6 +41,10 @@ public:
     void reset();
     // The title set last; empty after a reset.
     QString file() const { return m_view->currentFile(); }
+    // What the player reads of the title shown: its length in seconds and its picture's display
+    // aspect (width / height); 0 until it knows them.
+    double duration() const { return m_view->duration(); }
+    double aspect() const { return m_view->aspect(); }
     // The last snapshot's outcome, as the status line under the controls shows it.
     QString status() const { return m_strStatus; }
 

@@ -1,5 +1,7 @@
 #include "PresetCatalogue.h"
 
+#include "EncoderPresets.h"
+
 namespace {
 
 QString textOf(const char16_t *text)
@@ -68,6 +70,8 @@ QString GetPresetExtension(const PresetCatalogue &catalogue, int category, int p
 
 bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name)
 {
+    if (findEncoderPreset(name))
+        return true;
     for (const Preset &preset : catalogue.value(kRecommendedCategory).presets) {
         if (preset.name.compare(name, Qt::CaseInsensitive) == 0)
             return true;
@@ -78,6 +82,10 @@ bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name)
 bool IsRecommendedArguments(const QString &arguments)
 {
     for (const PresetDef *preset = kRecommendedCategoryDefs[0].presets; preset->name; ++preset) {
+        if (arguments == QString::fromUtf16(preset->args))
+            return true;
+    }
+    for (const EncoderPresetDef *preset = kEncoderPresetDefs; preset->name; ++preset) {
         if (arguments == QString::fromUtf16(preset->args))
             return true;
     }

@@ -59,7 +59,8 @@ QString GetPresetExtension(const PresetCatalogue &catalogue, int category, int p
 // the default category the Recommended ones.
 QList<Preset> OfferedPresets(const PresetCatalogue &catalogue, int category);
 
-// Whether the preset of that name (in any case) is one of the Recommended category.
+// Whether the preset of that name (in any case) is one of the Recommended category, or one of the
+// encoder presets that join it where the machine can run them.
 bool IsRecommendedPreset(const PresetCatalogue &catalogue, const QString &name);
 // Whether the converter arguments are those of a Recommended preset.
 bool IsRecommendedArguments(const QString &arguments);

@@ -19,10 +19,37 @@ bool ConversionQueue::remove(int id)
 {
     return change([&] {
         const qsizetype index = indexOf(id);
-        if (index < 0 || m_entries.at(index).state != QueueState::Waiting)
+        if (index < 0 || m_entries.at(index).isUnderWay())
             return false;
         m_entries.removeAt(index);
         return true;
+    });
+}
+
+QList<QueueEntry> ConversionQueue::removeFinished()
+{
+    QList<QueueEntry> removed;
+    change([&] {
+        for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+            if (m_entries.at(i).isFinished())
+                removed.prepend(m_entries.takeAt(i));
+        }
+        return !removed.isEmpty();
+    });
+    return removed;
+}
+
+bool ConversionQueue::restartStopped()
+{
+    return change([&] {
+        bool restarted = false;
+        for (QueueEntry &entry : m_entries) {
+            if (entry.state == QueueState::Stopped) {
+                entry.state = QueueState::Waiting;
+                restarted = true;
+            }
+        }
+        return restarted;
     });
 }
 
@@ -73,9 +100,8 @@ int ConversionQueue::nextWaiting() const
 bool ConversionQueue::hasWork() const
 {
     std::lock_guard lock(m_lock);
-    return std::any_of(m_entries.begin(), m_entries.end(), [](const QueueEntry &entry) {
-        return entry.state != QueueState::Done && entry.state != QueueState::Failed;
-    });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const QueueEntry &entry) { return !entry.isFinished(); });
 }
 
 void ConversionQueue::setState(int id, QueueState state, const QString &cause)

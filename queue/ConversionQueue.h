@@ -10,16 +10,21 @@
 #include <optional>
 
 // The sources waiting to be converted one after another, with their states. Entries are added at
-// the end and can be removed or moved while they wait. Safe to use from several threads: the
-// window reads it while the queue's runner updates it. With a journal, every change is written
-// to it at once, so that an interrupted queue can be taken up again.
+// the end; they can be moved while they wait and removed while the runner does not hold them. Safe
+// to use from several threads: the window reads it while the queue's runner updates it. With a
+// journal, every change is written to it at once, so that an interrupted queue can be taken up
+// again.
 class ConversionQueue
 {
 public:
     // Adds the entry at the end as waiting; returns its id.
     int add(QueueEntry entry);
-    // Only a waiting entry can be removed; false otherwise.
+    // An entry under way cannot be removed; false then.
     bool remove(int id);
+    // Removes the done and failed entries; returns them.
+    QList<QueueEntry> removeFinished();
+    // The stopped entries wait again; false when none was stopped.
+    bool restartStopped();
     // Moves a waiting entry to the place of another waiting one; false otherwise.
     bool move(int id, int toIndex);
 
@@ -28,7 +33,7 @@ public:
     qsizetype size() const;
     // The first waiting entry's id; 0 when none waits.
     int nextWaiting() const;
-    // Whether an entry waits, reads or converts.
+    // Whether an entry waits, is under way or was stopped.
     bool hasWork() const;
 
     void setState(int id, QueueState state, const QString &cause = QString());

@@ -10,6 +10,8 @@ enum class QueueState
     Waiting,
     Reading,    // the titles are being copied from the source
     Converting, // title k of n
+    Paused,     // held before title k of n until the queue goes on
+    Stopped,    // the user stopped it under way; Convert takes it up again
     Done,
     Failed, // cause says why
 };
@@ -22,10 +24,19 @@ struct QueueEntry : RunSource
     int id = 0; // given by the queue; stays while entries move
     QueueState state = QueueState::Waiting;
     QString cause;
-    int current = 0; // the title being read or converted, 1-based
+    int current = 0; // the title being read or converted, 1-based among the entry's titles
 
     // Entries of the run not yet converted.
     int pendingCount() const { return int(run.entries.size()) - run.doneCount(); }
-    // "Waiting", "Reading title 1 of 2", "Converting title 2 of 2", "Done", "Failed: <cause>".
+    // Reading, converting or paused: the queue's runner holds it.
+    bool isUnderWay() const;
+    // Done or failed: nothing more comes of it.
+    bool isFinished() const;
+    // "Waiting", "Reading title 1 of 2", "Converting title 2 of 2", "Paused before title 2 of 2",
+    // "Stopped", "Done", "Failed: <cause>".
     QString stateText() const;
+    // The entry's titles ("1, 3") or title files ("VTS_01_1.VOB, VTS_02_1.VOB").
+    QString titlesText() const;
+    // The preset of its titles; several apart by ", " where they differ.
+    QString presetText() const;
 };

@@ -60,7 +60,7 @@ void QueueEvents::sourceEnded(int source, SourceEnd end, const QString &cause)
         m_queue.setState(id, QueueState::Failed, nothingLeftText());
         break;
     case SourceEnd::Stopped:
-        m_queue.setState(id, QueueState::Waiting);
+        m_queue.setState(id, QueueState::Stopped);
         break;
     }
 }

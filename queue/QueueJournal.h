@@ -16,7 +16,7 @@ constexpr int kVersion = kJournalFileVersion;
 
 QByteArray toJson(const QList<QueueEntry> &entries);
 // The entries in json; false with the cause when it is damaged or from a newer version. Entries
-// that were reading or converting are waiting again.
+// that were under way or stopped are waiting again.
 bool fromJson(const QByteArray &json, QList<QueueEntry> *entries, QString *error);
 } // namespace QueueJournal
 

@@ -7,6 +7,15 @@
 
 QueueRunner::Events::Events(QueueRunner &runner) : QueueEvents(runner.m_queue), m_runner(runner) {}
 
+void QueueRunner::Events::titleBegan(const TitleRef &title, SourceStep step)
+{
+    QueueEvents::titleBegan(title, step);
+    // Told before each title converts: before the engine starts for the first, on the engine's
+    // runner between titles for the others, so that holding here holds the engine as it is.
+    if (step == SourceStep::Converting)
+        m_runner.holdWhilePaused(entryId(title.source), title.entry + 1);
+}
+
 void QueueRunner::Events::sourceRead(int source, bool ejected, const QString &message)
 {
     if (!m_runner.m_sourceRead)
@@ -46,6 +55,7 @@ void QueueRunner::start()
     if (m_converter.joinable())
         m_converter.join();
     m_stop = false;
+    m_pauseWanted = false;
     m_readingDone = false;
     m_taken.clear();
     m_running = true;
@@ -61,6 +71,44 @@ void QueueRunner::requestStop()
     if (m_engine)
         m_engine->requestStop();
     m_changed.notify_all();
+}
+
+void QueueRunner::setPaused(bool paused)
+{
+    std::lock_guard lock(m_lock);
+    m_pauseWanted = paused;
+    m_changed.notify_all();
+}
+
+bool QueueRunner::isPaused() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pauseWanted;
+}
+
+void QueueRunner::holdWhilePaused(int id, int title)
+{
+    const std::optional<QueueEntry> entry = m_queue.entry(id);
+    std::unique_lock lock(m_lock);
+    if (!m_pauseWanted || m_stop || !entry)
+        return;
+    m_heldEntry = id;
+    m_heldTitle = title;
+    m_heldTitles = int(entry->run.entries.size());
+    QElapsedTimer held;
+    held.start();
+    // The queue tells its changes to this runner under m_lock.
+    lock.unlock();
+    m_queue.setState(id, QueueState::Paused);
+    lock.lock();
+    m_changed.wait(lock, [this] { return !m_pauseWanted || m_stop; });
+    m_pausedMs += held.elapsed();
+    m_heldEntry = 0;
+    const bool stopped = m_stop;
+    lock.unlock();
+    // A stop leaves the entry to the end of its run, which tells it stopped.
+    if (!stopped)
+        m_queue.setState(id, QueueState::Converting);
 }
 
 int QueueRunner::nextToRead() const
@@ -101,7 +149,8 @@ void QueueRunner::readEntries()
                 run->ejectSource(m_ejector);
         }
         if (m_stop) {
-            m_queue.setState(id, QueueState::Waiting);
+            // One only checked was never shown under way.
+            m_queue.setState(id, run->copiesFirst() ? QueueState::Stopped : QueueState::Waiting);
             break;
         }
         if (!read) {
@@ -136,7 +185,10 @@ void QueueRunner::convert(SourceRun &run)
     m_engineEnded = false;
     m_engineEntry = run.id();
     m_engineSeconds = run.jobSeconds();
+    m_engineJobEntries = run.jobEntries();
+    m_engineTitles = int(run.source().run.entries.size());
     m_engineTime.start();
+    m_pausedMs = 0;
     const bool started = !m_stop && engine.start();
     m_changed.wait(lock, [this, started] { return !started || m_engineEnded; });
     m_engine = nullptr;
@@ -158,7 +210,9 @@ void QueueRunner::convertEntries()
         m_changed.notify_all();
         lock.unlock();
 
-        convert(*run);
+        // An entry removed while it waited, read ahead, is not converted.
+        if (m_queue.entry(run->id()))
+            convert(*run);
 
         lock.lock();
         m_converting = false;
@@ -181,13 +235,24 @@ QueueRunner::Figures QueueRunner::figures() const
     std::lock_guard lock(m_lock);
     Figures figures;
     ConvertJob job;
+    if (m_heldEntry != 0) {
+        figures.id = m_heldEntry;
+        figures.title = m_heldTitle;
+        figures.titles = m_heldTitles;
+        figures.paused = true;
+        // Held between titles, the engine's job is the one that just ended.
+        if (m_engine && m_engineEntry == m_heldEntry && m_engine->getCurrentJob(job))
+            figures.fraction = RunProgress(m_engineSeconds).fraction(job.index, 100);
+        return figures;
+    }
     if (!m_engine || !m_engine->getCurrentJob(job))
         return figures;
     figures.id = m_engineEntry;
-    figures.title = job.index + 1;
-    figures.titles = int(m_engine->jobCount());
+    // Counted as the entry's state counts them: a resumed entry's done titles too.
+    figures.title = m_engineJobEntries.value(job.index, job.index) + 1;
+    figures.titles = m_engineTitles;
     figures.fraction = RunProgress(m_engineSeconds).fraction(job.index, job.percent);
-    figures.elapsedMs = m_engineTime.elapsed();
+    figures.elapsedMs = m_engineTime.elapsed() - m_pausedMs;
     figures.secondsLeft = RunProgress::secondsLeft(figures.elapsedMs, figures.fraction);
     figures.speed = job.speed;
     return figures;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; does nothing when all are present.
-# With --fuzz, also clang and its sanitizer runtimes, which only scripts/fuzz.sh needs.
+# With --fuzz, also clang and its sanitizer runtimes, which only scripts/fuzz.sh needs; with
+# --bench, the real footage that bench/quality measures the presets on.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(python-kivy-examples opencv-doc)
 fi
 
 missing=()

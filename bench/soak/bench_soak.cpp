@@ -1,8 +1,8 @@
 // Usage: bench_soak [cycles]   (run it through bench/soak.sh, which prepares its folders)
 // One main window, offscreen, goes through load -> convert -> Stop or finish (alternating) on a
 // small authored DVD, again and again. Prints its resident memory and open file descriptors
-// after cycles 1, 10 and the last, and what is left at the end: converter processes, working files
-// and hidden files.
+// after cycles 1, 10 and the last, what they grew by from cycle 10 to the last, and what is left
+// at the end: converter processes, working files and hidden files.
 
 #include "CConvertDlg.h"
 #include "COrvexDVDRipperApp.h"
@@ -46,6 +46,10 @@ int main(int argc, char *argv[])
     // at the end of a run, which has no Yes, is closed.
     MessageBoxAnswerer answerer({QMessageBox::Yes});
 
+    // The figures after cycle 10 (or the first, in a shorter run).
+    double settledMegabytes = 0;
+    long long settledDescriptors = 0;
+    int settledCycle = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         {
             DialogDriver<CSelectDVDDirDlg> chooser([](CSelectDVDDirDlg *dlg) {
@@ -64,9 +68,22 @@ int main(int argc, char *argv[])
                                    [dlg] { buttonNamed(dlg, QStringLiteral("Stop"))->click(); });
         });
         window.OnConvert();
-        if (cycle == 1 || cycle == 10 || cycle == cycles)
+        if (cycle == 1 || cycle == 10 || cycle == cycles) {
+            const double megabytes = residentMegabytes();
+            const auto descriptors = static_cast<long long>(openDescriptors());
             std::printf("after cycle %d: resident memory %.1f MB, open descriptors %lld\n", cycle,
-                        residentMegabytes(), static_cast<long long>(openDescriptors()));
+                        megabytes, descriptors);
+            if (cycle == 1 || cycle == 10) {
+                settledMegabytes = megabytes;
+                settledDescriptors = descriptors;
+                settledCycle = cycle;
+            } else {
+                std::printf("from cycle %d to %d: resident memory %+.1f MB, open descriptors "
+                            "%+lld\n",
+                            settledCycle, cycle, megabytes - settledMegabytes,
+                            descriptors - settledDescriptors);
+            }
+        }
         std::fflush(stdout);
     }
 

@@ -4,15 +4,20 @@
 
 #include <tesseract/baseapi.h>
 
+#include <algorithm>
 #include <map>
 
 #include <omp.h>
 
 namespace {
 
-// Subtitle letters are some 20 pixels high; the recogniser reads best at about twice that (at
-// three times it reads more slowly and no better).
+// Small subtitle letters are read best at twice their size (at three times more slowly and no
+// better). Lines of ink this high or higher read as well at their own size in less processor time:
+// the recogniser scales each line to the height its network takes anyway, and what it does before
+// that costs by the pixel.
 constexpr int kScale = 2;
+constexpr int kLargeLine = 20;
+constexpr int kInk = 128; // darker is ink: the pictures are black on white
 
 const std::map<QString, QString> kDataNames = {
     {"ar", "ara"}, {"bg", "bul"}, {"ca", "cat"}, {"cs", "ces"}, {"da", "dan"},     {"de", "deu"},
@@ -22,6 +27,22 @@ const std::map<QString, QString> kDataNames = {
     {"pt", "por"}, {"ro", "ron"}, {"ru", "rus"}, {"sk", "slk"}, {"sl", "slv"},     {"sr", "srp"},
     {"sv", "swe"}, {"th", "tha"}, {"tr", "tur"}, {"uk", "ukr"}, {"zh", "chi_sim"},
 };
+
+// The height of the tallest run of rows that hold ink: a line of text, its ascenders and
+// descenders.
+int tallestLine(const GreyImage &image)
+{
+    int tallest = 0;
+    int run = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const char *row = image.pixels.constData() + qsizetype(y) * image.width;
+        const bool ink =
+            std::any_of(row, row + image.width, [](char pixel) { return uchar(pixel) < kInk; });
+        run = ink ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    return tallest;
+}
 
 } // namespace
 
@@ -56,6 +77,8 @@ OcrReader::OcrReader(const QString &language) : m_api(std::make_unique<tesseract
         m_api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
         // The pictures are black on white already: no second pass over inverted lines.
         m_api->SetVariable("tessedit_do_invert", "0");
+        // Subtitles are set in proportional fonts: no search for a fixed pitch in each row.
+        m_api->SetVariable("textord_all_prop", "1");
     }
 }
 
@@ -69,7 +92,7 @@ QString OcrReader::read(const GreyImage &image)
 {
     if (!m_ready || image.isEmpty())
         return {};
-    const GreyImage scaled = scaledUp(image, kScale);
+    const GreyImage scaled = tallestLine(image) < kLargeLine ? scaledUp(image, kScale) : image;
     m_api->SetImage(reinterpret_cast<const unsigned char *>(scaled.pixels.constData()),
                     scaled.width, scaled.height, 1, scaled.width);
     m_api->SetSourceResolution(300);

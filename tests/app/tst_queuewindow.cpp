@@ -182,14 +182,15 @@ private slots:
 
         dlg.OnConvert();
         QVERIFY(dlg.m_queue->isRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(pane->m_list->item(0, 1)->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(pane->m_list->item(0, QueuePane::kColumnState)->text(),
                                   QStringLiteral("Converting title 1 of 1"), 120000);
         // The window is free meanwhile: a third source loads and joins the queue.
         QVERIFY(dlg.loadTitles(third));
         addToQueue(dlg);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 240000);
         QCOMPARE(states(dlg), (QStringList{"SECOND: Done", "FIRST: Done", "THIRD: Done"}));
-        QTRY_COMPARE(pane->m_list->item(2, 1)->text(), QStringLiteral("Done"));
+        QTRY_COMPARE(pane->m_list->item(2, QueuePane::kColumnState)->text(),
+                     QStringLiteral("Done"));
         QCOMPARE(
             QDir(out).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"FIRST - Title 01.mp4", "SECOND - Title 01.mp4", "THIRD - Title 01.mp4"}));

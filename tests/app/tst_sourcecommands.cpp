@@ -181,9 +181,8 @@ private slots:
         loadSampleFolder();
         QCOMPARE(column(m_dlg->m_listSources, 0), m_titles);
         QCOMPARE(m_dlg->m_listSources->item(1, 0)->checkState(), Qt::Unchecked);
-        // The preview shows the new source's main title, read from its first title file.
-        QVERIFY2(m_pane->file().endsWith(QLatin1Char('@') + m_titles.at(0)),
-                 qPrintable(m_pane->file()));
+        // The preview shows the new source's main title, through the DVD reader.
+        QCOMPARE(m_pane->file(), QStringLiteral("dvd://0/") + m_dvd);
     }
 
     void returnInTheListTakesNoSnapshotAndArrowsMoveThePreview()

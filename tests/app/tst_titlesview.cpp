@@ -270,11 +270,77 @@ private slots:
         const QPoint third = list->visualRect(list->model()->index(2, 1)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
         QCOMPARE(list->currentRow(), 2);
-        // The title's first cell, read from its title file.
-        QVERIFY2(m_pane->file().startsWith(QStringLiteral("slice://0-")),
-                 qPrintable(m_pane->file()));
-        QVERIFY(m_pane->file().endsWith(QStringLiteral("@") + m_dvd + "/VIDEO_TS/VTS_02_1.VOB"));
+        // Through libmpv's DVD reader, which counts titles from 0.
+        QCOMPARE(m_pane->file(), QStringLiteral("dvd://2/") + m_dvd);
         QVERIFY(shown.wait(10000));
+    }
+
+    // The preview follows the row the arrow keys move to, as the label over the title's choices
+    // does, once the keys rest: the player reads that title's length and shape.
+    void arrowKeysMoveThePreviewToTheirTitle()
+    {
+        load(m_dvd);
+        m_views->m_checkAllTitles->click();
+        CTitleList *list = m_views->m_titleList;
+        QCOMPARE(list->currentRow(), list->rowOfTitle(1));
+        list->setFocus();
+        struct Step
+        {
+            Qt::Key key;
+            int title;
+            double seconds;
+            double aspect;
+        };
+        for (const Step &step :
+             {Step{Qt::Key_Down, 2, 2, 4.0 / 3}, Step{Qt::Key_Down, 3, 3, 16.0 / 9},
+              Step{Qt::Key_Up, 2, 2, 4.0 / 3}}) {
+            QTest::keyClick(list, step.key);
+            const QString label =
+                QStringLiteral("Title %1:").arg(step.title, 2, 10, QLatin1Char('0'));
+            QCOMPARE(m_views->m_titleChoices->m_labelTitle->text(), label);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                m_pane->file(), QStringLiteral("dvd://%1/").arg(step.title - 1) + m_dvd, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(qAbs(m_pane->duration() - step.seconds) < 0.3,
+                                      qPrintable(QString::number(m_pane->duration())), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_pane->aspect() - step.aspect) < 0.02, 10000);
+        }
+
+        // Keys pressed one after the other without a rest go straight to the last row's title.
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), list->rowOfTitle(1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_pane->file(), QStringLiteral("dvd://0/") + m_dvd, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_pane->duration() - 12) < 0.3, 10000);
+
+        // The title-file view is left as it is.
+        m_views->m_btnTitleFiles->click();
+        QCOMPARE(m_pane->file(), m_dlg->m_listSources->item(0, 0)->text());
+        m_views->m_btnTitles->click();
+    }
+
+    // A title of several cells previews whole from a DVD folder, as from the image of that
+    // folder, whatever case its file names are in.
+    void aFolderTitlePreviewsWhole()
+    {
+        const QString lower = m_work.path() + QStringLiteral("/lower case");
+        const QDir videoTs(m_dvd + QStringLiteral("/VIDEO_TS"));
+        QVERIFY(QDir().mkpath(lower + QStringLiteral("/video_ts")));
+        for (const QString &file : videoTs.entryList(QDir::Files)) {
+            const QString copy = lower + QStringLiteral("/video_ts/") + file.toLower();
+            QVERIFY(QFileInfo::exists(copy) || QFile::copy(videoTs.filePath(file), copy));
+        }
+        QList<double> durations;
+        for (const QString &source : {m_image, m_dvd, lower}) {
+            cleanup();
+            init();
+            load(source);
+            QCOMPARE(m_views->m_titleList->currentRow(), m_views->m_titleList->rowOfTitle(1));
+            QTRY_VERIFY_WITH_TIMEOUT(m_pane->duration() > 0, 10000);
+            durations << m_pane->duration();
+        }
+        QVERIFY2(qAbs(durations.at(0) - 12) < 0.3, qPrintable(QString::number(durations.at(0))));
+        for (double duration : durations)
+            QVERIFY2(qAbs(duration - durations.at(0)) < 0.1, qPrintable(QString::number(duration)));
     }
 
     void imageListsItsTitlesWithoutTitleFiles()

@@ -126,7 +126,7 @@ private slots:
     void theTitleFileViewPreviewsItsSelectedFile()
     {
         load(m_dvd);
-        QVERIFY(m_pane->file().startsWith(QStringLiteral("slice://")));
+        QCOMPARE(m_pane->file(), QStringLiteral("dvd://0/") + m_dvd);
         QSignalSpy shown(m_pane, &PreviewPane::frameShown);
         m_views->m_btnTitleFiles->click();
         QTableWidget *files = m_dlg->m_listSources;

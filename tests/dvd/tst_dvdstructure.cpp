@@ -1,5 +1,4 @@
 #include "DvdFixture.h"
-#include "DvdFolderFiles.h"
 #include "DvdStructureReader.h"
 #include "LibDvdSectorSource.h"
 #include "TestFiles.h"
@@ -117,21 +116,6 @@ private slots:
         QCOMPARE(wide.audio.at(1).streamId, 0x81);
     }
 
-    void findsTheFirstCellInTheTitleFiles()
-    {
-        const DvdReadResult result = LibDvdStructureReader().read(m_dvd);
-        QVERIFY(result.ok());
-        const DvdTitle &extra = result.disc.titles.at(1);
-        const DvdFileSpan span = firstCellSpan(result.disc, extra);
-        QCOMPARE(span.path, m_dvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
-        QCOMPARE(span.offset, qint64(extra.cells.first().firstSector) * 2048);
-        QCOMPARE(span.offset + span.length, QFileInfo(span.path).size());
-
-        DvdDisc image = result.disc;
-        image.source = m_image;
-        QVERIFY(firstCellSpan(image, extra).path.isEmpty());
-    }
-
     // Each case damages a copy of the folder or gives a source that is no DVD; the reason names
     // the source.
     void reportsUnreadableSources_data()
@@ -224,8 +208,6 @@ private slots:
             QVERIFY2(result.ok(), qPrintable(result.error));
             QCOMPARE(result.disc.titles.size(), 3);
             const DvdTitle &film = result.disc.titles.at(0);
-            QCOMPARE(firstCellSpan(result.disc, film).path,
-                     copy + QStringLiteral("/video_ts/vts_01_1.vob"));
 
             LibDvdSectorSource sectors(source, film.titleSet);
             QVERIFY2(sectors.error().isEmpty(), qPrintable(sectors.error()));

@@ -64,6 +64,16 @@ private slots:
                           "or~directory|Error~opening~output~files:~No~such~file~or~directory|"
                           "[aac~@~0x55d1]~2~frames~left~in~the~queue~on~closing")
             << 1 << "No such file or directory";
+        QTest::newRow("a VAAPI device failing mid-way")
+            << QByteArray("[h264_vaapi~@~0x55d0]~Failed~to~end~picture~encode~issue:~23~(internal~"
+                          "encoding~error).|[h264_vaapi~@~0x55d0]~Encode~failed:~-5.|Video~"
+                          "encoding~failed")
+            << 1 << "Failed to end picture encode issue: 23 (internal encoding error).";
+        QTest::newRow("an NVIDIA card out of encoder sessions")
+            << QByteArray("[hevc_nvenc~@~0x55d0]~OpenEncodeSessionEx~failed:~incompatible~client~"
+                          "key~(21):~(no~details)|Error~initializing~output~stream~0:0~--~Error~"
+                          "while~opening~encoder~for~output~stream~#0:0")
+            << 1 << "OpenEncodeSessionEx failed: incompatible client key (21): (no details)";
         QTest::newRow("an error this list lacks, then statistics")
             << QByteArray("Unknown~decoder~'xyz'|[aac~@~0x55d1]~Qavg:~720.777") << 1
             << "Unknown decoder 'xyz'";

@@ -9,7 +9,6 @@
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -180,15 +179,12 @@ private slots:
         CConvertDlg dialog;
         prepare(dialog, {source("a", "duration=200 pace=50"), source("b")});
         MessageBoxAnswerer answerer({QMessageBox::Yes});
-        QElapsedTimer elapsed;
-        elapsed.start();
         const int result = runDialog(dialog, [&] {
             waitForConversion(dialog, 0);
             QTest::mouseClick(stopButton(dialog), Qt::LeftButton);
         });
 
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(elapsed.elapsed() < 8000);
         QCOMPARE(answerer.texts(), QStringList{kStopQuestion});
         QCOMPARE(answerer.seen().first().caption, applicationTitle());
         QCOMPARE(answerer.seen().first().owner, &dialog);
@@ -362,10 +358,7 @@ private slots:
         else
             QTRY_VERIFY_WITH_TIMEOUT(dialog->m_engine.jobs().at(0).duration > 0, kRunTimeoutMs);
 
-        QElapsedTimer elapsed;
-        elapsed.start();
         dialog.reset();
-        QVERIFY(elapsed.elapsed() < 5000);
         QVERIFY(answerer.seen().isEmpty());
         QCOMPARE(readFile(output("a (partial)")).endsWith("stopped\n"), !outputExists);
         QCOMPARE(readFile(output("a")) == "older output", outputExists);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what it puts under share/: the menu entry,
 # the icon and the AppStream metainfo, each validated by its own tool, the manual page and the
-# bash completion.
+# bash completion, and the watch's user unit.
 # Usage: check_install.sh <build folder>
 set -euo pipefail
 build=$1
@@ -25,4 +25,8 @@ grep -q "<project_license>GPL-3.0-or-later</project_license>" "$share/metainfo/$
 gzip -t "$share/man/man1/orvex-dvd2mp4.1.gz" "$share/man/man1/OrvexDVDRipper.1.gz"
 bash -n "$share/bash-completion/completions/orvex-dvd2mp4"
 grep -q "GPL-3.0-or-later" "$share/doc/orvex-dvd-to-mp4/copyright"
+unit=$prefix/lib/systemd/user/orvex-dvd2mp4-watch.service
+grep -qE "^ExecStart=/.*/orvex-dvd2mp4 watch --config$" "$unit"
+grep -qx "SuccessExitStatus=130" "$unit"
+grep -qE "^Nice=[0-9]+$" "$unit"
 echo "install tree is valid"

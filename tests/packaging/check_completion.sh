@@ -71,5 +71,10 @@ expect 'orvex-dvd2mp4 convert --title ' ''
 expect 'orvex-dvd2mp4 convert dvd -o ou' 'out folder'
 expect 'orvex-dvd2mp4 list ot' 'other'
 expect 'orvex-dvd2mp4 list dvd ot' ''
+expect 'orvex-dvd2mp4 wat' 'watch'
+expect 'orvex-dvd2mp4 watch --fo' '--folder'
+expect 'orvex-dvd2mp4 watch --on-t' '--on-title-done'
+expect 'orvex-dvd2mp4 watch --folder ou' 'out folder'
+expect 'orvex-dvd2mp4 watch --folder other --ag' '--again'
 [ $status -eq 0 ] && echo "the completion completes"
 exit $status

@@ -48,6 +48,7 @@ expected=$(sort <<EOT
 ./usr/share/lintian/overrides/orvex-dvd-to-mp4
 ./usr/share/bash-completion/completions/orvex-dvd2mp4
 ./usr/share/doc/orvex-dvd-to-mp4/copyright
+./usr/lib/systemd/user/orvex-dvd2mp4-watch.service
 EOT
 )
 if [ "$actual" != "$expected" ]; then

@@ -36,6 +36,35 @@ bool isAllBlack(const QImage &image)
     return true;
 }
 
+// A subtitle that fills the picture's lower part with white for most of a title of 6 s.
+const AuthoredSubtitle kLongSubtitle{
+    0.5,
+    5.5,
+    QStringLiteral("Due"),
+    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+    28,
+    false,
+    QStringLiteral("white"),
+    {},
+    QStringLiteral("white")};
+
+// Whether the picture, a 4:3 frame fitted into the image, shows kLongSubtitle (white over
+// 20,320 to 700,460 of the 720x480 frame) over its test pattern.
+bool showsLongSubtitle(const QImage &image)
+{
+    const double width = qMin(double(image.width()), image.height() * 4.0 / 3);
+    const double height = width * 3 / 4;
+    const QPointF origin((image.width() - width) / 2, (image.height() - height) / 2);
+    for (int x = 40; x <= 680; x += 40) {
+        for (int y = 330; y <= 450; y += 40) {
+            const QPointF point = origin + QPointF(x * width / 720, y * height / 480);
+            if (qGray(image.pixel(point.toPoint())) < 200)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class PreviewPlayerTest final : public QObject
@@ -55,6 +84,12 @@ private slots:
         subtitled.subtitleLanguages = {QStringLiteral("en"), QStringLiteral("fr")};
         m_subtitledDvd = m_dir.filePath(QStringLiteral("subtitled"));
         QVERIFY(authorDvd(m_subtitledDvd, {{subtitled}}, m_dir.path()));
+        AuthoredTitle longSubtitle;
+        longSubtitle.chapterSeconds = {6};
+        longSubtitle.subtitleLanguages = {QStringLiteral("en")};
+        longSubtitle.subtitleTracks = {{kLongSubtitle}};
+        m_longSubtitleDvd = m_dir.filePath(QStringLiteral("long subtitle"));
+        QVERIFY(authorDvd(m_longSubtitleDvd, {{longSubtitle}}, m_dir.path()));
     }
 
     void init()
@@ -299,6 +334,28 @@ private slots:
         QVERIFY(!m_pane->forcedSubtitlesOnly());
     }
 
+    void theSubtitleDueAfterASeekShows_data() { theChosenSubtitleStreamShows_data(); }
+
+    // Paused, the picture a seek lands on carries the subtitle shown at that moment, though the
+    // subtitle started before it.
+    void theSubtitleDueAfterASeekShows()
+    {
+        QFETCH(bool, throughDvdReader);
+        QSignalSpy shown(m_pane, &PreviewPane::frameShown);
+        if (throughDvdReader)
+            m_pane->setDvdTitle(m_longSubtitleDvd, 1);
+        else
+            m_pane->setFile(m_longSubtitleDvd + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        m_pane->setSubtitleStream(0x20);
+        QVERIFY(shown.wait(kFrameTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(m_pane->subtitleStream(), 0x20, kFrameTimeoutMs);
+        QVERIFY(!showsLongSubtitle(view()->grab().toImage()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_pane->duration() > 0, kFrameTimeoutMs);
+
+        slider()->setValue(qRound((kLongSubtitle.end - 1) * 1000));
+        QTRY_VERIFY_WITH_TIMEOUT(showsLongSubtitle(view()->grab().toImage()), kFrameTimeoutMs);
+    }
+
     void unavailablePlayerSaysSoAndIgnoresCalls()
     {
         PreviewPane pane(m_parent.get(), {{"no-such-option", "yes"}});
@@ -340,6 +397,7 @@ private:
     QString m_firstTitle;
     QString m_secondTitle;
     QString m_subtitledDvd;
+    QString m_longSubtitleDvd;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QTemporaryDir> m_snapshots;
     PreviewPane *m_pane = nullptr;

@@ -88,6 +88,78 @@ private slots:
         QCOMPARE(names.join(QLatin1Char(' ')), order);
     }
 
+    // Removal goes by the entry's state: any but one the runner holds.
+    void anEntryIsRemovedUnlessItIsUnderWay_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("waiting") << int(QueueState::Waiting) << true;
+        QTest::newRow("reading") << int(QueueState::Reading) << false;
+        QTest::newRow("converting") << int(QueueState::Converting) << false;
+        QTest::newRow("paused") << int(QueueState::Paused) << false;
+        QTest::newRow("stopped") << int(QueueState::Stopped) << true;
+        QTest::newRow("done") << int(QueueState::Done) << true;
+        QTest::newRow("failed") << int(QueueState::Failed) << true;
+    }
+    void anEntryIsRemovedUnlessItIsUnderWay()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, removed);
+        ConversionQueue queue;
+        const int id = queue.add(entryFor(QStringLiteral("/shelf/a.iso"), {1}));
+        queue.setState(id, QueueState(state));
+        QCOMPARE(queue.remove(id), removed);
+        QCOMPARE(queue.size(), removed ? 0 : 1);
+    }
+
+    // The finished entries go together; stopped ones wait again for the next run, and a
+    // stopped entry keeps the queue's work (and so its journal) until it is removed.
+    void finishedEntriesAreClearedAndStoppedOnesRestarted()
+    {
+        ConversionQueue queue;
+        QList<int> ids;
+        fillQueue(queue, &ids);
+        ids << queue.add(entryFor(QStringLiteral("/shelf/d.iso"), {1}));
+        queue.setState(ids.at(0), QueueState::Done);
+        queue.setState(ids.at(1), QueueState::Stopped);
+        queue.setState(ids.at(3), QueueState::Failed, QStringLiteral("gone"));
+        int told = 0;
+        queue.setChanged([&told] { ++told; });
+        const QList<QueueEntry> cleared = queue.removeFinished();
+        QCOMPARE(told, 1);
+        QCOMPARE(cleared.size(), 2);
+        QCOMPARE(cleared.at(0).id, ids.at(0));
+        QCOMPARE(cleared.at(1).id, ids.at(3));
+        QCOMPARE(sources(queue),
+                 (QStringList{QStringLiteral("/shelf/b.iso"), QStringLiteral("/shelf/c.iso")}));
+        QVERIFY(queue.removeFinished().isEmpty());
+        QCOMPARE(told, 1);
+        QCOMPARE(queue.nextWaiting(), ids.at(2));
+        QVERIFY(queue.remove(ids.at(2)));
+        QVERIFY(queue.hasWork());
+        QCOMPARE(queue.nextWaiting(), 0);
+        QVERIFY(queue.restartStopped());
+        QCOMPARE(queue.nextWaiting(), ids.at(1));
+        QVERIFY(!queue.restartStopped());
+    }
+
+    void theTitlesAndPresetsOfAnEntryAreNamed()
+    {
+        QueueEntry titles = entryFor(QStringLiteral("/shelf/a.iso"), {1, 3});
+        QCOMPARE(titles.titlesText(), QStringLiteral("1, 3"));
+        QCOMPARE(titles.presetText(), QStringLiteral("MP4"));
+        titles.run.entries[1].preset = QStringLiteral("MKV");
+        QCOMPARE(titles.presetText(), QStringLiteral("MP4, MKV"));
+        QueueEntry files = entryFor(QStringLiteral("/shelf/DISC"), {0, 0});
+        files.run.titlesView = false;
+        files.run.entries[0].file = QStringLiteral("/shelf/DISC/VIDEO_TS/VTS_01_1.VOB");
+        files.run.entries[1].file = QStringLiteral("/shelf/DISC/VIDEO_TS/VTS_02_1.VOB");
+        QCOMPARE(files.titlesText(),
+                 QStringLiteral("VIDEO_TS/VTS_01_1.VOB, VIDEO_TS/VTS_02_1.VOB"));
+        files.run.sourcePath.clear();
+        QCOMPARE(files.titlesText(), QStringLiteral("VTS_01_1.VOB, VTS_02_1.VOB"));
+    }
+
     void theNextWaitingEntryFollowsTheStates()
     {
         ConversionQueue queue;
@@ -100,7 +172,7 @@ private slots:
             queue.setState(id, QueueState::Done);
         QCOMPARE(queue.nextWaiting(), 0);
         QVERIFY(!queue.hasWork());
-        QVERIFY(!queue.remove(ids.at(1)));
+        QVERIFY(queue.remove(ids.at(1)));
     }
 
     void statesAreShownInWords_data()
@@ -112,6 +184,8 @@ private slots:
         QTest::newRow("reading") << int(QueueState::Reading) << 1 << "Reading title 1 of 2";
         QTest::newRow("converting")
             << int(QueueState::Converting) << 2 << "Converting title 2 of 2";
+        QTest::newRow("paused") << int(QueueState::Paused) << 2 << "Paused before title 2 of 2";
+        QTest::newRow("stopped") << int(QueueState::Stopped) << 1 << "Stopped";
         QTest::newRow("done") << int(QueueState::Done) << 2 << "Done";
         QTest::newRow("failed") << int(QueueState::Failed) << 1
                                 << "Failed: \"/shelf/a.iso\" cannot be read";
@@ -129,7 +203,7 @@ private slots:
     }
 
     // The journal follows each change; a queue cut short leaves the entries not done, those that
-    // were reading or converting waiting again, with their titles' outcomes and copies.
+    // were under way or stopped waiting again, with their titles' outcomes and copies.
     void anInterruptedQueueResumesWithTheEntriesNotDone()
     {
         const QueueJournalFile file = QueueJournalFile::forNewQueue();
@@ -143,6 +217,7 @@ private slots:
             queue.setState(ids.at(1), QueueState::Converting);
             queue.setOutcome(ids.at(1), 0, JobOutcome::Succeeded);
             queue.setCopy(ids.at(1), 2, QStringLiteral("/videos/.copy-2.vob"));
+            queue.setState(ids.at(2), QueueState::Stopped);
             // Held by a live queue: not an interrupted one.
             QVERIFY(QueueJournalFile::interruptedPaths().isEmpty());
             QVERIFY(RunJournalFile::interruptedPaths().isEmpty());
@@ -160,6 +235,7 @@ private slots:
         QCOMPARE(entries.at(1).run.entries.at(0).outcome, JobOutcome::Succeeded);
         QCOMPARE(entries.at(1).copies.value(2), QStringLiteral("/videos/.copy-2.vob"));
         QCOMPARE(entries.at(2).run.sourcePath, QStringLiteral("/shelf/c.iso"));
+        QCOMPARE(entries.at(2).state, QueueState::Waiting);
         QCOMPARE(entries.at(2).pendingCount(), 2);
         ConversionQueue resumed;
         QVERIFY(resumed.keepJournal(taken, &error));

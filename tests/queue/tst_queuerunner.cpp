@@ -149,19 +149,22 @@ private slots:
         QCOMPARE(userFile.readAll(), QByteArray("the user's own file"));
     }
 
-    void aStoppedQueueLeavesItsEntriesWaiting()
+    // The entry under way is marked stopped, its title still to convert; the one behind it waits.
+    void aStoppedQueueMarksTheEntryUnderWayAndLeavesTheOthersWaiting()
     {
         const QString out = m_dir.filePath(QStringLiteral("stopped"));
         QVERIFY(QDir().mkpath(out));
         ConversionQueue queue;
         const int id = queue.add(entryFor(image(QStringLiteral("STOPPED")), out, false));
+        const int behind = queue.add(entryFor(image(QStringLiteral("BEHIND")), out, false));
         QueueRunner runner(queue);
         runner.start();
         QVERIFY(waitFor([&] { return runner.figures().id == id; }, 120000));
         runner.requestStop();
         QVERIFY(waitFor([&] { return !runner.isRunning(); }, 60000));
-        QCOMPARE(queue.entry(id)->state, QueueState::Waiting);
+        QCOMPARE(queue.entry(id)->state, QueueState::Stopped);
         QCOMPARE(queue.entry(id)->pendingCount(), 1);
+        QCOMPARE(queue.entry(behind)->state, QueueState::Waiting);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "UDisksDiscArrivals.h"
 
+#include "FakeUDisks.h"
 #include "PrivateBus.h"
 
 #include <QCoreApplication>
@@ -13,83 +14,13 @@
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.UDisks2");
-const QString kDrives = QStringLiteral("/org/freedesktop/UDisks2/drives/");
-const QString kDriveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
-
-using Interfaces = QMap<QString, QVariantMap>;
-using ManagedObjects = QMap<QDBusObjectPath, Interfaces>;
-
-QVariantMap dvdDrive()
-{
-    return {{QStringLiteral("MediaCompatibility"),
-             QStringList{QStringLiteral("optical_cd"), QStringLiteral("optical_dvd"),
-                         QStringLiteral("optical_dvd_r")}},
-            {QStringLiteral("MediaAvailable"), false},
-            {QStringLiteral("Media"), QString()},
-            {QStringLiteral("OpticalBlank"), false}};
-}
+const QString kService = kUDisksService;
+const QString kDrives = kUDisksDrives;
+const QString kDriveInterface = kUDisksDriveInterface;
+using Interfaces = UDisksInterfaces;
+using ManagedObjects = UDisksManagedObjects;
 
 } // namespace
-
-// Stands in for UDisks2: its drives and block devices as its object manager lists them, and the
-// property changes it signals as media come and go.
-class FakeUDisks : public QDBusVirtualObject
-{
-public:
-    explicit FakeUDisks(QDBusConnection bus) : m_bus(std::move(bus)) {}
-
-    // A drive with its block device /dev/<device>.
-    void addDrive(const QString &name, const QVariantMap &drive, const QString &device)
-    {
-        m_objects[QDBusObjectPath(kDrives + name)] = {{kDriveInterface, drive}};
-        const QByteArray node = "/dev/" + device.toLatin1() + '\0';
-        m_objects[QDBusObjectPath(QStringLiteral("/org/freedesktop/UDisks2/block_devices/") +
-                                  device)] = {
-            {QStringLiteral("org.freedesktop.UDisks2.Block"),
-             {{QStringLiteral("Drive"), QVariant::fromValue(QDBusObjectPath(kDrives + name))},
-              {QStringLiteral("Device"), node},
-              {QStringLiteral("PreferredDevice"), node}}}};
-    }
-
-    // Changes the drive's properties and signals the change, as UDisks2 does.
-    void change(const QString &name, const QVariantMap &changed)
-    {
-        QVariantMap &drive = m_objects[QDBusObjectPath(kDrives + name)][kDriveInterface];
-        for (auto it = changed.begin(); it != changed.end(); ++it)
-            drive.insert(it.key(), it.value());
-        QDBusMessage signal = QDBusMessage::createSignal(
-            kDrives + name, QStringLiteral("org.freedesktop.DBus.Properties"),
-            QStringLiteral("PropertiesChanged"));
-        signal << kDriveInterface << changed << QStringList();
-        QVERIFY(m_bus.send(signal));
-    }
-
-    void insert(const QString &name, const QString &media)
-    {
-        change(name, {{QStringLiteral("MediaAvailable"), true}});
-        change(name, {{QStringLiteral("Media"), media}});
-    }
-
-    QDBusConnection bus() const { return m_bus; }
-    QString introspect(const QString &) const override { return QString(); }
-
-    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
-    {
-        if (message.member() != QLatin1String("GetManagedObjects"))
-            return false;
-        ++m_listed;
-        return connection.send(message.createReply(QVariant::fromValue(m_objects)));
-    }
-
-    // How often the objects were listed; a watcher lists them once it listens to the changes.
-    int listed() const { return m_listed; }
-
-private:
-    QDBusConnection m_bus;
-    int m_listed = 0;
-    ManagedObjects m_objects;
-};
 
 class UDisksDiscArrivalsTest final : public QObject
 {
