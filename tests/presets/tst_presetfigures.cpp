@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("x265") << "H.265 - smaller file"
                               << "H.265"
                               << ""
-                              << "CRF 16" << 1000 << false;
+                              << "CRF 19" << 740 << true;
         // The kept AC-3 track beside the stereo one.
         QTest::newRow("surround kept") << "H.264 - keep surround"
                                        << "H.264"
