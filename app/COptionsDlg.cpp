@@ -68,6 +68,8 @@ COptionsDlg::COptionsDlg(COptions &options, QWidget *parent)
         m_comboAudioLanguage->addItem(languageName(code), code);
     m_comboAudioLanguage->setCurrentIndex(
         m_comboAudioLanguage->findData(options.m_strAudioLanguage));
+    m_comboAudioLanguage->setToolTip(QStringLiteral(
+        "The sound track each title starts with in the titles view: the first in this language"));
 
     m_comboDiscInserted->addItem(QStringLiteral("Do nothing"));
     m_comboDiscInserted->addItem(QStringLiteral("Load it"));

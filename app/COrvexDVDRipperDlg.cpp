@@ -15,6 +15,7 @@
 #include "ListTabs.h"
 #include "MessageBoxes.h"
 #include "Options.h"
+#include "PresetFigures.h"
 #include "PreviewPane.h"
 #include "QueueController.h"
 #include "QueuePane.h"
@@ -25,6 +26,7 @@
 #include "TemplateLabel.h"
 #include "TitleArguments.h"
 #include "UDisksDiscArrivals.h"
+#include "WindowGuide.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
@@ -196,6 +198,7 @@ void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
+    menu.addAction(QStringLiteral("&Help..."), this, [this] { WindowGuide::showFor(this); });
     menu.addAction(QStringLiteral("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
     menu.exec(event->globalPos());
 }
@@ -286,6 +289,9 @@ void COrvexDVDRipperDlg::OnSelchangePreset()
                           .value(m_comboPreset->currentIndex())
                           .args;
     m_sourceViews->setOutputExtension(presetExtension());
+    m_labelPresetGuide->setText(presetGuideLine(
+        *m_pCatalogue, OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())
+                           .value(m_comboPreset->currentIndex())));
 }
 
 void COrvexDVDRipperDlg::selectPreset(const QString &name)

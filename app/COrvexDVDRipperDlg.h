@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTextToolBar.h"
+#include "ElidedLabel.h"
 #include "FolderFields.h"
 #include "GrowingLayout.h"
 #include "PresetCatalogue.h"
@@ -84,6 +85,7 @@ public:
     QString m_strPresetArgs;
     QComboBox *m_comboCategory = nullptr;
     QComboBox *m_comboPreset = nullptr;
+    ElidedLabel *m_labelPresetGuide = nullptr; // what the selected preset makes
     QString m_strSnapshotFolder;
     PreviewPane *m_pPlayer = nullptr;
 

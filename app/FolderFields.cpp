@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 FolderFields::FolderFields(COrvexDVDRipperDlg &window, std::function<void()> settingsChanged)
@@ -52,6 +53,11 @@ void FolderFields::browseSnapshot()
 
 void FolderFields::takeTypedOutput()
 {
+    // A question or message about the folder takes the focus from the field, which ends its edit
+    // again: that end is the same one.
+    if (m_takingOutput)
+        return;
+    const QScopedValueRollback taking(m_takingOutput, true);
     if (takeTypedOutputFolder(m_window.m_editOutputFolder, m_window.m_strOutputFolder)) {
         m_window.m_sourceViews->setOutputFolder(m_window.m_strOutputFolder);
         m_settingsChanged();

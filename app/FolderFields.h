@@ -32,4 +32,5 @@ public:
 private:
     COrvexDVDRipperDlg &m_window;
     std::function<void()> m_settingsChanged;
+    bool m_takingOutput = false; // the typed output folder is being taken
 };

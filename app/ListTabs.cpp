@@ -1,5 +1,7 @@
 #include "ListTabs.h"
 
+#include "ControlDescription.h"
+
 #include <QHBoxLayout>
 #include <QTabBar>
 
@@ -18,6 +20,8 @@ QString queueTabText(int entries)
 ListTabs::ListTabs(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
 {
     m_tabs->setDrawBase(false);
+    describeControl(m_tabs, QStringLiteral("Source or queue"),
+                    QStringLiteral("Shows the loaded source or the queue in the list's place"));
     m_tabs->setExpanding(false);
     m_tabs->addTab(QStringLiteral("Source"));
     m_tabs->setTabToolTip(kSourceTab, QStringLiteral("The loaded source (Ctrl+Shift+B)"));

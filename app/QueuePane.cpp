@@ -1,5 +1,6 @@
 #include "QueuePane.h"
 
+#include "ControlDescription.h"
 #include "RunProgress.h"
 
 #include <QCheckBox>
@@ -50,6 +51,19 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     m_message = new QLabel(this);
+    // What each control does, for its tooltip and for screen readers.
+    describeControl(m_list, QStringLiteral("Queue"),
+                    QStringLiteral("The sources waiting to be converted, in their order"));
+    describeControl(m_btnRemove, m_btnRemove->text(),
+                    QStringLiteral("Take the selected entry out of the queue"));
+    describeControl(m_btnUp, m_btnUp->text(), QStringLiteral("Convert the selected entry sooner"));
+    describeControl(m_btnDown, m_btnDown->text(),
+                    QStringLiteral("Convert the selected entry later"));
+    describeControl(m_checkCopyFirst, m_checkCopyFirst->text(),
+                    QStringLiteral("Read a disc's titles into copies first, so the drive is free "
+                                   "for the next disc while they convert"));
+    describeControl(m_checkEject, m_checkEject->text(),
+                    QStringLiteral("Eject a disc once its titles are read"));
 
     // Rows side by side, so that the pane fits the list's place in a window on a small screen.
     auto *buttons = new QHBoxLayout;

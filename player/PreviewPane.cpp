@@ -87,12 +87,20 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
 
     m_btnPlayPause = new QToolButton(this);
     m_btnPlayPause->setObjectName(QStringLiteral("playPauseButton"));
+    m_btnPlayPause->setAccessibleName(QStringLiteral("Play or pause"));
+    m_btnPlayPause->setAccessibleDescription(QStringLiteral("Plays or pauses the preview"));
     m_sliderSeek = new SeekSlider(Qt::Horizontal, this);
     m_sliderSeek->setObjectName(QStringLiteral("seekSlider"));
+    m_sliderSeek->setAccessibleName(QStringLiteral("Position"));
+    m_sliderSeek->setToolTip(QStringLiteral("Where the preview is in the title: click or drag"));
+    m_sliderSeek->setAccessibleDescription(m_sliderSeek->toolTip());
     m_sliderSeek->setSingleStep(kSeekStepMs);
     m_sliderSeek->setPageStep(kSeekPageMs);
     m_btnSnapshot = new QPushButton(QStringLiteral("Snapshot"), this);
     m_btnSnapshot->setObjectName(QStringLiteral("snapshotButton"));
+    m_btnSnapshot->setAccessibleName(QStringLiteral("Snapshot"));
+    m_btnSnapshot->setToolTip(QStringLiteral("Save the picture shown in the snapshot folder"));
+    m_btnSnapshot->setAccessibleDescription(m_btnSnapshot->toolTip());
     // Return in the window must never take a snapshot.
     m_btnSnapshot->setAutoDefault(false);
     m_labelStatus = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "CTitleChoices.h"
 #include "CTitleList.h"
+#include "ControlDescription.h"
 #include "ForcedSubtitleFinder.h"
 #include "OutputNameColumn.h"
 #include "Profile.h"
@@ -54,11 +55,15 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     m_btnTitles = new QRadioButton(QStringLiteral("Titles"), bar);
+    describeControl(m_btnTitles, m_btnTitles->text(),
+                    QStringLiteral("List the DVD's titles as a player plays them"));
     m_btnTitleFiles = new QRadioButton(QStringLiteral("Title files"), bar);
+    describeControl(m_btnTitleFiles, m_btnTitleFiles->text(),
+                    QStringLiteral("List the DVD's title files (its VOB files) instead"));
     m_checkAllTitles = new QCheckBox(QStringLiteral("All titles"), bar);
-    m_checkAllTitles->setToolTip(QStringLiteral("Also list titles under 10 seconds (menus, "
-                                                "logos and stills), duplicates and scrambled "
-                                                "copies"));
+    describeControl(m_checkAllTitles, m_checkAllTitles->text(),
+                    QStringLiteral("Also list titles under 10 seconds (menus, logos and stills), "
+                                   "duplicates and scrambled copies"));
     auto *group = new QButtonGroup(bar);
     group->addButton(m_btnTitles);
     group->addButton(m_btnTitleFiles);

@@ -1,5 +1,6 @@
 #include "CTitleChoices.h"
 
+#include "ControlDescription.h"
 #include "TrackNames.h"
 
 #include <QComboBox>
@@ -58,7 +59,16 @@ CTitleChoices::CTitleChoices(QWidget *parent)
       m_btnOptions(new QPushButton(QStringLiteral("Options..."), this))
 {
     m_btnOptions->setAutoDefault(false);
-    m_btnOptions->setToolTip(QStringLiteral("Deinterlacing and the preferred audio language"));
+    describeControl(m_btnOptions, QStringLiteral("Options"),
+                    QStringLiteral("Deinterlacing, black bars, the preferred audio language and "
+                                   "what an inserted disc does"));
+    describeControl(m_comboAudio, QStringLiteral("Audio"),
+                    QStringLiteral("The selected title's sound track, or all of them"));
+    describeControl(m_comboSubtitles, QStringLiteral("Subtitles"),
+                    QStringLiteral("The selected title's subtitles: none, burned into the "
+                                   "picture, as text or kept as pictures"));
+    describeControl(m_comboAngle, QStringLiteral("Angle"),
+                    QStringLiteral("The camera angle of the selected title, where it has several"));
     for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(6);

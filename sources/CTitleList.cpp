@@ -1,5 +1,6 @@
 #include "CTitleList.h"
 
+#include "ControlDescription.h"
 #include "RowTicks.h"
 
 #include <QHeaderView>
@@ -17,6 +18,8 @@ QTableWidgetItem *readOnlyItem(const QString &text)
 
 CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
 {
+    describeControl(this, QStringLiteral("Titles"),
+                    QStringLiteral("Tick the titles to convert; click one to preview it"));
     setHorizontalHeaderLabels({QStringLiteral("Title"), QStringLiteral("Duration"),
                                QStringLiteral("Chapters"), QStringLiteral("Aspect"),
                                QStringLiteral("Audio"), QStringLiteral("Output name")});

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,21 +456,34 @@ private slots:
                                 .arg(screen.height())));
     }
 
-    // A typed or pasted folder is taken as a picked one: an existing folder, or nothing.
+    // A typed or pasted folder is taken as a picked one: an existing folder, or nothing (a missing
+    // output folder is offered to be made; see tst_outputfolder).
     void typedFoldersAreTakenWhenTheyAreFolders()
     {
         QVERIFY(!m_dlg->m_editOutputFolder->isReadOnly());
         QVERIFY(!m_dlg->m_editSnapshotFolder->isReadOnly());
         const QString output = m_dlg->m_editOutputFolder->text();
+        const QString snapshots = m_dlg->m_editSnapshotFolder->text();
         const QString missing = m_env.root() + QStringLiteral("/no such folder");
         {
-            MessageBoxAnswerer answerer;
+            MessageBoxAnswerer answerer({QMessageBox::No});
             m_dlg->m_editOutputFolder->setText(missing);
             emit m_dlg->m_editOutputFolder->editingFinished();
             QCOMPARE(answerer.texts(),
-                     QStringList{QStringLiteral("\"%1\" is not a folder.").arg(missing)});
+                     QStringList{QStringLiteral("The output folder \"%1\" does not exist.\nDo you "
+                                                "want to create it?")
+                                     .arg(missing)});
         }
         QCOMPARE(m_dlg->m_editOutputFolder->text(), output);
+        QVERIFY(!QFileInfo::exists(missing));
+        {
+            MessageBoxAnswerer answerer;
+            m_dlg->m_editSnapshotFolder->setText(missing);
+            emit m_dlg->m_editSnapshotFolder->editingFinished();
+            QCOMPARE(answerer.texts(),
+                     QStringList{QStringLiteral("\"%1\" is not a folder.").arg(missing)});
+        }
+        QCOMPARE(m_dlg->m_editSnapshotFolder->text(), snapshots);
 
         MessageBoxAnswerer none;
         m_dlg->m_editOutputFolder->setText(QStringLiteral("  ") + m_env.root() +

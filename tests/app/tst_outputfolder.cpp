@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -120,6 +121,71 @@ private slots:
         MessageBoxAnswerer answerer;
         m_dlg->OnConvert();
         QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Destination folder is invalid.")});
+    }
+
+    // A typed folder that is not there yet is offered, as Convert offers it: Yes makes it (and the
+    // folders above it) and takes it; No keeps the output folder as it was.
+    void missingFolderOffered_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QStringList>("afterQuestion");
+        const QString missing = m_work.path() + QStringLiteral("/made/for the titles");
+        QTest::newRow("yes") << missing << QMessageBox::Yes << true << QStringList();
+        QTest::newRow("no") << missing + QStringLiteral(" 2") << QMessageBox::No << false
+                            << QStringList();
+        const QString impossible = QStringLiteral("/proc/orvex-no-such-folder");
+        QTest::newRow("cannot be made")
+            << impossible << QMessageBox::Yes << false
+            << QStringList{QStringLiteral("The output folder \"%1\" could not be created.")
+                               .arg(impossible)};
+    }
+
+    void missingFolderOffered()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, taken);
+        QFETCH(QStringList, afterQuestion);
+        QVERIFY(!QFileInfo::exists(folder));
+        {
+            MessageBoxAnswerer answerer({answer, QMessageBox::Ok});
+            m_dlg->m_editOutputFolder->setText(folder);
+            emit m_dlg->m_editOutputFolder->editingFinished();
+            const QStringList question{
+                QStringLiteral("The output folder \"%1\" does not exist.\nDo "
+                               "you want to create it?")
+                    .arg(folder)};
+            QCOMPARE(answerer.texts(), question + afterQuestion);
+        }
+        QCOMPARE(QFileInfo(folder).isDir(), taken);
+        const QString expected = taken ? folder : m_good;
+        QCOMPARE(m_dlg->m_strOutputFolder, expected);
+        QCOMPARE(m_dlg->m_editOutputFolder->text(), expected);
+    }
+
+    // One Return says once that a folder cannot be written to, though the message takes the
+    // focus from the field and gives it back.
+    void oneMessageForOneReturn()
+    {
+        // Nobody, root included, makes a file in /proc.
+        const QString unwritable = QStringLiteral("/proc");
+        QLineEdit *field = m_dlg->m_editOutputFolder;
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        MessageBoxAnswerer answerer;
+        QTest::keyClicks(field, unwritable);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!answerer.texts().isEmpty());
+        // The message took the focus from the field, which ended its edit once more.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCoreApplication::processEvents();
+        QCOMPARE(answerer.texts(), QStringList{kCannotWrite.arg(unwritable)});
+        QCOMPARE(field->text(), m_good);
     }
 
 private:
