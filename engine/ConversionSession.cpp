@@ -2,6 +2,7 @@
 
 #include "FileMoves.h"
 #include "FolderAccess.h"
+#include "LibraryEntries.h"
 #include "TitleFileWalk.h"
 
 #include <QDir>
@@ -126,11 +127,14 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
     m_jobSeconds.clear();
     if (!entries.isEmpty() && !findPreset(m_run.entries.at(entries.first()).preset, preset))
         return false;
+    const QList<NamedEntry> named = namedEntries(m_run, m_disc, preset->extension);
     for (int e : entries) {
         const JournalEntry &entry = m_run.entries.at(e);
         if (entry.file.isEmpty()) {
             const qsizetype index = titleIndex(m_disc, entry.title);
-            if (index < 0 || !engine.addTitle(m_disc, index, entry.choices))
+            TitleChoices choices = entry.choices;
+            choices.tags = named.at(e).tags;
+            if (index < 0 || !engine.addTitle(m_disc, index, choices))
                 continue;
             m_jobSeconds << int(std::lround(m_disc.titles.at(index).seconds));
         } else {
@@ -138,7 +142,7 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
                 continue;
             m_jobSeconds << m_fileSeconds.value(entry.file);
         }
-        engine.setOutputName(int(engine.jobCount()) - 1, entry.outputName);
+        engine.setOutputName(int(engine.jobCount()) - 1, named.at(e).outputName);
         // One picture check and one black bar choice for the whole run, as the first job has them.
         if (m_jobEntries.isEmpty()) {
             engine.setAutoDeinterlace(entry.deinterlace);

@@ -7,6 +7,7 @@
 #include "FileMoves.h"
 #include "Mp4Facts.h"
 #include "OutputCheck.h"
+#include "OutputFolders.h"
 #include "OutputNames.h"
 #include "RunSummary.h"
 #include "TitleOutput.h"
@@ -33,6 +34,8 @@ QString ConvertEng::fileNameOf(const QString &path)
 
 QString ConvertEng::makeOutputPath(const QString &source) const
 {
+    if (isLibraryPath(source))
+        return m_outputFolder + QLatin1Char('/') + source;
     return m_outputFolder + QLatin1Char('/') +
            fittedFileName(titleFileOutputName(source, m_outputExt));
 }
@@ -242,6 +245,10 @@ JobOutcome ConvertEng::convertInto(const QString &source, const QString &output,
 
 bool ConvertEng::makeOutputFile(const QString &output)
 {
+    if (QString cause; !makeFoldersInside(m_outputFolder, output, &cause)) {
+        setCurrentError(cause);
+        return false;
+    }
     m_made = std::make_unique<OutputFile>(output);
     if (m_made->isOpen())
         return true;
