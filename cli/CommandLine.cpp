@@ -14,13 +14,15 @@ const Command kCommands[] = {
      "  --all    also list titles under 10 seconds (menus, logos, stills)\n"
      "  --files  list the title files (VTS_xx_y.VOB) with the converter's probe of each,\n"
      "           for a DVD folder or a mounted disc's folder\n"
-     "  --json   print JSON instead of a table",
+     "  --json   print JSON instead of a table, with the name suggested from the label",
      runList},
     {"convert",
      "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
-     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]",
+     "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]\n"
+     "          [--film NAME [--year YYYY] | --series NAME --season N [--first-episode K]]\n"
+     "          [--name TEMPLATE]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -55,6 +57,18 @@ const Command kCommands[] = {
      "  --copy-first    read each title into a hidden copy in the output folder first,\n"
      "                  so that the source is free early; the copy goes once converted\n"
      "  --eject         with --copy-first, eject the disc once its titles are read\n"
+     "  --film NAME     name for a media library: \"NAME (YYYY)/NAME (YYYY).mp4\" for the\n"
+     "                  main title, the other titles in \"NAME (YYYY)/extras/\"; an empty\n"
+     "                  NAME takes the name list suggests from the disc's label\n"
+     "  --year YYYY     the film's year (default: the label's, as in MY_FILM_2003)\n"
+     "  --series NAME   name episodes \"NAME/Season NN/NAME SNNEMM.mp4\", numbered in the\n"
+     "                  disc's episode order (or the titles' order)\n"
+     "  --season N      the season of --series; 0 for specials\n"
+     "  --first-episode K  the number of the disc's first episode (default: 1)\n"
+     "  --name TEMPLATE  names from a template of the fields {label} {title} {name}\n"
+     "                  {year} {show} {season} {episode}, a / making folders; names stay\n"
+     "                  inside the output folder. Files are tagged with the title, year,\n"
+     "                  show, season, episode and whether it is a film or a TV show\n"
      "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"

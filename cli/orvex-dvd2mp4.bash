@@ -34,7 +34,8 @@ _orvex_dvd2mp4_source()
     for ((i = 2; i < cword; i++)); do
         word=${words[i]}
         case $word in
-            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output) ((i++)) ;;
+            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output | \
+                --film | --series | --year | --season | --first-episode | --name) ((i++)) ;;
             -*) ;;
             *)
                 word=${word//\\/}
@@ -91,6 +92,14 @@ _orvex_dvd2mp4()
             ;;
         -o | --output)
             _filedir -d
+            return
+            ;;
+        --name)
+            COMPREPLY=($(compgen -W '{label} {title} {name} {year} {show} {season} {episode}' -- "$cur"))
+            compopt -o nospace
+            return
+            ;;
+        --film | --series | --year | --season | --first-episode)
             return
             ;;
     esac
