@@ -22,7 +22,7 @@ const Command kCommands[] = {
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
      "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]]\n"
      "          [--film NAME [--year YYYY] | --series NAME --season N [--first-episode K]]\n"
-     "          [--name TEMPLATE]",
+     "          [--name TEMPLATE] [--cover auto|none|FILE]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -69,6 +69,11 @@ const Command kCommands[] = {
      "                  {year} {show} {season} {episode}, a / making folders; names stay\n"
      "                  inside the output folder. Files are tagged with the title, year,\n"
      "                  show, season, episode and whether it is a film or a TV show\n"
+     "  --cover         auto: a frame about a tenth into each title that is neither black\n"
+     "                  nor a fade, embedded as the file's cover (the default with --film,\n"
+     "                  --series or --name, which also write poster.jpg beside a film and\n"
+     "                  folder.jpg in a season's folder, keeping one already there);\n"
+     "                  none; or FILE, a picture of your own\n"
      "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"

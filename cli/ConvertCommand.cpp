@@ -167,8 +167,8 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
     if (const QString naming = namingOptionsProblem(options.naming); !naming.isEmpty())
         return naming;
     if (options.files && options.naming.isGiven())
-        return QStringLiteral("convert: --film, --series and --name name DVD titles; --files "
-                              "keeps the title files' names");
+        return QStringLiteral("convert: --film, --series, --name and --cover are for DVD titles; "
+                              "--files keeps the title files' names");
     if (options.overwrite && options.noOverwrite)
         return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
     if (options.files && options.copyFirst)

@@ -2,6 +2,8 @@
 
 #include "LabelSuggestion.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The option's value, inline ("--year=2003") or as the next argument; false when it is missing.
@@ -33,13 +35,14 @@ bool takeNamingOption(const QStringList &arguments, qsizetype &i, NamingOptions 
     static const QStringList kOptions = {QStringLiteral("--film"), QStringLiteral("--series"),
                                          QStringLiteral("--year"), QStringLiteral("--season"),
                                          QStringLiteral("--first-episode"),
-                                         QStringLiteral("--name")};
+                                         QStringLiteral("--name"), QStringLiteral("--cover")};
     static const QStringList kWhat = {QStringLiteral("a film's name"),
                                       QStringLiteral("a series' name"),
                                       QStringLiteral("a year"),
                                       QStringLiteral("a season number"),
                                       QStringLiteral("an episode number"),
-                                      QStringLiteral("a name template")};
+                                      QStringLiteral("a name template"),
+                                      QStringLiteral("auto, none or a picture file")};
     const QString option = arguments.at(i).section(QLatin1Char('='), 0, 0);
     const qsizetype known = kOptions.indexOf(option);
     if (known < 0)
@@ -70,6 +73,13 @@ bool takeNamingOption(const QStringList &arguments, qsizetype &i, NamingOptions 
     } else if (option == QLatin1String("--first-episode")) {
         if (!numberIn(value, 1, 9999, &options.firstEpisode))
             *wrong = QStringLiteral("convert: --first-episode takes a number from 1, got \"%1\"")
+                         .arg(value);
+    } else if (option == QLatin1String("--cover")) {
+        const bool word = value == QLatin1String("auto") || value == QLatin1String("none");
+        options.cover = word ? value : QFileInfo(value).absoluteFilePath();
+        if (!word && !QFileInfo(value).isFile())
+            *wrong = QStringLiteral("convert: --cover takes auto, none or a picture file; \"%1\" "
+                                    "is not a file")
                          .arg(value);
     } else {
         options.nameTemplate = value;
@@ -107,5 +117,6 @@ LibraryNaming namingFor(const NamingOptions &options, const DvdDisc &disc)
     naming.firstEpisode = qMax(1, options.firstEpisode);
     naming.disc = label.disc;
     naming.nameTemplate = options.nameTemplate;
+    naming.cover = options.cover;
     return naming;
 }

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The naming options of convert: --film NAME [--year YYYY], --series NAME --season N
-// [--first-episode K] and --name TEMPLATE.
+// [--first-episode K], --name TEMPLATE and --cover auto|none|FILE.
 struct NamingOptions
 {
     LibraryNaming::Layout layout = LibraryNaming::Layout::Plain;
@@ -16,10 +16,11 @@ struct NamingOptions
     int season = -1; // -1: not given
     int firstEpisode = 0; // 0: not given
     QString nameTemplate;
+    QString cover; // "auto", "none", a picture's absolute path; empty: the naming's default
     bool yearGiven = false;
     bool layoutGiven = false;
 
-    bool isGiven() const { return layoutGiven || !nameTemplate.isEmpty(); }
+    bool isGiven() const { return layoutGiven || !nameTemplate.isEmpty() || !cover.isEmpty(); }
 };
 
 // Takes the naming option at arguments[i] (and its value, moving i on); false when it is not one.

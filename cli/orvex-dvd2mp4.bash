@@ -35,7 +35,7 @@ _orvex_dvd2mp4_source()
         word=${words[i]}
         case $word in
             --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output | \
-                --film | --series | --year | --season | --first-episode | --name) ((i++)) ;;
+                --film | --series | --year | --season | --first-episode | --name | --cover) ((i++)) ;;
             -*) ;;
             *)
                 word=${word//\\/}
@@ -97,6 +97,11 @@ _orvex_dvd2mp4()
         --name)
             COMPREPLY=($(compgen -W '{label} {title} {name} {year} {show} {season} {episode}' -- "$cur"))
             compopt -o nospace
+            return
+            ;;
+        --cover)
+            COMPREPLY=($(compgen -W 'auto none' -- "$cur"))
+            _filedir '@(jpg|jpeg|png)'
             return
             ;;
         --film | --series | --year | --season | --first-episode)

@@ -134,6 +134,7 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
             const qsizetype index = titleIndex(m_disc, entry.title);
             TitleChoices choices = entry.choices;
             choices.tags = named.at(e).tags;
+            choices.cover = named.at(e).cover;
             if (index < 0 || !engine.addTitle(m_disc, index, choices))
                 continue;
             m_jobSeconds << int(std::lround(m_disc.titles.at(index).seconds));

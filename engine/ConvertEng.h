@@ -196,6 +196,9 @@ private:
     bool addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
                        const TitleChoices &choices);
     void clipChapters(const QString &output, const QList<double> &chapterStarts);
+    // Embeds the title's cover in m_made and writes its poster (see ConvertEngCover.cpp).
+    void addCover(const TitleJob &job, const QString &output);
+    void placePoster(const QByteArray &jpeg, const QString &path);
     // Runs a copy of m_made with the words (its input and output added), which then takes its
     // place; false when the copy failed, with the converter's end in end.
     bool rewriteMade(const QString &output, const QStringList &words, ProcessEnd *end);

@@ -147,6 +147,8 @@ JobOutcome ConvertEng::convertTitle(const TitleJob &job, const QString &output)
     const DvdTitleReader &reader = stream.reader();
     if (outcome == JobOutcome::Stopped)
         clipChapters(output, timed.chapterStarts);
+    if (outcome == JobOutcome::Succeeded)
+        addCover(job, output);
     if (job.choices.subtitles == SubtitleMode::Keep && !title.subtitles.isEmpty() &&
         (outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped)) {
         const QString cause = writeSubtitleLook(m_made->path(), subtitleTrackLook(title, area));

@@ -23,7 +23,7 @@ QList<NamedEntry> namedEntries(const RunJournal &run, const DvdDisc &disc,
             libraryOutput(run.naming, run.label, titles.at(t++), extension);
         NamedEntry &entry = named[e];
         entry.tags = output.tags;
-        entry.coverPath = output.coverPath;
+        entry.cover = libraryCover(run.naming, output);
         if (output.path.isEmpty())
             continue;
         const qsizetype slash = output.path.lastIndexOf(QLatin1Char('/'));

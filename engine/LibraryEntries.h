@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoverPicture.h"
 #include "DvdDisc.h"
 #include "OutputTags.h"
 #include "RunJournal.h"
@@ -13,7 +14,7 @@ struct NamedEntry
     // The output's name or path inside the output folder; empty: the usual name.
     QString outputName;
     OutputTags tags;
-    QString coverPath; // the cover picture's path inside the output folder; empty: none
+    CoverChoice cover;
 };
 
 // For each of the run's entries, in order: the name its naming gives it, with its tags. A name

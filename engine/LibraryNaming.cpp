@@ -177,6 +177,8 @@ QJsonObject LibraryNaming::toJson() const
     };
     if (!nameTemplate.isEmpty())
         object.insert(QStringLiteral("template"), nameTemplate);
+    if (!cover.isEmpty())
+        object.insert(QStringLiteral("cover"), cover);
     return object;
 }
 
@@ -197,6 +199,7 @@ bool LibraryNaming::fromJson(const QJsonObject &object, LibraryNaming *naming)
     read.firstEpisode = object.value(QStringLiteral("firstEpisode")).toInt(1);
     read.disc = object.value(QStringLiteral("disc")).toInt();
     read.nameTemplate = object.value(QStringLiteral("template")).toString();
+    read.cover = object.value(QStringLiteral("cover")).toString();
     if (!known || !nameTemplateProblem(read.nameTemplate).isEmpty())
         return false;
     *naming = read;
@@ -286,4 +289,19 @@ LibraryOutput libraryOutput(const LibraryNaming &naming, const QString &label,
     if (!output.coverPath.isEmpty())
         output.coverPath = folderOf(path) + output.coverPath.mid(output.coverPath.lastIndexOf(u'/') + 1);
     return output;
+}
+
+CoverChoice libraryCover(const LibraryNaming &naming, const LibraryOutput &output)
+{
+    CoverChoice cover;
+    if (naming.cover == QLatin1String("none"))
+        return cover;
+    const bool named = naming.layout != LibraryNaming::Layout::Plain || !naming.nameTemplate.isEmpty();
+    if (naming.cover.isEmpty() && !named)
+        return cover;
+    const bool file = !naming.cover.isEmpty() && naming.cover != QLatin1String("auto");
+    cover.source = file ? CoverChoice::Source::File : CoverChoice::Source::Frame;
+    cover.file = file ? naming.cover : QString();
+    cover.posterPath = output.coverPath;
+    return cover;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoverPicture.h"
 #include "DvdDisc.h"
 #include "OutputTags.h"
 
@@ -27,8 +28,14 @@ struct LibraryNaming
     // In place of the layout's names, with the fields {label} {title} {name} {year} {show}
     // {season} {episode}; a "/" in it makes folders. Empty: the layout's.
     QString nameTemplate;
+    // "auto": a frame of each title embedded as its cover; "none"; or a picture's path. Empty:
+    // "auto" with a layout or template, "none" with plain names.
+    QString cover;
 
-    bool isPlain() const { return layout == Layout::Plain && nameTemplate.isEmpty(); }
+    bool isPlain() const
+    {
+        return layout == Layout::Plain && nameTemplate.isEmpty() && cover.isEmpty();
+    }
     bool operator==(const LibraryNaming &) const = default;
 
     QJsonObject toJson() const;
@@ -71,6 +78,9 @@ struct LibraryOutput
 
 LibraryOutput libraryOutput(const LibraryNaming &naming, const QString &label,
                             const LibraryTitle &title, const QString &extension);
+
+// The cover the naming gives an output, with its poster where the output has one (coverPath).
+CoverChoice libraryCover(const LibraryNaming &naming, const LibraryOutput &output);
 
 // The text as one part of a path: the characters that cannot stand in a file name made "_",
 // leading dots and blanks (which hide a file) and trailing ones (which some systems drop) cut.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConverterCommand.h"
+#include "CoverPicture.h"
 #include "DvdDisc.h"
 #include "OutputTags.h"
 #include "PictureScan.h"
@@ -29,6 +30,7 @@ struct TitleChoices
     bool forcedOnly = false;
     bool sidecarSrt = false; // text tracks also as "<output>.<lang>.srt" beside the output
     OutputTags tags;         // what the naming tags the output with; set as the run is set up
+    CoverChoice cover;       // the same
 };
 
 // The title's first audio track in language (two letters, or three as in the MP4's tags), else

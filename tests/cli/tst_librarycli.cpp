@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,53 @@ QStringList streamTitles(const QString &path, const QString &type)
             titles << stream["tags"]["handler_name"].toString();
     }
     return titles;
+}
+
+bool runFfmpeg(const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(ffmpegProgram(), QStringList{"-nostdin", "-v", "error", "-y"} + arguments);
+    const bool ran = process.waitForFinished(60000) && process.exitCode() == 0;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return ran;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The attached picture of an MP4 as the converter reads it back; empty without one.
+QByteArray coverOf(const QString &mp4)
+{
+    for (const QJsonValue &stream : probeJson(mp4).value("streams").toArray()) {
+        if (stream["disposition"]["attached_pic"].toInt() != 1)
+            continue;
+        QByteArray picture;
+        runFfmpeg({"-i", mp4, "-map", QStringLiteral("0:%1").arg(stream["index"].toInt()),
+                   "-c", "copy", "-f", "image2pipe", "-"},
+                  &picture);
+        return picture;
+    }
+    return {};
+}
+
+// The picture's mean brightness, 0 to 255.
+double meanBrightness(const QByteArray &picture)
+{
+    QTemporaryFile file;
+    if (picture.isEmpty() || !file.open() || file.write(picture) != picture.size())
+        return 0;
+    file.flush();
+    QByteArray grey;
+    runFfmpeg({"-i", file.fileName(), "-vf", "scale=32:24,format=gray", "-f", "rawvideo", "-"},
+              &grey);
+    double sum = 0;
+    for (const char c : std::as_const(grey))
+        sum += static_cast<unsigned char>(c);
+    return grey.isEmpty() ? 0 : sum / double(grey.size());
 }
 
 } // namespace
@@ -96,7 +145,8 @@ private slots:
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QCOMPARE(filesUnder(out), (QStringList{"Show/Season 02/Show S02E05.mp4",
                                                "Show/Season 02/Show S02E06.mp4",
-                                               "Show/Season 02/Show S02E07.mp4"}));
+                                               "Show/Season 02/Show S02E07.mp4",
+                                               "Show/Season 02/folder.jpg"}));
         const QString sixth = out + QStringLiteral("/Show/Season 02/Show S02E06.mp4");
         const QJsonObject tags = formatTags(sixth);
         QCOMPARE(tags.value("title").toString(), QStringLiteral("Show S02E06"));
@@ -116,8 +166,10 @@ private slots:
         const ToolRun run = convert({m_film, "--film", "", "--title", "1,3", "-o", out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QCOMPARE(filesUnder(out), (QStringList{"My Film (2003)/My Film (2003).mp4",
-                                               "My Film (2003)/extras/My Film - Title 01.mp4"}));
-        const QJsonObject film = formatTags(out + QStringLiteral("/My Film (2003)/My Film (2003).mp4"));
+                                               "My Film (2003)/extras/My Film - Title 01.mp4",
+                                               "My Film (2003)/poster.jpg"}));
+        const QString mp4 = out + QStringLiteral("/My Film (2003)/My Film (2003).mp4");
+        const QJsonObject film = formatTags(mp4);
         QCOMPARE(film.value("title").toString(), QStringLiteral("My Film"));
         QCOMPARE(film.value("date").toString(), QStringLiteral("2003"));
         QCOMPARE(film.value("media_type").toString(), QStringLiteral("9"));
@@ -125,6 +177,37 @@ private slots:
         const QJsonObject extra =
             formatTags(out + QStringLiteral("/My Film (2003)/extras/My Film - Title 01.mp4"));
         QCOMPARE(extra.value("title").toString(), QStringLiteral("My Film - Title 01"));
+
+        // The cover: an attached picture of the film, not black, as the poster beside it is.
+        const QByteArray cover = coverOf(mp4);
+        QVERIFY(!cover.isEmpty());
+        QVERIFY2(meanBrightness(cover) > 40, qPrintable(QString::number(meanBrightness(cover))));
+        QVERIFY(meanBrightness(readAll(out + "/My Film (2003)/poster.jpg")) > 40);
+    }
+
+    void aPosterThereIsKeptAndCoversCanBeChosen()
+    {
+        const QString out = m_work.filePath(QStringLiteral("poster-out"));
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/Mine")));
+        QFile mine(out + QStringLiteral("/Mine/poster.jpg"));
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("my own picture") > 0);
+        mine.close();
+        const ToolRun kept = convert({m_film, "--film", "Mine", "--main", "-o", out});
+        QVERIFY2(kept.status == 0, qPrintable(kept.out + kept.err));
+        QCOMPARE(readAll(mine.fileName()), QByteArray("my own picture"));
+        QVERIFY(!coverOf(out + QStringLiteral("/Mine (2003)/Mine (2003).mp4")).isEmpty());
+
+        const ToolRun none = convert({m_film, "--film", "Bare", "--main", "--cover", "none", "-o", out});
+        QVERIFY2(none.status == 0, qPrintable(none.out + none.err));
+        QVERIFY(coverOf(out + QStringLiteral("/Bare (2003)/Bare (2003).mp4")).isEmpty());
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/Bare (2003)/poster.jpg")));
+
+        // A picture of the user's own, here a white one, on a plain name.
+        const QString white = m_work.filePath(QStringLiteral("white.png"));
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "color=c=white:s=64x48", "-frames:v", "1", white}));
+        const ToolRun chosen = convert({m_film, "--main", "--cover", white, "-o", out});
+        QVERIFY2(chosen.status == 0, qPrintable(chosen.out + chosen.err));
+        QVERIFY(meanBrightness(coverOf(out + QStringLiteral("/MY_FILM_2003 - Title 03.mp4"))) > 250);
     }
 
     void aTemplateStaysInsideTheOutputFolder()
@@ -134,7 +217,7 @@ private slots:
                                      "--name", "../../{label}/{show} {season}x{episode}", "-o",
                                      out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
-        QCOMPARE(filesUnder(out), QStringList{"Series/A_B 00x02.mp4"});
+        QCOMPARE(filesUnder(out), (QStringList{"Series/A_B 00x02.mp4", "Series/folder.jpg"}));
         QCOMPARE(QDir(m_work.path()).entryList({"A_B*"}), QStringList());
     }
 
@@ -189,7 +272,8 @@ private slots:
         const ToolRun run = runTool({"resume"}, kConversionTimeoutMs);
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QCOMPARE(filesUnder(journal.outputFolder),
-                 (QStringList{"Show/Season 03/Show S03E02.mp4", "Show/Season 03/Show S03E03.mp4"}));
+                 (QStringList{"Show/Season 03/Show S03E02.mp4", "Show/Season 03/Show S03E03.mp4",
+                              "Show/Season 03/folder.jpg"}));
         QCOMPARE(formatTags(journal.outputFolder + "/Show/Season 03/Show S03E03.mp4")
                      .value("episode_sort")
                      .toString(),

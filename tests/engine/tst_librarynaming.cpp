@@ -1,6 +1,7 @@
 // Names for a media library: what a disc's label suggests, where a film's, a series' and a
 // template's titles go inside the output folder, and what they are tagged with.
 
+#include "CoverPicture.h"
 #include "LabelSuggestion.h"
 #include "LibraryNaming.h"
 #include "OutputTags.h"
@@ -292,6 +293,34 @@ private slots:
               "name");
         QCOMPARE(subtitleStreamTitle({QStringLiteral("en"), 0x20}, true),
                  QStringLiteral("English, forced"));
+    }
+
+    // A frame about a tenth in is the cover unless it is black or a fade; failing all, the one
+    // with the most to see.
+    void theCoverIsAFrameWorthShowing_data()
+    {
+        constexpr qsizetype kBytes = CoverSampling::kWidth * CoverSampling::kHeight;
+        const auto flat = [](int level) { return QByteArray(kBytes, char(level)); };
+        const auto bars = [](int dark, int light) {
+            QByteArray frame(kBytes, char(dark));
+            for (qsizetype i = 0; i < kBytes; i += 2)
+                frame[i] = char(light);
+            return frame;
+        };
+        QTest::addColumn<QByteArray>("frames");
+        QTest::addColumn<int>("index");
+        QTest::newRow("the first") << bars(40, 200) << 0;
+        QTest::newRow("black, then a picture") << flat(0) + flat(16) + bars(40, 200) << 2;
+        QTest::newRow("a fade") << bars(5, 30) + bars(8, 50) + bars(40, 200) << 2;
+        QTest::newRow("a flat card") << flat(128) + bars(60, 160) << 1;
+        QTest::newRow("nothing worth it") << flat(0) + bars(2, 12) + flat(4) << 1;
+        QTest::newRow("no frames") << QByteArray() << -1;
+    }
+
+    void theCoverIsAFrameWorthShowing()
+    {
+        QFETCH(QByteArray, frames);
+        QTEST(coverFrameIndex(frames), "index");
     }
 
     void templatesNameKnownFieldsOnly()
