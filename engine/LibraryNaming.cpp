@@ -305,3 +305,15 @@ CoverChoice libraryCover(const LibraryNaming &naming, const LibraryOutput &outpu
     cover.posterPath = output.coverPath;
     return cover;
 }
+
+QString libraryOutputPath(const LibraryNaming &naming, const DvdDisc &disc,
+                          const QList<int> &numbers, int number, const QString &extension)
+{
+    if (naming.isPlain())
+        return QString();
+    for (const LibraryTitle &title : libraryTitles(naming, disc, numbers)) {
+        if (title.number == number)
+            return libraryOutput(naming, disc.label, title, extension).path;
+    }
+    return QString();
+}

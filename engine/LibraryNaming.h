@@ -79,6 +79,11 @@ struct LibraryOutput
 LibraryOutput libraryOutput(const LibraryNaming &naming, const QString &label,
                             const LibraryTitle &title, const QString &extension);
 
+// The path inside the output folder that the naming gives the title of that number among the
+// run's titles (numbers, in run order); empty where it gives none (plain names).
+QString libraryOutputPath(const LibraryNaming &naming, const DvdDisc &disc,
+                          const QList<int> &numbers, int number, const QString &extension);
+
 // The cover the naming gives an output, with its poster where the output has one (coverPath).
 CoverChoice libraryCover(const LibraryNaming &naming, const LibraryOutput &output);
 
