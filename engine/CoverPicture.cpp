@@ -62,7 +62,10 @@ QStringList coverSampleArguments(const QString &input, const CoverSampling &samp
             .arg(QString::number(std::max(sampling.step, 0.04), 'f', 3))
             .arg(CoverSampling::kWidth)
             .arg(CoverSampling::kHeight);
+    // Keyframes only: a tenth of the decoding, and a cover at the start of a shot.
     return {QStringLiteral("-y"),
+            QStringLiteral("-skip_frame"),
+            QStringLiteral("nokey"),
             QStringLiteral("-ss"),
             QString::number(sampling.start, 'f', 3),
             QStringLiteral("-i"),
@@ -81,8 +84,10 @@ QStringList coverSampleArguments(const QString &input, const CoverSampling &samp
 QStringList coverPictureArguments(const QString &input, double seconds, const QString &output)
 {
     QStringList words = {QStringLiteral("-y")};
+    // The keyframe that the sampling looked at.
     if (seconds > 0)
-        words << QStringLiteral("-ss") << QString::number(seconds, 'f', 3);
+        words << QStringLiteral("-skip_frame") << QStringLiteral("nokey") << QStringLiteral("-ss")
+              << QString::number(seconds, 'f', 3);
     return words << QStringLiteral("-i") << input << QStringLiteral("-an") << QStringLiteral("-sn")
                  << QStringLiteral("-vf")
                  << QStringLiteral("scale=trunc(iw*sar/2)*2:ih,setsar=1,format=yuvj420p")

@@ -35,11 +35,12 @@ CoverSampling coverSampling(double seconds);
 // contrast; -1 when there are none.
 int coverFrameIndex(const QByteArray &frames);
 
-// The converter's words that write the small grey frames of input as raw bytes into output.
+// The converter's words that write the small grey frames of input as raw bytes into output:
+// the keyframes at the sampling's times.
 QStringList coverSampleArguments(const QString &input, const CoverSampling &sampling,
                                  const QString &output);
-// The words that write one picture of input (a video at seconds, or a picture) as a JPEG file,
-// in square pixels.
+// The words that write one picture of input (a video's keyframe at seconds, or a picture) as a
+// JPEG file, in square pixels.
 QStringList coverPictureArguments(const QString &input, double seconds, const QString &output);
 // The words, after the converted file's input, that copy it with picture as its cover.
 QStringList coverEmbedWords(const QString &picture);
