@@ -40,14 +40,20 @@ void ConvertEng::addCover(const TitleJob &job, const QString &output)
     m_checking = true; // a stop after the conversion leaves the title whole, cover and all
     ProcessEnd end;
     if (cover.source == CoverChoice::Source::File) {
-        runProcess(coverPictureArguments(cover.file, 0, picture->fileName()), nullptr, &end);
+        runProcess(coverPictureArguments(cover.file, picture->fileName()), nullptr, &end);
     } else {
         const CoverSampling sampling = coverSampling(outputFacts(m_made->path()).seconds);
-        runProcess(coverSampleArguments(m_made->path(), sampling, frames->fileName()), nullptr,
-                   &end);
+        bool keyframesOnly = true;
+        runProcess(coverSampleArguments(m_made->path(), sampling, frames->fileName(), true),
+                   nullptr, &end);
+        if (contentOf(frames->fileName()).isEmpty()) {
+            keyframesOnly = false;
+            runProcess(coverSampleArguments(m_made->path(), sampling, frames->fileName(), false),
+                       nullptr, &end);
+        }
         const int index = std::max(0, coverFrameIndex(contentOf(frames->fileName())));
-        runProcess(coverPictureArguments(m_made->path(), sampling.start + index * sampling.step,
-                                         picture->fileName()),
+        runProcess(coverFrameArguments(m_made->path(), sampling, index, picture->fileName(),
+                                       keyframesOnly),
                    nullptr, &end);
     }
     m_checking = false;

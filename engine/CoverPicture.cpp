@@ -1,5 +1,6 @@
 #include "CoverPicture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,46 +55,57 @@ int coverFrameIndex(const QByteArray &frames)
     return best;
 }
 
-QStringList coverSampleArguments(const QString &input, const CoverSampling &sampling,
-                                 const QString &output)
-{
-    const QString filters =
-        QStringLiteral("fps=1/%1,scale=%2:%3,format=gray")
-            .arg(QString::number(std::max(sampling.step, 0.04), 'f', 3))
-            .arg(CoverSampling::kWidth)
-            .arg(CoverSampling::kHeight);
-    // Keyframes only: a tenth of the decoding, and a cover at the start of a shot.
-    return {QStringLiteral("-y"),
-            QStringLiteral("-skip_frame"),
-            QStringLiteral("nokey"),
-            QStringLiteral("-ss"),
-            QString::number(sampling.start, 'f', 3),
-            QStringLiteral("-i"),
-            input,
-            QStringLiteral("-an"),
-            QStringLiteral("-sn"),
-            QStringLiteral("-vf"),
-            filters,
-            QStringLiteral("-frames:v"),
-            QString::number(CoverSampling::kFrames),
-            QStringLiteral("-f"),
-            QStringLiteral("rawvideo"),
-            output};
-}
+namespace {
 
-QStringList coverPictureArguments(const QString &input, double seconds, const QString &output)
+// The sampling's frames of input through filters, from a tenth of the title on.
+QStringList sampledFrameWords(const QString &input, const CoverSampling &sampling,
+                              bool keyframesOnly, const QString &filters)
 {
     QStringList words = {QStringLiteral("-y")};
-    // The keyframe that the sampling looked at.
-    if (seconds > 0)
-        words << QStringLiteral("-skip_frame") << QStringLiteral("nokey") << QStringLiteral("-ss")
-              << QString::number(seconds, 'f', 3);
-    return words << QStringLiteral("-i") << input << QStringLiteral("-an") << QStringLiteral("-sn")
+    if (keyframesOnly)
+        words << QStringLiteral("-skip_frame") << QStringLiteral("nokey");
+    return words << QStringLiteral("-ss") << QString::number(sampling.start, 'f', 3)
+                 << QStringLiteral("-i") << input << QStringLiteral("-an") << QStringLiteral("-sn")
                  << QStringLiteral("-vf")
-                 << QStringLiteral("scale=trunc(iw*sar/2)*2:ih,setsar=1,format=yuvj420p")
-                 << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-c:v")
-                 << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3")
-                 << QStringLiteral("-f") << QStringLiteral("mjpeg") << output;
+                 << QStringLiteral("fps=1/%1,").arg(QString::number(std::max(sampling.step, 0.04), 'f', 3)) +
+                        filters;
+}
+
+const QString kJpegFilters = QStringLiteral("scale=trunc(iw*sar/2)*2:ih,setsar=1,format=yuvj420p");
+
+QStringList jpegWords(const QString &output)
+{
+    return {QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
+            QStringLiteral("mjpeg"),     QStringLiteral("-q:v"), QStringLiteral("3"),
+            QStringLiteral("-f"),        QStringLiteral("mjpeg"), output};
+}
+
+} // namespace
+
+QStringList coverSampleArguments(const QString &input, const CoverSampling &sampling,
+                                 const QString &output, bool keyframesOnly)
+{
+    return sampledFrameWords(input, sampling, keyframesOnly,
+                             QStringLiteral("scale=%1:%2,format=gray")
+                                 .arg(CoverSampling::kWidth)
+                                 .arg(CoverSampling::kHeight))
+           << QStringLiteral("-frames:v") << QString::number(CoverSampling::kFrames)
+           << QStringLiteral("-f") << QStringLiteral("rawvideo") << output;
+}
+
+QStringList coverFrameArguments(const QString &input, const CoverSampling &sampling, int index,
+                                const QString &output, bool keyframesOnly)
+{
+    return sampledFrameWords(input, sampling, keyframesOnly,
+                             QStringLiteral("select=eq(n\\,%1),").arg(index) + kJpegFilters) +
+           jpegWords(output);
+}
+
+QStringList coverPictureArguments(const QString &input, const QString &output)
+{
+    return QStringList{QStringLiteral("-y"), QStringLiteral("-i"), input, QStringLiteral("-vf"),
+                       kJpegFilters} +
+           jpegWords(output);
 }
 
 QStringList coverEmbedWords(const QString &picture)

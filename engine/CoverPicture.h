@@ -35,12 +35,16 @@ CoverSampling coverSampling(double seconds);
 // contrast; -1 when there are none.
 int coverFrameIndex(const QByteArray &frames);
 
-// The converter's words that write the small grey frames of input as raw bytes into output:
-// the keyframes at the sampling's times.
+// The converter's words that write the sampling's small grey frames of input as raw bytes into
+// output. With keyframesOnly only keyframes are decoded (a third of the time on a long title,
+// and a cover at the start of a shot); a short title may have none past its start.
 QStringList coverSampleArguments(const QString &input, const CoverSampling &sampling,
-                                 const QString &output);
-// The words that write one picture of input (a video's keyframe at seconds, or a picture) as a
-// JPEG file, in square pixels.
-QStringList coverPictureArguments(const QString &input, double seconds, const QString &output);
+                                 const QString &output, bool keyframesOnly);
+// The words that write the sampling's frame of that index, whole and in square pixels, as a JPEG
+// file.
+QStringList coverFrameArguments(const QString &input, const CoverSampling &sampling, int index,
+                                const QString &output, bool keyframesOnly);
+// The words that write a picture file as a JPEG file in square pixels.
+QStringList coverPictureArguments(const QString &input, const QString &output);
 // The words, after the converted file's input, that copy it with picture as its cover.
 QStringList coverEmbedWords(const QString &picture);
