@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "RunDriver.h"
 #include "SignalWatcher.h"
+#include "WindowHandoff.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -22,11 +23,11 @@ COrvexDVDRipperApp::COrvexDVDRipperApp(int &argc, char **argv) : QApplication(ar
 bool COrvexDVDRipperApp::InitInstance()
 {
     COrvexDVDRipperDlg dialog;
-    runMainWindow(dialog);
+    runMainWindow(dialog, m_givenSource);
     return false;
 }
 
-void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog)
+void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog, const QString &givenSource)
 {
     const RunInstance instance;
 
@@ -35,6 +36,12 @@ void COrvexDVDRipperApp::runMainWindow(COrvexDVDRipperDlg &dialog)
     // An interrupted run is taken up only by the instance that cleaned up after it.
     if (instance.isOnlyInstance())
         QTimer::singleShot(0, &dialog, &COrvexDVDRipperDlg::offerToResume);
+    WindowHandoff handoff;
+    QObject::connect(&handoff, &WindowHandoff::openRequested, &dialog,
+                     &COrvexDVDRipperDlg::openGiven);
+    handoff.listen();
+    if (!givenSource.isEmpty())
+        QTimer::singleShot(0, &dialog, [&dialog, givenSource] { dialog.openGiven(givenSource); });
     dialog.DoModal();
 }
 

@@ -374,10 +374,15 @@ void COrvexDVDRipperDlg::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     // The drag source waits for the drop to end; the questions and the load come after it.
-    QTimer::singleShot(0, this, [this, path] {
-        if (!m_lifetime->isBusy() && isEnabled())
-            m_sources->openDropped(path);
-    });
+    QTimer::singleShot(0, this, [this, path] { openGiven(path); });
+}
+
+void COrvexDVDRipperDlg::openGiven(const QString &source)
+{
+    raise();
+    activateWindow();
+    if (!m_lifetime->isBusy() && isEnabled())
+        m_sources->openDropped(source);
 }
 
 void COrvexDVDRipperDlg::OnConvert()

@@ -47,6 +47,9 @@ public:
     // At start-up: offers, one run after another, to convert the titles that interrupted runs
     // left, as their journals say.
     void offerToResume();
+    // Loads a DVD folder or ISO image given from outside (a drop, the command line, a later start
+    // of the application) once the window is free, and brings the window forward.
+    void openGiven(const QString &source);
     // Adds the ticked titles or title files with the present choices to the queue.
     void addToQueue();
     // Each DVD of a folder of several, loaded in turn, goes to the queue as Add to Queue takes it.

@@ -29,28 +29,21 @@ void forEachAc3Packet(unsigned char *bytes, qsizetype size,
 {
     for (qsizetype start = 0; start + kPackSize <= size; start += kPackSize) {
         unsigned char *pack = bytes + start;
-        if (!isPackHeader(pack))
-            continue;
-        int at = kPackHeaderSize + (pack[13] & 0x07);
-        while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
-            const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
-            if (end > kPackSize)
-                break;
-            const int payload = at + 9 + pack[at + 8];
-            if (pack[at + 3] == 0xbd && (pack[at + 6] >> 6) == 2 && payload + 4 <= end &&
-                (pack[payload] & 0xf8) == 0x80) {
-                const bool hasPts = (pack[at + 7] & 0x80) && at + 14 <= end;
-                Ac3Packet packet{pack,
-                                 at,
-                                 end,
-                                 payload,
-                                 pack[payload],
-                                 hasPts,
-                                 hasPts ? readTimestamp(pack + at + 9) : 0};
-                visit(packet);
-            }
-            at = end;
-        }
+        forEachPesPacket(pack, [&](int at, int end) {
+            const int payload = at + packetPayload(pack + at);
+            if (pack[at + 3] != 0xbd || !isMpeg2Packet(pack + at) || payload + 4 > end ||
+                (pack[payload] & 0xf8) != 0x80)
+                return;
+            const bool hasPts = packetHasPts(pack + at, end - at);
+            Ac3Packet packet{pack,
+                             at,
+                             end,
+                             payload,
+                             pack[payload],
+                             hasPts,
+                             hasPts ? readTimestamp(pack + at + 9) : 0};
+            visit(packet);
+        });
     }
 }
 
@@ -123,6 +116,11 @@ void keepFrom(const Ac3Packet &packet, int first, int frameSize, int64_t pts)
     const int from = packet.firstFrame() + first * frameSize;
     const int removed = from - 4;
     const int length = packet.end - packet.payload;
+    if (from > length) {
+        // The frames it counts do not start in it: nothing in it can be kept at a known time.
+        makePadding(packet);
+        return;
+    }
     pack[packet.payload + 1] = uint8_t(packet.frames() - first);
     pack[packet.payload + 2] = 0;
     pack[packet.payload + 3] = 1;

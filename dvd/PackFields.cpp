@@ -75,20 +75,13 @@ int64_t earliestTimestamp(const QByteArray &packs)
     const auto *bytes = reinterpret_cast<const unsigned char *>(packs.constData());
     for (qsizetype start = 0; start + kPackSize <= packs.size(); start += kPackSize) {
         const unsigned char *pack = bytes + start;
-        if (!isPackHeader(pack))
-            continue;
-        int at = kPackHeaderSize + (pack[13] & 0x07);
-        while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
-            const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
-            if (end > kPackSize)
-                break;
-            if ((pack[at + 6] >> 6) == 2 && (pack[at + 7] & 0x80) && at + 14 <= end) {
-                const int64_t pts = readTimestamp(pack + at + 9);
-                if (earliest < 0 || pts < earliest)
-                    earliest = pts;
-            }
-            at = end;
-        }
+        forEachPesPacket(pack, [&](int at, int end) {
+            if (!packetHasPts(pack + at, end - at))
+                return;
+            const int64_t pts = readTimestamp(pack + at + 9);
+            if (earliest < 0 || pts < earliest)
+                earliest = pts;
+        });
     }
     return earliest;
 }

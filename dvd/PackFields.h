@@ -23,6 +23,41 @@ inline bool isPackHeader(const unsigned char *at)
     return bigEndian(at, 4) == 0x000001ba && (at[4] >> 6) == 1;
 }
 
+// Calls visit(at, end) for each PES packet of a pack in order: at is its start code's offset in
+// the pack, end just past it. A sector that is no pack has none; the walk ends at a packet that
+// would run past the pack.
+template <typename Visit>
+void forEachPesPacket(const unsigned char *pack, Visit &&visit)
+{
+    if (!isPackHeader(pack))
+        return;
+    int at = kPackHeaderSize + (pack[13] & 0x07);
+    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
+        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
+        if (end > kPackSize)
+            return;
+        visit(at, end);
+        at = end;
+    }
+}
+
+// The fields of a PES packet's header, from its start code; size is the whole packet's.
+inline bool isMpeg2Packet(const unsigned char *packet)
+{
+    return (packet[6] >> 6) == 2;
+}
+
+// Where the packet's payload starts, past its header and stuffing.
+inline int packetPayload(const unsigned char *packet)
+{
+    return 9 + packet[8];
+}
+
+inline bool packetHasPts(const unsigned char *packet, int size)
+{
+    return isMpeg2Packet(packet) && (packet[7] & 0x80) && 14 <= size;
+}
+
 // A PTS or DTS: four bits of prefix, then 33 bits in parts of 3, 15 and 15 with markers.
 inline int64_t readTimestamp(const unsigned char *at)
 {

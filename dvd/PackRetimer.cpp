@@ -93,28 +93,23 @@ void PackRetimer::retimePack(unsigned char *pack)
         return;
     writeClockReference(pack + 4, readClockReference(pack + 4) + m_offset);
 
-    int at = kPackHeaderSize + (pack[13] & 0x07);
-    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
+    forEachPesPacket(pack, [&](int at, int end) {
         const unsigned char streamId = pack[at + 3];
-        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
-        if (end > kPackSize)
+        if (!hasTimestamps(streamId) || !isMpeg2Packet(pack + at))
             return;
-        if (hasTimestamps(streamId) && (pack[at + 6] >> 6) == 2) {
-            const int flags = pack[at + 7] >> 6;
-            const int payload = at + 9 + pack[at + 8];
-            if ((flags & 2) && at + 14 <= end) {
-                const int64_t pts = readTimestamp(pack + at + 9) + m_offset;
-                writeTimestamp(pack + at + 9, pts);
-                if (streamId == 0xe0)
-                    m_lastPicture = std::max(m_lastPicture, pts);
-            }
-            if (flags == 3 && at + 19 <= end)
-                writeTimestamp(pack + at + 14, readTimestamp(pack + at + 14) + m_offset);
-            if (streamId == 0xe0 && payload <= end)
-                readVideo(pack + payload, end - payload);
+        const int flags = pack[at + 7] >> 6;
+        const int payload = at + packetPayload(pack + at);
+        if (packetHasPts(pack + at, end - at)) {
+            const int64_t pts = readTimestamp(pack + at + 9) + m_offset;
+            writeTimestamp(pack + at + 9, pts);
+            if (streamId == 0xe0)
+                m_lastPicture = std::max(m_lastPicture, pts);
         }
-        at = end;
-    }
+        if (flags == 3 && at + 19 <= end)
+            writeTimestamp(pack + at + 14, readTimestamp(pack + at + 14) + m_offset);
+        if (streamId == 0xe0 && payload <= end)
+            readVideo(pack + payload, end - payload);
+    });
 }
 
 bool PackRetimer::followNavigationPack(const unsigned char *pack)

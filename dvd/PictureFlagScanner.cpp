@@ -22,18 +22,11 @@ void PictureFlagScanner::feed(const QByteArray &packs)
 
 void PictureFlagScanner::scanPack(const unsigned char *pack)
 {
-    if (!isPackHeader(pack))
-        return;
-    int at = kPackHeaderSize + (pack[13] & 0x07);
-    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
-        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
-        if (end > kPackSize)
-            return;
-        const int payload = at + 9 + pack[at + 8];
-        if (pack[at + 3] == kVideoStream && (pack[at + 6] >> 6) == 2 && payload <= end)
+    forEachPesPacket(pack, [&](int at, int end) {
+        const int payload = at + packetPayload(pack + at);
+        if (pack[at + 3] == kVideoStream && isMpeg2Packet(pack + at) && payload <= end)
             feedVideo(pack + payload, end - payload);
-        at = end;
-    }
+    });
 }
 
 // A picture coding extension: the identifier in the first four bits, then f_codes, the DC

@@ -6,11 +6,6 @@ namespace {
 
 constexpr int kTicksPerDelay = 1024; // a control sequence's delay counts 1024 ticks of 90 kHz
 
-bool isSubtitleStream(int subStream)
-{
-    return subStream >= 0x20 && subStream <= 0x3f;
-}
-
 // The delay after which the subpicture stops showing; -1 when it shows nothing or never stops.
 int stopDelay(const QByteArray &subpicture)
 {
@@ -78,39 +73,17 @@ QByteArray SubtitleEnds::addEnds(const QByteArray &packs)
 
 bool SubtitleEnds::completes(const unsigned char *pack, int *subStream, int64_t *stop)
 {
-    if (!isPackHeader(pack))
-        return false;
     bool completed = false;
-    int at = kPackHeaderSize + (pack[13] & 0x07);
-    while (at + 9 <= kPackSize && bigEndian(pack + at, 3) == 0x000001) {
-        const int end = at + 6 + int(bigEndian(pack + at + 4, 2));
-        const int payload = at + 9 + pack[at + 8];
-        if (end > kPackSize)
-            break;
-        if (pack[at + 3] == 0xbd && (pack[at + 6] >> 6) == 2 && payload < end &&
-            isSubtitleStream(pack[payload])) {
-            const int stream = pack[payload];
-            const QByteArray data(reinterpret_cast<const char *>(pack + payload + 1),
-                                  end - payload - 1);
-            if ((pack[at + 7] & 0x80) && at + 14 <= end)
-                m_gathering[stream] = {data, readTimestamp(pack + at + 9)};
-            else if (m_gathering.count(stream))
-                m_gathering[stream].bytes += data;
-            const auto found = m_gathering.find(stream);
-            if (found != m_gathering.end() && found->second.bytes.size() >= 4 &&
-                found->second.bytes.size() >= bigEndian(reinterpret_cast<const unsigned char *>(
-                                                            found->second.bytes.constData()),
-                                                        2)) {
-                const int delay = stopDelay(found->second.bytes);
-                if (delay > 0) {
-                    *subStream = stream;
-                    *stop = found->second.pts + int64_t(delay) * kTicksPerDelay;
-                    completed = true;
-                }
-                m_gathering.erase(found);
-            }
+    forEachPesPacket(pack, [&](int at, int end) {
+        const std::optional<SubpictureUnit> unit = m_units.add(pack + at, end - at);
+        if (!unit || unit->bytes.size() < 4) // too short to hold a control sequence
+            return;
+        const int delay = stopDelay(unit->bytes);
+        if (delay > 0) {
+            *subStream = unit->streamId;
+            *stop = unit->pts + int64_t(delay) * kTicksPerDelay;
+            completed = true;
         }
-        at = end;
-    }
+    });
     return completed;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "SubpictureUnits.h"
+
 #include <QByteArray>
 
 #include <cstdint>
-#include <map>
 
 // A subpicture says itself when it stops showing, but its packets in a program stream have no
 // duration, and the MP4 muxer gives a subtitle sample its length only from the next sample: the
@@ -18,10 +19,5 @@ private:
     // Whether the pack completes a subpicture, and the time it stops showing.
     bool completes(const unsigned char *pack, int *subStream, int64_t *stop);
 
-    struct Gathering
-    {
-        QByteArray bytes;
-        int64_t pts = 0;
-    };
-    std::map<int, Gathering> m_gathering; // by substream number
+    SubpictureAssembler m_units;
 };

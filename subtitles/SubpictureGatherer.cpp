@@ -6,11 +6,6 @@
 
 namespace {
 
-bool isSubpictureStream(int subStream)
-{
-    return subStream >= 0x20 && subStream <= 0x3f;
-}
-
 bool isVideoOrMpegAudio(int streamId)
 {
     return (streamId & 0xf0) == 0xe0 || (streamId & 0xe0) == 0xc0;
@@ -24,16 +19,8 @@ QList<SubpictureUnit> SubpictureGatherer::gather(const QByteArray &packs)
     const auto *bytes = reinterpret_cast<const unsigned char *>(packs.constData());
     for (qsizetype at = 0; at + kPackSize <= packs.size(); at += kPackSize) {
         const unsigned char *pack = bytes + at;
-        if (!isPackHeader(pack))
-            continue;
-        int packet = kPackHeaderSize + (pack[13] & 0x07);
-        while (packet + 9 <= kPackSize && bigEndian(pack + packet, 3) == 0x000001) {
-            const int end = packet + 6 + int(bigEndian(pack + packet + 4, 2));
-            if (end > kPackSize)
-                break;
-            readPacket(pack + packet, end - packet, units);
-            packet = end;
-        }
+        forEachPesPacket(pack,
+                         [&](int packet, int end) { readPacket(pack + packet, end - packet, units); });
     }
     return units;
 }
@@ -42,11 +29,10 @@ void SubpictureGatherer::readPacket(const unsigned char *packet, int size,
                                     QList<SubpictureUnit> &units)
 {
     const int streamId = packet[3];
-    const bool mpeg2 = (packet[6] >> 6) == 2;
-    if (!mpeg2 || 9 > size)
+    if (!isMpeg2Packet(packet))
         return;
-    const int payload = 9 + packet[8];
-    const bool hasPts = (packet[7] & 0x80) && 14 <= size;
+    const int payload = packetPayload(packet);
+    const bool hasPts = packetHasPts(packet, size);
     if (payload >= size)
         return;
     int stream = streamId;
@@ -54,23 +40,8 @@ void SubpictureGatherer::readPacket(const unsigned char *packet, int size,
         stream = 0x100 | packet[payload]; // private stream 1: its substream number
     if (hasPts && (isVideoOrMpegAudio(streamId) || (stream >= 0x180 && stream <= 0x1af)))
         m_firstPts.try_emplace(stream, readTimestamp(packet + 9));
-    if (streamId != 0xbd || !isSubpictureStream(packet[payload]))
-        return;
-
-    const int subStream = packet[payload];
-    const QByteArray data(reinterpret_cast<const char *>(packet + payload + 1), size - payload - 1);
-    if (hasPts)
-        m_gathering[subStream] = {subStream, readTimestamp(packet + 9), data};
-    else if (const auto found = m_gathering.find(subStream); found != m_gathering.end())
-        found->second.bytes += data;
-    const auto found = m_gathering.find(subStream);
-    if (found == m_gathering.end() || found->second.bytes.size() < 2)
-        return;
-    const auto *unit = reinterpret_cast<const unsigned char *>(found->second.bytes.constData());
-    if (found->second.bytes.size() >= qsizetype(bigEndian(unit, 2))) {
-        units.append(found->second);
-        m_gathering.erase(found);
-    }
+    if (std::optional<SubpictureUnit> unit = m_units.add(packet, size))
+        units.append(std::move(*unit));
 }
 
 int64_t SubpictureGatherer::streamStart() const

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "SubpictureUnits.h"
+
 #include <QByteArray>
 #include <QList>
 
 #include <cstdint>
 #include <map>
-
-// One whole subpicture unit of a subtitle stream, as its packets carried it.
-struct SubpictureUnit
-{
-    int streamId = 0; // 0x20 for the first subpicture stream
-    int64_t pts = 0;  // 90 kHz ticks
-    QByteArray bytes;
-};
 
 // Gathers the subpicture units of a DVD program stream from its packs, as they come, and notes
 // where the stream's clock starts: the earliest first timestamp of its audio and video streams,
@@ -29,6 +23,6 @@ public:
 private:
     void readPacket(const unsigned char *packet, int size, QList<SubpictureUnit> &units);
 
-    std::map<int, SubpictureUnit> m_gathering; // by stream number
+    SubpictureAssembler m_units;
     std::map<int, int64_t> m_firstPts;         // of each audio and video stream
 };

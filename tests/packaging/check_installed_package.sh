@@ -31,8 +31,14 @@ done
 ocr_libraries=$(ldd "$ocr")
 grep -q libtesseract <<<"$ocr_libraries" || fail "the OCR module lacks Tesseract"
 ! grep -q 'not found' <<<"$ocr_libraries" || fail "the OCR module misses libraries"
-# The converter link reaches the system's FFmpeg.
-"$root/usr/bin/$(dirname "$(readlink "$cli")")/core/vevevevuv" -version >/dev/null
-man --warnings -l "$root/usr/share/man/man1/orvex-dvd2mp4.1.gz" 2>&1 >/dev/null |
-  { ! grep . >&2; } || fail "the manual page has warnings"
+# The converter link, relative as Debian keeps links, reaches the system's FFmpeg once installed.
+programs=/usr/bin/$(dirname "$(readlink "$cli")")
+converter=$(realpath -m "$programs/core/$(readlink "$root$programs/core/vevevevuv")")
+"$converter" -version >/dev/null || fail "the converter link leads to $converter"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --help | head -1)" = "Usage: OrvexDVDRipper [SOURCE]" ] ||
+  fail "the app's --help"
+for page in orvex-dvd2mp4 OrvexDVDRipper; do
+  man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null |
+    { ! grep . >&2; } || fail "the manual page of $page has warnings"
+done
 echo "the unpacked package runs"

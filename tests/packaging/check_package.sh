@@ -2,8 +2,8 @@
 # Makes the Debian package of a build and checks its fields and the exact list of its files.
 # Usage: check_package.sh <build folder> <folder for the package> <version> <program folder>
 #        <converter>
-# (the program folder as installed under /usr, e.g. lib/orvex-dvd-to-mp4; the converter is the
-# FFmpeg that core/vevevevuv links to)
+# (the program folder as installed under /usr, e.g. libexec/orvex-dvd-to-mp4; the converter is
+# the FFmpeg that core/vevevevuv links to). lintian must find nothing to say of it.
 set -euo pipefail
 build=$1 out=$2 version=$3 programs=$4 converter=$5
 
@@ -36,13 +36,16 @@ expected=$(sort <<EOT
 ./usr/$programs/OrvexDVDRipper
 ./usr/$programs/orvex-dvd2mp4
 ./usr/$programs/orvex-ocr.so
-./usr/$programs/core/vevevevuv -> $converter
+./usr/$programs/core/vevevevuv -> $(realpath -m --relative-to="/usr/$programs/core" "$converter")
 ./usr/bin/OrvexDVDRipper -> ../$programs/OrvexDVDRipper
 ./usr/bin/orvex-dvd2mp4 -> ../$programs/orvex-dvd2mp4
 ./usr/share/applications/org.orvex.DvdToMp4Converter.desktop
 ./usr/share/icons/hicolor/scalable/apps/org.orvex.DvdToMp4Converter.svg
 ./usr/share/metainfo/org.orvex.DvdToMp4Converter.metainfo.xml
 ./usr/share/man/man1/orvex-dvd2mp4.1.gz
+./usr/share/man/man1/OrvexDVDRipper.1.gz
+./usr/share/doc/orvex-dvd-to-mp4/changelog.Debian.gz
+./usr/share/lintian/overrides/orvex-dvd-to-mp4
 ./usr/share/bash-completion/completions/orvex-dvd2mp4
 ./usr/share/doc/orvex-dvd-to-mp4/copyright
 EOT
@@ -51,4 +54,10 @@ if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") >&2 || true
   fail "the package's files differ from the expected ones (- expected, + packaged)"
 fi
-echo "package $(basename "$deb") holds the expected files"
+# Errors and warnings fail; the notes of lower levels are left to whoever reads them. lintian
+# warns on its own standard error when it runs as root, as CI does.
+if ! lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1; then
+  cat "$out/lintian.log" >&2
+  fail "lintian finds faults in the package"
+fi
+echo "package $(basename "$deb") holds the expected files, and lintian is content"
