@@ -19,15 +19,14 @@ QSpinBox *addSpin(int lowest, int highest, int value, QWidget *parent)
 
 } // namespace
 
-CNameAsDlg::CNameAsDlg(const LibraryNaming &naming, const LibraryNaming &suggested,
-                       QWidget *parent)
+CNameAsDlg::CNameAsDlg(const LibraryNaming &naming, const LibraryNaming &suggested, QWidget *parent)
     : QDialog(parent), m_kept(naming.isPlain() ? suggested : naming)
 {
     setWindowTitle(QStringLiteral("Name as"));
     auto *form = new QFormLayout(this);
     m_comboLayout = new QComboBox(this);
-    m_comboLayout->addItems({QStringLiteral("Plain"), QStringLiteral("Film"),
-                             QStringLiteral("Series")});
+    m_comboLayout->addItems(
+        {QStringLiteral("Plain"), QStringLiteral("Film"), QStringLiteral("Series")});
     m_comboLayout->setCurrentIndex(int(m_kept.layout));
     form->addRow(QStringLiteral("&Name as:"), m_comboLayout);
     m_editName = new QLineEdit(m_kept.name, this);

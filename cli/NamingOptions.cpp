@@ -32,10 +32,10 @@ bool numberIn(const QString &text, int lowest, int highest, int *number)
 bool takeNamingOption(const QStringList &arguments, qsizetype &i, NamingOptions &options,
                       QString *wrong)
 {
-    static const QStringList kOptions = {QStringLiteral("--film"), QStringLiteral("--series"),
-                                         QStringLiteral("--year"), QStringLiteral("--season"),
-                                         QStringLiteral("--first-episode"),
-                                         QStringLiteral("--name"), QStringLiteral("--cover")};
+    static const QStringList kOptions = {
+        QStringLiteral("--film"),   QStringLiteral("--series"),        QStringLiteral("--year"),
+        QStringLiteral("--season"), QStringLiteral("--first-episode"), QStringLiteral("--name"),
+        QStringLiteral("--cover")};
     static const QStringList kWhat = {QStringLiteral("a film's name"),
                                       QStringLiteral("a series' name"),
                                       QStringLiteral("a year"),
@@ -62,8 +62,8 @@ bool takeNamingOption(const QStringList &arguments, qsizetype &i, NamingOptions 
         options.name = value;
     } else if (option == QLatin1String("--year")) {
         if (!numberIn(value, 1880, 2200, &options.year))
-            *wrong = QStringLiteral("convert: --year takes a year such as 2003, got \"%1\"")
-                         .arg(value);
+            *wrong =
+                QStringLiteral("convert: --year takes a year such as 2003, got \"%1\"").arg(value);
         options.yearGiven = true;
     } else if (option == QLatin1String("--season")) {
         if (!numberIn(value, 0, 999, &options.season))
@@ -108,12 +108,10 @@ LibraryNaming namingFor(const NamingOptions &options, const DvdDisc &disc)
     LibraryNaming naming;
     naming.layout = options.layout;
     naming.name = options.name;
-    naming.year = options.yearGiven                                  ? options.year
+    naming.year = options.yearGiven                               ? options.year
                   : options.layout == LibraryNaming::Layout::Film ? label.year
-                                                                     : 0;
-    naming.season = options.season >= 0 ? options.season
-                    : label.season >= 0 ? label.season
-                                        : 1;
+                                                                  : 0;
+    naming.season = options.season >= 0 ? options.season : label.season >= 0 ? label.season : 1;
     naming.firstEpisode = qMax(1, options.firstEpisode);
     naming.disc = label.disc;
     naming.nameTemplate = options.nameTemplate;

@@ -12,8 +12,8 @@ struct NamingOptions
 {
     LibraryNaming::Layout layout = LibraryNaming::Layout::Plain;
     QString name;
-    int year = 0;    // 0: the label's
-    int season = -1; // -1: not given
+    int year = 0;         // 0: the label's
+    int season = -1;      // -1: not given
     int firstEpisode = 0; // 0: not given
     QString nameTemplate;
     QString cover; // "auto", "none", a picture's absolute path; empty: the naming's default

@@ -60,8 +60,9 @@ void ConvertEng::addCover(const TitleJob &job, const QString &output)
     const QByteArray jpeg = contentOf(picture->fileName());
     if (end.exitCode != 0 || jpeg.isEmpty()) {
         logActivity(QStringLiteral("The cover could not be made from %1")
-                        .arg(cover.source == CoverChoice::Source::File ? cover.file
-                                                                       : QStringLiteral("the title")));
+                        .arg(cover.source == CoverChoice::Source::File
+                                 ? cover.file
+                                 : QStringLiteral("the title")));
         return;
     }
     if (!rewriteMade(output, coverEmbedWords(picture->fileName()), &end))
@@ -75,12 +76,14 @@ void ConvertEng::placePoster(const QByteArray &jpeg, const QString &path)
 {
     OutputFile poster(path);
     if (!poster.write(jpeg)) {
-        logActivity(QStringLiteral("The poster %1 could not be written: %2").arg(path, poster.error()));
+        logActivity(
+            QStringLiteral("The poster %1 could not be written: %2").arg(path, poster.error()));
         return;
     }
     const OutputFile::Placed placed = poster.place(path, false);
     if (placed == OutputFile::Placed::Taken)
         logActivity(QStringLiteral("The poster %1 was there already and is kept").arg(path));
     else if (placed == OutputFile::Placed::Failed)
-        logActivity(QStringLiteral("The poster %1 could not be written: %2").arg(path, poster.error()));
+        logActivity(
+            QStringLiteral("The poster %1 could not be written: %2").arg(path, poster.error()));
 }

@@ -38,13 +38,14 @@ CoverSampling coverSampling(double seconds)
 int coverFrameIndex(const QByteArray &frames)
 {
     constexpr qsizetype kFrameBytes = CoverSampling::kWidth * CoverSampling::kHeight;
-    const qsizetype count = std::min<qsizetype>(frames.size() / kFrameBytes, CoverSampling::kFrames);
+    const qsizetype count =
+        std::min<qsizetype>(frames.size() / kFrameBytes, CoverSampling::kFrames);
     int best = -1;
     double bestContrast = -1;
     for (qsizetype i = 0; i < count; ++i) {
-        const Look look = lookOf(
-            reinterpret_cast<const unsigned char *>(frames.constData()) + i * kFrameBytes,
-            kFrameBytes);
+        const Look look =
+            lookOf(reinterpret_cast<const unsigned char *>(frames.constData()) + i * kFrameBytes,
+                   kFrameBytes);
         if (look.brightness >= kLeastBrightness && look.contrast >= kLeastContrast)
             return int(i);
         if (look.contrast > bestContrast) {
@@ -67,7 +68,8 @@ QStringList sampledFrameWords(const QString &input, const CoverSampling &samplin
     return words << QStringLiteral("-ss") << QString::number(sampling.start, 'f', 3)
                  << QStringLiteral("-i") << input << QStringLiteral("-an") << QStringLiteral("-sn")
                  << QStringLiteral("-vf")
-                 << QStringLiteral("fps=1/%1,").arg(QString::number(std::max(sampling.step, 0.04), 'f', 3)) +
+                 << QStringLiteral("fps=1/%1,")
+                            .arg(QString::number(std::max(sampling.step, 0.04), 'f', 3)) +
                         filters;
 }
 
@@ -75,8 +77,8 @@ const QString kJpegFilters = QStringLiteral("scale=trunc(iw*sar/2)*2:ih,setsar=1
 
 QStringList jpegWords(const QString &output)
 {
-    return {QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
-            QStringLiteral("mjpeg"),     QStringLiteral("-q:v"), QStringLiteral("3"),
+    return {QStringLiteral("-frames:v"), QStringLiteral("1"),     QStringLiteral("-c:v"),
+            QStringLiteral("mjpeg"),     QStringLiteral("-q:v"),  QStringLiteral("3"),
             QStringLiteral("-f"),        QStringLiteral("mjpeg"), output};
 }
 
@@ -111,10 +113,16 @@ QStringList coverPictureArguments(const QString &input, const QString &output)
 QStringList coverEmbedWords(const QString &picture)
 {
     // The chapter marks come back as a data track, which goes; they stay as marks.
-    return {QStringLiteral("-i"),      picture,
-            QStringLiteral("-map"),    QStringLiteral("0"),
-            QStringLiteral("-map"),    QStringLiteral("-0:d?"),
-            QStringLiteral("-map"),    QStringLiteral("1:v:0"),
-            QStringLiteral("-c"),      QStringLiteral("copy"),
-            QStringLiteral("-disposition:v:1"), QStringLiteral("attached_pic")};
+    return {QStringLiteral("-i"),
+            picture,
+            QStringLiteral("-map"),
+            QStringLiteral("0"),
+            QStringLiteral("-map"),
+            QStringLiteral("-0:d?"),
+            QStringLiteral("-map"),
+            QStringLiteral("1:v:0"),
+            QStringLiteral("-c"),
+            QStringLiteral("copy"),
+            QStringLiteral("-disposition:v:1"),
+            QStringLiteral("attached_pic")};
 }

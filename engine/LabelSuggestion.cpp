@@ -15,11 +15,10 @@ const QStringList kSmallWords = {QStringLiteral("a"),  QStringLiteral("an"), QSt
                                  QStringLiteral("at"), QStringLiteral("in"), QStringLiteral("of"),
                                  QStringLiteral("on"), QStringLiteral("or"), QStringLiteral("the"),
                                  QStringLiteral("to")};
-const QStringList kRomanNumbers = {QStringLiteral("II"),  QStringLiteral("III"),
-                                   QStringLiteral("IV"),  QStringLiteral("VI"),
-                                   QStringLiteral("VII"), QStringLiteral("VIII"),
-                                   QStringLiteral("IX"),  QStringLiteral("XI"),
-                                   QStringLiteral("XII")};
+const QStringList kRomanNumbers = {
+    QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
+    QStringLiteral("VI"), QStringLiteral("VII"), QStringLiteral("VIII"),
+    QStringLiteral("IX"), QStringLiteral("XI"),  QStringLiteral("XII")};
 
 bool isNumber(const QString &word, int maxDigits)
 {

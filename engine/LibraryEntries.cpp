@@ -2,8 +2,7 @@
 
 #include "LibraryNaming.h"
 
-QList<NamedEntry> namedEntries(const RunJournal &run, const DvdDisc &disc,
-                               const QString &extension)
+QList<NamedEntry> namedEntries(const RunJournal &run, const DvdDisc &disc, const QString &extension)
 {
     QList<NamedEntry> named;
     QList<int> titleNumbers;

@@ -16,10 +16,10 @@ const QList<std::pair<LibraryNaming::Layout, QString>> kLayoutNames = {
     {LibraryNaming::Layout::Series, QStringLiteral("series")},
 };
 
-const QStringList kTemplateFields = {
-    QStringLiteral("label"),  QStringLiteral("title"),  QStringLiteral("name"),
-    QStringLiteral("year"),   QStringLiteral("show"),   QStringLiteral("season"),
-    QStringLiteral("episode")};
+const QStringList kTemplateFields = {QStringLiteral("label"),  QStringLiteral("title"),
+                                     QStringLiteral("name"),   QStringLiteral("year"),
+                                     QStringLiteral("show"),   QStringLiteral("season"),
+                                     QStringLiteral("episode")};
 
 const QRegularExpression &fieldPattern()
 {
@@ -36,8 +36,8 @@ QString twoDigits(int number)
 QString usableName(const QString &text)
 {
     const QString name = cleanedNamePart(text);
-    const bool hasWord = std::any_of(name.begin(), name.end(),
-                                     [](QChar c) { return c.isLetterOrNumber(); });
+    const bool hasWord =
+        std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
     return hasWord ? name : QString();
 }
 
@@ -58,8 +58,8 @@ QString extraName(const QString &name, const LibraryNaming &naming, int number)
 
 QString joinedPath(const QStringList &folders, const QString &name, const QString &extension)
 {
-    return safeRelativePath((folders + QStringList{withExtension(name, extension)})
-                                .join(QLatin1Char('/')));
+    return safeRelativePath(
+        (folders + QStringList{withExtension(name, extension)}).join(QLatin1Char('/')));
 }
 
 QString folderOf(const QString &path)
@@ -99,15 +99,16 @@ LibraryOutput seriesOutput(const LibraryNaming &naming, const QString &show,
     output.tags.season = season;
     output.tags.mediaType = OutputTags::kTvShow;
     if (title.episode > 0) {
-        output.tags.title = QStringLiteral("%1 S%2E%3")
-                                .arg(show, twoDigits(season), twoDigits(title.episode));
+        output.tags.title =
+            QStringLiteral("%1 S%2E%3").arg(show, twoDigits(season), twoDigits(title.episode));
         output.tags.episode = title.episode;
         output.path = joinedPath({show, seasonFolder}, output.tags.title, extension);
-        output.coverPath = safeRelativePath(show + u'/' + seasonFolder + QStringLiteral("/folder.jpg"));
+        output.coverPath =
+            safeRelativePath(show + u'/' + seasonFolder + QStringLiteral("/folder.jpg"));
     } else {
         output.tags.title = extraName(show, naming, title.number);
-        output.path = joinedPath({show, seasonFolder, QStringLiteral("extras")},
-                                 output.tags.title, extension);
+        output.path = joinedPath({show, seasonFolder, QStringLiteral("extras")}, output.tags.title,
+                                 extension);
     }
     return output;
 }
@@ -212,8 +213,8 @@ LibraryNaming suggestedNaming(const DvdDisc &disc)
     LibraryNaming naming;
     const bool series = std::any_of(disc.titles.begin(), disc.titles.end(),
                                     [](const DvdTitle &title) { return title.episode > 0; });
-    naming.layout = series || label.season >= 0 ? LibraryNaming::Layout::Series
-                                                : LibraryNaming::Layout::Film;
+    naming.layout =
+        series || label.season >= 0 ? LibraryNaming::Layout::Series : LibraryNaming::Layout::Film;
     naming.name = label.name;
     naming.year = label.year;
     naming.season = label.season >= 0 ? label.season : 1;
@@ -242,8 +243,9 @@ QList<LibraryTitle> libraryTitles(const LibraryNaming &naming, const DvdDisc &di
         std::any_of(disc.titles.begin(), disc.titles.end(),
                     [](const DvdTitle &title) { return title.episode > 0; });
     const auto titleOf = [&disc](int number) {
-        const auto found = std::find_if(disc.titles.begin(), disc.titles.end(),
-                                        [number](const DvdTitle &title) { return title.number == number; });
+        const auto found =
+            std::find_if(disc.titles.begin(), disc.titles.end(),
+                         [number](const DvdTitle &title) { return title.number == number; });
         return found == disc.titles.end() ? DvdTitle{} : *found;
     };
     int filmNumber = numbers.contains(mainNumber) ? mainNumber : 0;
@@ -287,7 +289,8 @@ LibraryOutput libraryOutput(const LibraryNaming &naming, const QString &label,
     if (naming.layout == LibraryNaming::Layout::Plain)
         output.tags.title = withoutExtension(path.mid(path.lastIndexOf(u'/') + 1), extension);
     if (!output.coverPath.isEmpty())
-        output.coverPath = folderOf(path) + output.coverPath.mid(output.coverPath.lastIndexOf(u'/') + 1);
+        output.coverPath =
+            folderOf(path) + output.coverPath.mid(output.coverPath.lastIndexOf(u'/') + 1);
     return output;
 }
 
@@ -296,7 +299,8 @@ CoverChoice libraryCover(const LibraryNaming &naming, const LibraryOutput &outpu
     CoverChoice cover;
     if (naming.cover == QLatin1String("none"))
         return cover;
-    const bool named = naming.layout != LibraryNaming::Layout::Plain || !naming.nameTemplate.isEmpty();
+    const bool named =
+        naming.layout != LibraryNaming::Layout::Plain || !naming.nameTemplate.isEmpty();
     if (naming.cover.isEmpty() && !named)
         return cover;
     const bool file = !naming.cover.isEmpty() && naming.cover != QLatin1String("auto");

@@ -24,7 +24,8 @@ int enterFolder(int at, const QString &name, QString *error)
 {
     const QByteArray encoded = QFile::encodeName(name);
     if (mkdirat(at, encoded.constData(), 0777) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("The folder \"%1\" could not be made (%2)").arg(name, systemError());
+        *error =
+            QStringLiteral("The folder \"%1\" could not be made (%2)").arg(name, systemError());
         return -1;
     }
     const int fd = openat(at, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

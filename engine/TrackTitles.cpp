@@ -51,8 +51,8 @@ QString described(const QString &language, const QString &codec, int channels)
     if (!codec.isEmpty())
         title += QStringLiteral(", ") + codecName(codec);
     if (channels > 0)
-        title += (codec.isEmpty() ? QStringLiteral(", ") : QStringLiteral(" ")) +
-                 channelsName(channels);
+        title +=
+            (codec.isEmpty() ? QStringLiteral(", ") : QStringLiteral(" ")) + channelsName(channels);
     return title;
 }
 
@@ -85,11 +85,13 @@ QString audioStreamTitle(const DvdAudioTrack &track, const AudioOutput &output,
 
 QString subtitleStreamTitle(const DvdSubtitleTrack &track, bool forcedOnly)
 {
-    return englishLanguageName(track.language) + (forcedOnly ? QStringLiteral(", forced") : QString());
+    return englishLanguageName(track.language) +
+           (forcedOnly ? QStringLiteral(", forced") : QString());
 }
 
 QStringList streamTitleWords(const QString &stream, const QString &title)
 {
     const QString option = QStringLiteral("-metadata:s:") + stream;
-    return {option, QStringLiteral("title=") + title, option, QStringLiteral("handler_name=") + title};
+    return {option, QStringLiteral("title=") + title, option,
+            QStringLiteral("handler_name=") + title};
 }

@@ -79,13 +79,13 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
         m_titleList, CTitleList::kColumnOutputName,
         [this](int row, const QString &extension) {
             const DvdDisc &disc = m_titleList->disc();
-            const QString named =
-                libraryOutputPath(m_naming, disc,
-                                  m_namingTitles.isEmpty() ? m_titleList->tickedTitleNumbers()
-                                                           : m_namingTitles,
-                                  disc.titles.at(row).number, extension);
-            return named.isEmpty() ? usualTitleOutputName(disc.label, disc.titles.at(row), extension)
-                                   : named;
+            const QString named = libraryOutputPath(
+                m_naming, disc,
+                m_namingTitles.isEmpty() ? m_titleList->tickedTitleNumbers() : m_namingTitles,
+                disc.titles.at(row).number, extension);
+            return named.isEmpty()
+                       ? usualTitleOutputName(disc.label, disc.titles.at(row), extension)
+                       : named;
         },
         [this](int row) {
             const int number = m_titleList->item(row, 0)->data(Qt::UserRole).toInt();

@@ -13,8 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -77,8 +77,8 @@ QByteArray coverOf(const QString &mp4)
         if (stream["disposition"]["attached_pic"].toInt() != 1)
             continue;
         QByteArray picture;
-        runFfmpeg({"-i", mp4, "-map", QStringLiteral("0:%1").arg(stream["index"].toInt()),
-                   "-c", "copy", "-f", "image2pipe", "-"},
+        runFfmpeg({"-i", mp4, "-map", QStringLiteral("0:%1").arg(stream["index"].toInt()), "-c",
+                   "copy", "-f", "image2pipe", "-"},
                   &picture);
         return picture;
     }
@@ -140,13 +140,12 @@ private slots:
     void aSeriesDiscGivesNumberedEpisodes()
     {
         const QString out = m_work.filePath(QStringLiteral("series-out"));
-        const ToolRun run = convert({m_series, "--series", "Show", "--season", "2",
-                                     "--first-episode", "5", "-o", out});
+        const ToolRun run = convert(
+            {m_series, "--series", "Show", "--season", "2", "--first-episode", "5", "-o", out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
-        QCOMPARE(filesUnder(out), (QStringList{"Show/Season 02/Show S02E05.mp4",
-                                               "Show/Season 02/Show S02E06.mp4",
-                                               "Show/Season 02/Show S02E07.mp4",
-                                               "Show/Season 02/folder.jpg"}));
+        QCOMPARE(filesUnder(out),
+                 (QStringList{"Show/Season 02/Show S02E05.mp4", "Show/Season 02/Show S02E06.mp4",
+                              "Show/Season 02/Show S02E07.mp4", "Show/Season 02/folder.jpg"}));
         const QString sixth = out + QStringLiteral("/Show/Season 02/Show S02E06.mp4");
         const QJsonObject tags = formatTags(sixth);
         QCOMPARE(tags.value("title").toString(), QStringLiteral("Show S02E06"));
@@ -197,7 +196,8 @@ private slots:
         QCOMPARE(readAll(mine.fileName()), QByteArray("my own picture"));
         QVERIFY(!coverOf(out + QStringLiteral("/Mine (2003)/Mine (2003).mp4")).isEmpty());
 
-        const ToolRun none = convert({m_film, "--film", "Bare", "--main", "--cover", "none", "-o", out});
+        const ToolRun none =
+            convert({m_film, "--film", "Bare", "--main", "--cover", "none", "-o", out});
         QVERIFY2(none.status == 0, qPrintable(none.out + none.err));
         QVERIFY(coverOf(out + QStringLiteral("/Bare (2003)/Bare (2003).mp4")).isEmpty());
         QVERIFY(!QFileInfo::exists(out + QStringLiteral("/Bare (2003)/poster.jpg")));
@@ -207,15 +207,16 @@ private slots:
         QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "color=c=white:s=64x48", "-frames:v", "1", white}));
         const ToolRun chosen = convert({m_film, "--main", "--cover", white, "-o", out});
         QVERIFY2(chosen.status == 0, qPrintable(chosen.out + chosen.err));
-        QVERIFY(meanBrightness(coverOf(out + QStringLiteral("/MY_FILM_2003 - Title 03.mp4"))) > 250);
+        QVERIFY(meanBrightness(coverOf(out + QStringLiteral("/MY_FILM_2003 - Title 03.mp4"))) >
+                250);
     }
 
     void aTemplateStaysInsideTheOutputFolder()
     {
         const QString out = m_work.filePath(QStringLiteral("template-out"));
-        const ToolRun run = convert({m_series, "--title", "2", "--series", "A/B", "--season", "0",
-                                     "--name", "../../{label}/{show} {season}x{episode}", "-o",
-                                     out});
+        const ToolRun run =
+            convert({m_series, "--title", "2", "--series", "A/B", "--season", "0", "--name",
+                     "../../{label}/{show} {season}x{episode}", "-o", out});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QCOMPARE(filesUnder(out), (QStringList{"Series/A_B 00x02.mp4", "Series/folder.jpg"}));
         QCOMPARE(QDir(m_work.path()).entryList({"A_B*"}), QStringList());
@@ -225,15 +226,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("season without series") << QStringList{"--season", "1"}
-                                               << "--season and --first-episode go with --series";
-        QTest::newRow("series without season") << QStringList{"--series", "Show"}
-                                               << "--series needs --season N";
+        QTest::newRow("season without series")
+            << QStringList{"--season", "1"} << "--season and --first-episode go with --series";
+        QTest::newRow("series without season")
+            << QStringList{"--series", "Show"} << "--series needs --season N";
         QTest::newRow("film and series")
             << QStringList{"--film", "A", "--series", "B", "--season", "1"} << "exclude each other";
         QTest::newRow("bad year") << QStringList{"--film", "A", "--year", "03"} << "--year takes";
-        QTest::newRow("unknown field") << QStringList{"--name", "{director}"}
-                                       << "{director} is not a field";
+        QTest::newRow("unknown field")
+            << QStringList{"--name", "{director}"} << "{director} is not a field";
         QTest::newRow("title files") << QStringList{"--files", "--film", "A"} << "--files keeps";
     }
 

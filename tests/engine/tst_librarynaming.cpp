@@ -89,27 +89,42 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("season");
         QTest::addColumn<int>("disc");
-        QTest::newRow("underscores and year") << "MY_FILM_2003" << "My Film" << 2003 << -1 << 0;
-        QTest::newRow("small words") << "THE_LORD_OF_THE_RINGS" << "The Lord of the Rings" << 0
-                                     << -1 << 0;
-        QTest::newRow("dots, mixed case kept") << "Die.Hard.1988" << "Die Hard" << 1988 << -1
-                                               << 0;
-        QTest::newRow("a year as the name") << "1984" << "1984" << 0 << -1 << 0;
-        QTest::newRow("pressing words") << "BLADE_RUNNER_1982_WS_PAL" << "Blade Runner" << 1982
-                                        << -1 << 0;
-        QTest::newRow("roman number") << "ROCKY_II" << "Rocky II" << 0 << -1 << 0;
-        QTest::newRow("disc word") << "ALIEN_DISC_1" << "Alien" << 0 << -1 << 1;
-        QTest::newRow("disc of a set") << "LOTR_FOTR_D2" << "Lotr Fotr" << 0 << -1 << 2;
-        QTest::newRow("disc alone") << "DISC_2" << "" << 0 << -1 << 2;
-        QTest::newRow("season and disc") << "FRIENDS_S2_DISC_3" << "Friends" << 0 << 2 << 3;
-        QTest::newRow("season disc in one") << "LOST_S01D04" << "Lost" << 0 << 1 << 4;
-        QTest::newRow("season word") << "THE_WIRE_SEASON_3" << "The Wire" << 0 << 3 << 0;
-        QTest::newRow("specials") << "DOCTOR_WHO_S00" << "Doctor Who" << 0 << 0 << 0;
-        QTest::newRow("accents") << "AMÉLIE_2001" << "Amélie" << 2001 << -1 << 0;
-        QTest::newRow("cyrillic") << "БРАТ_1997" << "Брат" << 1997 << -1 << 0;
-        QTest::newRow("east asian") << "東京物語" << "東京物語" << 0 << -1 << 0;
-        QTest::newRow("empty") << "" << "" << 0 << -1 << 0;
-        QTest::newRow("separators only") << "__ -." << "" << 0 << -1 << 0;
+        QTest::newRow("underscores and year") << "MY_FILM_2003"
+                                              << "My Film" << 2003 << -1 << 0;
+        QTest::newRow("small words") << "THE_LORD_OF_THE_RINGS"
+                                     << "The Lord of the Rings" << 0 << -1 << 0;
+        QTest::newRow("dots, mixed case kept") << "Die.Hard.1988"
+                                               << "Die Hard" << 1988 << -1 << 0;
+        QTest::newRow("a year as the name") << "1984"
+                                            << "1984" << 0 << -1 << 0;
+        QTest::newRow("pressing words") << "BLADE_RUNNER_1982_WS_PAL"
+                                        << "Blade Runner" << 1982 << -1 << 0;
+        QTest::newRow("roman number") << "ROCKY_II"
+                                      << "Rocky II" << 0 << -1 << 0;
+        QTest::newRow("disc word") << "ALIEN_DISC_1"
+                                   << "Alien" << 0 << -1 << 1;
+        QTest::newRow("disc of a set") << "LOTR_FOTR_D2"
+                                       << "Lotr Fotr" << 0 << -1 << 2;
+        QTest::newRow("disc alone") << "DISC_2"
+                                    << "" << 0 << -1 << 2;
+        QTest::newRow("season and disc") << "FRIENDS_S2_DISC_3"
+                                         << "Friends" << 0 << 2 << 3;
+        QTest::newRow("season disc in one") << "LOST_S01D04"
+                                            << "Lost" << 0 << 1 << 4;
+        QTest::newRow("season word") << "THE_WIRE_SEASON_3"
+                                     << "The Wire" << 0 << 3 << 0;
+        QTest::newRow("specials") << "DOCTOR_WHO_S00"
+                                  << "Doctor Who" << 0 << 0 << 0;
+        QTest::newRow("accents") << "AMÉLIE_2001"
+                                 << "Amélie" << 2001 << -1 << 0;
+        QTest::newRow("cyrillic") << "БРАТ_1997"
+                                  << "Брат" << 1997 << -1 << 0;
+        QTest::newRow("east asian") << "東京物語"
+                                    << "東京物語" << 0 << -1 << 0;
+        QTest::newRow("empty") << ""
+                               << "" << 0 << -1 << 0;
+        QTest::newRow("separators only") << "__ -."
+                                         << "" << 0 << -1 << 0;
     }
 
     void labelsSuggestANameAndAYear()
@@ -176,27 +191,31 @@ private slots:
         const QString label = QStringLiteral("MY_FILM_2003");
         const LibraryNaming myFilm = film(QStringLiteral("My Film"), 2003);
         const LibraryNaming show = series(QStringLiteral("Show"), 2, 5);
-        QTest::newRow("plain") << LibraryNaming() << label << placed(1, 0, true) << "" << "";
+        QTest::newRow("plain") << LibraryNaming() << label << placed(1, 0, true) << ""
+                               << "";
         QTest::newRow("film") << myFilm << label << placed(2, 0, true)
                               << "My Film (2003)/My Film (2003).mp4"
                               << "My Film (2003)/poster.jpg";
         QTest::newRow("extra") << myFilm << label << placed(3)
-                               << "My Film (2003)/extras/My Film - Title 03.mp4" << "";
-        QTest::newRow("second disc") << film(QStringLiteral("My Film"), 2003, 2) << label
-                                     << placed(1, 0, true)
-                                     << "My Film (2003)/extras/My Film - Disc 2 - Title 01.mp4"
-                                     << "";
+                               << "My Film (2003)/extras/My Film - Title 03.mp4"
+                               << "";
+        QTest::newRow("second disc")
+            << film(QStringLiteral("My Film"), 2003, 2) << label << placed(1, 0, true)
+            << "My Film (2003)/extras/My Film - Disc 2 - Title 01.mp4"
+            << "";
         QTest::newRow("no year") << film(QStringLiteral("Heat"), 0) << label << placed(1, 0, true)
-                                 << "Heat/Heat.mp4" << "Heat/poster.jpg";
-        QTest::newRow("name from the label") << film(QString(), 0) << label << placed(1, 0, true)
-                                             << "My Film/My Film.mp4" << "My Film/poster.jpg";
-        QTest::newRow("nothing in the label") << film(QString(), 0) << "DISC_1"
-                                              << placed(1, 0, true) << "DVD/DVD.mp4"
-                                              << "DVD/poster.jpg";
-        QTest::newRow("bad characters") << film(QStringLiteral("AC/DC: Live?"), 1991) << label
-                                        << placed(1, 0, true)
-                                        << "AC_DC_ Live_ (1991)/AC_DC_ Live_ (1991).mp4"
-                                        << "AC_DC_ Live_ (1991)/poster.jpg";
+                                 << "Heat/Heat.mp4"
+                                 << "Heat/poster.jpg";
+        QTest::newRow("name from the label")
+            << film(QString(), 0) << label << placed(1, 0, true) << "My Film/My Film.mp4"
+            << "My Film/poster.jpg";
+        QTest::newRow("nothing in the label")
+            << film(QString(), 0) << "DISC_1" << placed(1, 0, true) << "DVD/DVD.mp4"
+            << "DVD/poster.jpg";
+        QTest::newRow("bad characters")
+            << film(QStringLiteral("AC/DC: Live?"), 1991) << label << placed(1, 0, true)
+            << "AC_DC_ Live_ (1991)/AC_DC_ Live_ (1991).mp4"
+            << "AC_DC_ Live_ (1991)/poster.jpg";
         QTest::newRow("name that climbs") << film(QStringLiteral("../.."), 0) << label
                                           << placed(1, 0, true) << "My Film/My Film.mp4"
                                           << "My Film/poster.jpg";
@@ -206,30 +225,37 @@ private slots:
         QTest::newRow("specials") << series(QStringLiteral("Show"), 0, 1) << label << placed(1, 1)
                                   << "Show/Season 00/Show S00E01.mp4"
                                   << "Show/Season 00/folder.jpg";
-        QTest::newRow("not an episode") << show << label << placed(4)
-                                        << "Show/Season 02/extras/Show - Title 04.mp4" << "";
+        QTest::newRow("not an episode")
+            << show << label << placed(4) << "Show/Season 02/extras/Show - Title 04.mp4"
+            << "";
         QTest::newRow("template with folders")
             << withTemplate(show, QStringLiteral("{show}/S{season}/{show} {season}x{episode}"))
-            << label << placed(1, 5) << "Show/S02/Show 02x05.mp4" << "Show/S02/folder.jpg";
+            << label << placed(1, 5) << "Show/S02/Show 02x05.mp4"
+            << "Show/S02/folder.jpg";
         QTest::newRow("template, plain") << withTemplate(LibraryNaming(), "{label} {title}")
-                                         << label << placed(3) << "MY_FILM_2003 03.mp4" << "";
+                                         << label << placed(3) << "MY_FILM_2003 03.mp4"
+                                         << "";
         QTest::newRow("template with extension")
             << withTemplate(myFilm, "{name} ({year}).MP4") << label << placed(2, 0, true)
-            << "My Film (2003).MP4" << "poster.jpg";
+            << "My Film (2003).MP4"
+            << "poster.jpg";
         QTest::newRow("template climbing") << withTemplate(LibraryNaming(), "../../etc/{title}")
-                                           << label << placed(1) << "etc/01.mp4" << "";
-        QTest::newRow("template absolute") << withTemplate(LibraryNaming(), "/tmp/{label}")
-                                           << label << placed(1) << "tmp/MY_FILM_2003.mp4" << "";
-        QTest::newRow("template dot parts")
-            << withTemplate(myFilm, "{name}/./../.hidden/{title}") << label << placed(1)
-            << "My Film/hidden/01.mp4" << "";
+                                           << label << placed(1) << "etc/01.mp4"
+                                           << "";
+        QTest::newRow("template absolute") << withTemplate(LibraryNaming(), "/tmp/{label}") << label
+                                           << placed(1) << "tmp/MY_FILM_2003.mp4"
+                                           << "";
+        QTest::newRow("template dot parts") << withTemplate(myFilm, "{name}/./../.hidden/{title}")
+                                            << label << placed(1) << "My Film/hidden/01.mp4"
+                                            << "";
         QTest::newRow("value with a slash")
             << withTemplate(film(QStringLiteral("a/../b"), 0), "{name}") << label << placed(1)
-            << "a_.._b.mp4" << "";
-        QTest::newRow("template leaving nothing") << withTemplate(myFilm, "/../.") << label
-                                                  << placed(2, 0, true)
-                                                  << "My Film (2003)/My Film (2003).mp4"
-                                                  << "My Film (2003)/poster.jpg";
+            << "a_.._b.mp4"
+            << "";
+        QTest::newRow("template leaving nothing")
+            << withTemplate(myFilm, "/../.") << label << placed(2, 0, true)
+            << "My Film (2003)/My Film (2003).mp4"
+            << "My Film (2003)/poster.jpg";
     }
 
     void layoutsNameTheOutputs()
@@ -248,8 +274,8 @@ private slots:
         const LibraryOutput theFilm = libraryOutput(film(QStringLiteral("My Film"), 2003), {},
                                                     placed(1, 0, true), QStringLiteral("mp4"));
         QCOMPARE(outputTagWords(theFilm.tags),
-                 (QStringList{"-metadata", "title=My Film", "-metadata", "date=2003",
-                              "-metadata", "media_type=9"}));
+                 (QStringList{"-metadata", "title=My Film", "-metadata", "date=2003", "-metadata",
+                              "media_type=9"}));
 
         const LibraryOutput episode = libraryOutput(series(QStringLiteral("Show"), 2, 5), {},
                                                     placed(1, 5), QStringLiteral("mp4"));
@@ -279,9 +305,9 @@ private slots:
                                 << "French, DTS 7 channels";
         QTest::newRow("codec left to the converter")
             << ac3 << false << QStringList{"-ab", "128k"} << "English, 5.1";
-        QTest::newRow("no language") << DvdAudioTrack{QString(), "mp2", 2, 0xc0} << false
-                                     << QStringList{"-c:a", "libmp3lame"}
-                                     << "Unknown language, MP3 stereo";
+        QTest::newRow("no language")
+            << DvdAudioTrack{QString(), "mp2", 2, 0xc0} << false
+            << QStringList{"-c:a", "libmp3lame"} << "Unknown language, MP3 stereo";
     }
 
     void tracksAreNamedAsTheOutputHoldsThem()

@@ -70,11 +70,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("file name") << "Main feature.mp4" << "Main feature.mp4";
+        QTest::newRow("file name") << "Main feature.mp4"
+                                   << "Main feature.mp4";
         QTest::newRow("library path") << "Film (2003)/Film (2003).mp4"
                                       << "Film (2003)/Film (2003).mp4";
-        QTest::newRow("climbing") << "../../etc/passwd" << "etc/passwd";
-        QTest::newRow("absolute") << "/etc/passwd" << "etc/passwd";
+        QTest::newRow("climbing") << "../../etc/passwd"
+                                  << "etc/passwd";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "etc/passwd";
     }
 
     void namesAreKeptInsideTheOutputFolder()
