@@ -3,10 +3,12 @@
 #include "FileMoves.h"
 #include "FolderAccess.h"
 #include "LibraryEntries.h"
+#include "OutputPaths.h"
 #include "TitleFileWalk.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 #include <numeric>
@@ -104,17 +106,53 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
     return true;
 }
 
-QStringList ConversionSession::existingOutputs(const RunJournal &run, const DvdDisc &disc)
+QList<ConversionSession::PlannedJob> ConversionSession::planJobs(const QList<int> &entries,
+                                                                 const QString &extension) const
+{
+    const QList<NamedEntry> named = namedEntries(m_run, m_disc, extension);
+    QList<PlannedJob> jobs;
+    QSet<QString> files;
+    QSet<qsizetype> titles;
+    for (int e : entries) {
+        const JournalEntry &entry = m_run.entries.at(e);
+        PlannedJob job{e, -1, QString()};
+        if (entry.file.isEmpty()) {
+            job.title = titleIndex(m_disc, entry.title);
+            if (job.title < 0 || titles.contains(job.title))
+                continue;
+            titles.insert(job.title);
+        } else {
+            if (files.contains(entry.file))
+                continue;
+            files.insert(entry.file);
+        }
+        job.outputName = jobOutputName(named.at(e).outputName, m_disc.label,
+                                       job.title < 0 ? nullptr : &m_disc.titles.at(job.title),
+                                       entry.file, extension);
+        jobs << job;
+    }
+    return jobs;
+}
+
+QStringList ConversionSession::plannedOutputs(const RunJournal &run, const DvdDisc &disc)
 {
     ConversionSession session(run, RunJournalFile(QString()));
     session.setDisc(disc);
     QList<int> entries(run.entries.size());
     std::iota(entries.begin(), entries.end(), 0);
-    ConvertEng engine;
     Preset preset;
-    session.addJobs(engine, entries, &preset);
+    if (!entries.isEmpty() && !findPreset(run.entries.first().preset, &preset))
+        return {};
+    QStringList outputs;
+    for (const PlannedJob &job : session.planJobs(entries, preset.extension))
+        outputs << outputPathIn(run.outputFolder, job.outputName, preset.extension);
+    return outputs;
+}
+
+QStringList ConversionSession::existingOutputs(const RunJournal &run, const DvdDisc &disc)
+{
     QStringList existing;
-    for (const QString &output : engine.plannedOutputs()) {
+    for (const QString &output : plannedOutputs(run, disc)) {
         if (pathTaken(output))
             existing << output;
     }
@@ -128,28 +166,27 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
     if (!entries.isEmpty() && !findPreset(m_run.entries.at(entries.first()).preset, preset))
         return false;
     const QList<NamedEntry> named = namedEntries(m_run, m_disc, preset->extension);
-    for (int e : entries) {
-        const JournalEntry &entry = m_run.entries.at(e);
-        if (entry.file.isEmpty()) {
-            const qsizetype index = titleIndex(m_disc, entry.title);
+    for (const PlannedJob &job : planJobs(entries, preset->extension)) {
+        const JournalEntry &entry = m_run.entries.at(job.entry);
+        if (job.title >= 0) {
             TitleChoices choices = entry.choices;
-            choices.tags = named.at(e).tags;
-            choices.cover = named.at(e).cover;
-            if (index < 0 || !engine.addTitle(m_disc, index, choices))
+            choices.tags = named.at(job.entry).tags;
+            choices.cover = named.at(job.entry).cover;
+            if (!engine.addTitle(m_disc, job.title, choices))
                 continue;
-            m_jobSeconds << int(std::lround(m_disc.titles.at(index).seconds));
+            m_jobSeconds << int(std::lround(m_disc.titles.at(job.title).seconds));
         } else {
             if (!engine.addFile(entry.file))
                 continue;
             m_jobSeconds << m_fileSeconds.value(entry.file);
         }
-        engine.setOutputName(int(engine.jobCount()) - 1, named.at(e).outputName);
+        engine.setOutputName(int(engine.jobCount()) - 1, named.at(job.entry).outputName);
         // One picture check and one black bar choice for the whole run, as the first job has them.
         if (m_jobEntries.isEmpty()) {
             engine.setAutoDeinterlace(entry.deinterlace);
             engine.setCropBars(entry.crop);
         }
-        m_jobEntries << e;
+        m_jobEntries << job.entry;
     }
     engine.setConverterArgs(preset->args);
     engine.setOutputExtension(preset->extension);

@@ -60,8 +60,10 @@ public:
     // source, with the first entry's preset, the output folder and the run's own part-converted
     // outputs. False, with no job, when the preset is no longer in the catalogue.
     bool setUp(ConvertEng &engine, const QList<int> &entries);
-    // The outputs of the run's entries that something stands at already, as the run would name
-    // them.
+    // Each output of the run's entries as the run names it when nothing else of the run took the
+    // name, in job order; no engine is set up for it.
+    static QStringList plannedOutputs(const RunJournal &run, const DvdDisc &disc);
+    // The planned outputs that something stands at already.
     static QStringList existingOutputs(const RunJournal &run, const DvdDisc &disc);
     // The run's entry of each job, and its length in whole seconds (0 when unknown).
     QList<int> jobEntries() const { return m_jobEntries; }
@@ -79,6 +81,17 @@ public:
     void finish(bool stoppedBySignal);
 
 private:
+    // One job as the engine will list it: its entry, its disc title (-1 for a title file) and
+    // what its output is named after.
+    struct PlannedJob
+    {
+        int entry = -1;
+        qsizetype title = -1;
+        QString outputName;
+    };
+    // The jobs of the entries: an entry whose title the disc no longer has, or that another entry
+    // lists already, gives none.
+    QList<PlannedJob> planJobs(const QList<int> &entries, const QString &extension) const;
     // The jobs, the preset (given back in preset) and the output folder of setUp.
     bool addJobs(ConvertEng &engine, const QList<int> &entries, Preset *preset);
 

@@ -1,18 +1,22 @@
 #include "ConvertEng.h"
 
+#include "EngineConverter.h"
 #include "EngineLog.h"
 #include "ExecutablePath.h"
 #include "OutputFolders.h"
 #include "SubtitleRecognizer.h"
+#include "TitleConversion.h"
 
 #include <algorithm>
 #include <system_error>
 
-ConvertEng::ConvertEng() : m_converterPath(makeConverterPath()) {}
+ConvertEng::ConvertEng() : m_converterPath(makeConverterPath())
+{
+    m_settings.sectorSources = openDiscSectors;
+}
 
 ConvertEng::~ConvertEng()
 {
-    // Owners destroy an engine only once its runner has set the final state, so this join is short.
     if (m_hThread.joinable())
         m_hThread.join();
     clearJobs();
@@ -110,8 +114,8 @@ void ConvertEng::setProgress(int index, int percent)
     std::lock_guard lock(m_hLock);
     if (index < 0 || index >= m_jobs.size())
         return;
-    if (const SubtitleRecognizer *recognizer = m_recognizer)
-        percent = std::min(percent, recognizer->percent());
+    if (m_progressCap)
+        percent = std::min(percent, m_progressCap->percent());
     m_jobs[index]->percent = std::clamp(percent, 0, 100);
 }
 
@@ -138,4 +142,11 @@ bool ConvertEng::start()
         return false;
     }
     return true;
+}
+
+bool ConvertEng::runProcess(const QStringList &arguments, QByteArray *output, ProcessEnd *end,
+                            const QString &temporaryOutput, const std::function<QByteArray()> &feed)
+{
+    return EngineConverter(m_converterPath, m_activityLog.get(), m_state)
+        .run(arguments, output, end, temporaryOutput, feed);
 }

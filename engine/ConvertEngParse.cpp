@@ -103,13 +103,6 @@ QString ConvertEng::utf8ToWide(const QByteArray &bytes)
     return QString::fromUtf8(bytes); // invalid sequences become U+FFFD
 }
 
-QByteArray ConvertEng::probeLog(const QString &source)
-{
-    QByteArray output;
-    runConverter(probeArguments(source), true, &output, nullptr, QString(), {});
-    return output;
-}
-
 void ConvertEng::parseStatusLine(const QByteArray &line)
 {
     const qsizetype tag = line.lastIndexOf(kTimeTag);

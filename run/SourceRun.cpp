@@ -3,6 +3,7 @@
 #include "DiscEjector.h"
 #include "DvdStructureReader.h"
 #include "RunChecks.h"
+#include "TitleConversion.h"
 #include "TitleCopy.h"
 
 #include <cmath>
@@ -70,7 +71,7 @@ bool SourceRun::readCopies(const std::atomic<bool> *stop, QString *cause)
         const DvdTitle &title = m_disc.titles.at(index);
         m_events.titleBegan(ref, SourceStep::Reading);
         const std::unique_ptr<SectorSource> sectors =
-            ConvertEng::openDiscSectors(run.sourcePath, title.titleSet, cause);
+            openDiscSectors(run.sourcePath, title.titleSet, cause);
         if (!sectors)
             return false;
         // The reader's own count of the title's sectors, before any is read.
@@ -124,7 +125,7 @@ bool SourceRun::setUp(ConvertEng &engine, ConvertEng::OverwriteQuestion ask)
             const QString copy =
                 e < 0 ? QString() : m_source.copies.value(m_source.run.entries.at(e).title);
             if (copy.isEmpty())
-                return ConvertEng::openDiscSectors(source, titleSet, error);
+                return openDiscSectors(source, titleSet, error);
             auto sectors = std::make_unique<CopiedTitleSectors>(copy);
             if (!sectors->error().isEmpty()) {
                 *error = sectors->error();

@@ -6,6 +6,8 @@
 
 #include "ConvertEng.h"
 #include "DvdFixture.h"
+#include "EngineConverter.h"
+#include "JobOutputCheck.h"
 #include "OutputCheck.h"
 #include "PresetCatalogue.h"
 #include "ProcessFigures.h"
@@ -56,10 +58,12 @@ double convert(const QString &source, const QString &outputFolder)
 // The check as the engine makes it: the output's facts, then judged.
 double check(const QString &output)
 {
-    ConvertEng engine;
+    const std::atomic<EngineState> idle{EngineState::Idle};
+    EngineConverter converter(ConvertEng::makeConverterPath(), nullptr, idle);
     QElapsedTimer elapsed;
     elapsed.start();
-    const QString problem = outputProblem(engine.outputFacts(output), kTitleSeconds, true);
+    const QString problem =
+        outputProblem(convertedFileFacts(converter, output), kTitleSeconds, true);
     const double seconds = elapsed.nsecsElapsed() / 1e9;
     if (!problem.isEmpty())
         std::printf("  the check found: %s\n", qPrintable(problem));

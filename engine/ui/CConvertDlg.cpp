@@ -7,11 +7,12 @@
 #include "RunProgress.h"
 #include "RunSummary.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+
+#include <utility>
 
 CConvertDlg::CConvertDlg(QWidget *parent)
     : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
@@ -45,11 +46,11 @@ CConvertDlg::CConvertDlg(QWidget *parent)
 
 CConvertDlg::~CConvertDlg()
 {
-    // The engine goes with the dialog, so its runner must have ended first.
+    // The engine goes with the dialog and waits for its runner's end: a question the runner
+    // waits on is answered "keep" first, and no other is asked.
     if (runnerWorks()) {
-        m_closing = true;
+        closeQuestions();
         m_engine.requestStop();
-        waitForRunner();
     }
 }
 
@@ -160,14 +161,12 @@ bool CConvertDlg::runnerWorks() const
     return m_engine.isWorking();
 }
 
-void CConvertDlg::waitForRunner()
+void CConvertDlg::closeQuestions()
 {
-    // A runner waiting for an overwrite answer needs this thread to deliver it (m_closing makes
-    // the answer "keep" without asking).
-    while (runnerWorks()) {
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        QThread::msleep(10);
-    }
+    std::lock_guard lock(m_questionLock);
+    m_closing = true;
+    if (m_openAnswer)
+        std::exchange(m_openAnswer, nullptr)->set_value(false);
 }
 
 QString CConvertDlg::replaceQuestion(const QString &output)
@@ -185,12 +184,29 @@ ConvertEng::OverwriteQuestion CConvertDlg::askingQuestion()
 {
     return [this](const QString &output) {
         const QString question = replaceQuestion(output);
-        bool replace = false;
-        const Qt::ConnectionType connection = QThread::currentThread() == thread()
-                                                  ? Qt::DirectConnection
-                                                  : Qt::BlockingQueuedConnection;
+        if (QThread::currentThread() == thread())
+            return askToReplace(question);
+        // Asked on this window's thread while the runner waits for the answer, which the
+        // window's end gives should it come first.
+        const auto answer = std::make_shared<std::promise<bool>>();
+        std::future<bool> replace = answer->get_future();
+        {
+            std::lock_guard lock(m_questionLock);
+            if (m_closing)
+                return false;
+            m_openAnswer = answer;
+        }
         QMetaObject::invokeMethod(
-            this, [&] { replace = askToReplace(question); }, connection);
-        return replace;
+            this,
+            [this, answer, question] {
+                const bool yes = askToReplace(question);
+                std::lock_guard lock(m_questionLock);
+                if (m_openAnswer == answer) {
+                    m_openAnswer.reset();
+                    answer->set_value(yes);
+                }
+            },
+            Qt::QueuedConnection);
+        return replace.get();
     };
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 class QLabel;
@@ -21,6 +24,11 @@ class QPushButton;
 class CConvertDlg : public PollingDialog
 {
     Q_OBJECT
+
+    // Before m_engine, whose end waits for the runner: the runner's questions use them till then.
+    std::mutex m_questionLock; // guards m_closing and m_openAnswer
+    bool m_closing = false;
+    std::shared_ptr<std::promise<bool>> m_openAnswer; // the question the runner waits on
 
 public:
     explicit CConvertDlg(QWidget *parent = nullptr);
@@ -61,7 +69,8 @@ private:
     // Asks the user, on the GUI thread, whether an existing output may be replaced.
     bool askToReplace(const QString &question);
     bool runnerWorks() const;
-    void waitForRunner();
+    // Answers the question the runner waits on, if any, "keep", and every later one too.
+    void closeQuestions();
 
     void showRunFigures(const ConvertJob *job);
 
@@ -74,5 +83,4 @@ private:
     // The job last seen running: the figures stay on it while the runner is between jobs or
     // winding up after the last one.
     std::optional<ConvertJob> m_lastJob;
-    bool m_closing = false;
 };

@@ -342,31 +342,6 @@ private slots:
         QCOMPARE(opened, QStringList{m_output});
     }
 
-    // Two DVDs under one parent folder both have a VTS_01_1.VOB.
-    void sameOutputNameTwiceInOneRunGetsANumberInsteadOfAQuestion()
-    {
-        const QString second = m_work->path() + QStringLiteral("/dvd2/VTS_01_1.VOB");
-        const QString third = m_work->path() + QStringLiteral("/dvd3/VTS_01_1.VOB");
-        writeFile(second, "duration=3 pace=10 step=1\n");
-        writeFile(third, "duration=3 pace=10 step=1\n");
-        m_titles = QStringList{m_titles.at(0), second, third};
-        addRows();
-        writeFile(m_output + QStringLiteral("/VTS_01_1 (2).mp4"), "older output");
-        for (int row = 0; row < 3; ++row)
-            m_dlg->m_listSources->item(row, 0)->setCheckState(Qt::Checked);
-        MessageBoxAnswerer answerer;
-        m_dlg->OnConvert();
-
-        QCOMPARE(answerer.texts().size(), 1); // the end-of-run message, no question
-        QCOMPARE(QDir(m_output).entryList(QDir::Files),
-                 (QStringList{"VTS_01_1 (2).mp4", "VTS_01_1 (3).mp4", "VTS_01_1 (4).mp4",
-                              "VTS_01_1.mp4"}));
-        QCOMPARE(readFile(m_output + QStringLiteral("/VTS_01_1 (2).mp4")),
-                 QByteArray("older output"));
-        for (const char *name : {"/VTS_01_1.mp4", "/VTS_01_1 (3).mp4", "/VTS_01_1 (4).mp4"})
-            QVERIFY(readFile(m_output + QLatin1String(name)).contains("complete"));
-    }
-
     void mainWindowStaysOpenWhileARunWorks()
     {
         addRows();

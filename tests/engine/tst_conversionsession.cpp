@@ -135,8 +135,12 @@ private slots:
         const QList<ConvertJob> jobs = engine.jobs();
         QCOMPARE(jobs.at(0).outputName, QStringLiteral("Main feature.mp4"));
         QCOMPARE(jobs.at(1).outputName, QStringLiteral("Extra.mp4"));
-        QCOMPARE(engine.makeFreeOutputPath(jobs.at(0).outputName),
+        QCOMPARE(engine.makeOutputPath(jobs.at(0).outputName),
                  run.outputFolder + QStringLiteral("/Main feature.mp4"));
+        // Planned without an engine, as the run names them.
+        QCOMPARE(ConversionSession::plannedOutputs(read, m_disc),
+                 QStringList({run.outputFolder + QStringLiteral("/Main feature.mp4"),
+                              run.outputFolder + QStringLiteral("/Extra.mp4")}));
     }
 
     // A library naming places the titles in folders of the output folder, the user's names in
@@ -153,9 +157,11 @@ private slots:
         QVERIFY(session.setUp(engine, {0, 1}));
         const QString film = run.outputFolder + QStringLiteral("/My Film (2003)/");
         // Title 1 is the one the disc plays first.
-        QCOMPARE(engine.plannedOutputs(),
+        QCOMPARE(ConversionSession::plannedOutputs(run, m_disc),
                  (QStringList{film + QStringLiteral("My Film (2003).mp4"),
                               film + QStringLiteral("extras/My Film - Title 02.mp4")}));
+        QCOMPARE(engine.jobs().at(0).outputName,
+                 QStringLiteral("My Film (2003)/My Film (2003).mp4"));
 
         run.entries[0].outputName = QStringLiteral("../Cut.mp4");
         QVERIFY(QDir().mkpath(film));

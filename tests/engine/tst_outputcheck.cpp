@@ -3,6 +3,8 @@
 
 #include "ConvertEng.h"
 #include "DvdFixture.h"
+#include "EngineConverter.h"
+#include "JobOutputCheck.h"
 #include "Mp4Facts.h"
 #include "OutputCheck.h"
 #include "TestEnvironment.h"
@@ -319,8 +321,9 @@ private slots:
         QFETCH(QString, problem);
         const QString path = m_dir.filePath(file);
         QCOMPARE(bool(readMp4Facts(path)), mp4);
-        ConvertEng engine;
-        QCOMPARE(outputProblem(engine.outputFacts(path), 3.0, true), problem);
+        const std::atomic<EngineState> idle{EngineState::Idle};
+        EngineConverter converter(ConvertEng::makeConverterPath(), nullptr, idle);
+        QCOMPARE(outputProblem(convertedFileFacts(converter, path), 3.0, true), problem);
     }
 };
 

@@ -1,8 +1,11 @@
-// Names the user types for output files: what is refused and why, the preset's extension, and the
-// names that outputs of one run share.
+// Names the user types for output files: what is refused and why, the preset's extension, the
+// names that outputs of one run share, and the paths a run gives its outputs.
 
 #include "OutputNames.h"
+#include "OutputPaths.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class OutputNamesTest final : public QObject
@@ -156,6 +159,76 @@ private slots:
             outputs.append(
                 {QStringLiteral("Title %1").arg(i + 1, 2, 10, QLatin1Char('0')), names.at(i)});
         QCOMPARE(outputNameClashes(outputs), clashes);
+    }
+
+    void outputsAreNamedAfterWhatTheJobHas_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("title");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a name given, its folder left out")
+            << "../elsewhere/Main feature.mp4" << true << "/out/Main feature.mp4";
+        QTest::newRow("a name given without the extension")
+            << "Main feature" << false << "/out/Main feature.mp4";
+        QTest::newRow("a DVD title") << "" << true << "/out/FILM - Title 03.mp4";
+        QTest::newRow("a title file") << "" << false << "/out/VTS_01_1.mp4";
+    }
+
+    void outputsAreNamedAfterWhatTheJobHas()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, title);
+        QFETCH(QString, path);
+        DvdTitle dvdTitle;
+        dvdTitle.number = 3;
+        const QString ext = QStringLiteral("mp4");
+        const QString name =
+            jobOutputName(given, QStringLiteral("FILM"), title ? &dvdTitle : nullptr,
+                          QStringLiteral("/dvd/VIDEO_TS/VTS_01_1.VOB"), ext);
+        QCOMPARE(outputPathIn(QStringLiteral("/out"), name, ext), path);
+    }
+
+    void numberedAndPartialNamesStayBesideTheOutput_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("numbered");
+        QTest::addColumn<QString>("partial");
+        QTest::newRow("with an extension") << "/out/Film.mp4"
+                                           << "/out/Film (2).mp4"
+                                           << "/out/Film (partial).mp4";
+        QTest::newRow("without one") << "/out/Film"
+                                     << "/out/Film (2)"
+                                     << "/out/Film (partial)";
+        QTest::newRow("a dot in the folder") << "/my.videos/Film"
+                                             << "/my.videos/Film (2)"
+                                             << "/out/Film (partial)";
+        QTest::newRow("hidden") << "/out/.mp4"
+                                << "/out/ (2).mp4"
+                                << "/out/.mp4 (partial)";
+    }
+
+    void numberedAndPartialNamesStayBesideTheOutput()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, numbered);
+        QFETCH(QString, partial);
+        QCOMPARE(numberedPath(output, 2), numbered);
+        QCOMPARE(partialPath(QStringLiteral("/out"), output), partial);
+    }
+
+    // A number is free when nothing holds it, neither a file nor an earlier output of the run;
+    // the run's own part-converted output is its to replace.
+    void theFreeNumberSkipsWhatIsTaken()
+    {
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("Film.mp4"));
+        QFile taken(dir.filePath(QStringLiteral("Film (2).mp4")));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        const QString third = dir.filePath(QStringLiteral("Film (3).mp4"));
+        QCOMPARE(freeNumberedPath(output, {}, {}), third);
+        QCOMPARE(freeNumberedPath(output, {}, {third}),
+                 dir.filePath(QStringLiteral("Film (4).mp4")));
+        QCOMPARE(freeNumberedPath(output, {taken.fileName()}, {third}), taken.fileName());
     }
 };
 

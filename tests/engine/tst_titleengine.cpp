@@ -11,6 +11,7 @@
 #include "PresetCatalogue.h"
 #include "RunSummary.h"
 #include "TestEnvironment.h"
+#include "TitleConversion.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,13 +58,13 @@ private:
 
 void useDamagedSectors(ConvertEng &engine, uint32_t first, uint32_t last, int delayMs = 0)
 {
-    engine.setSectorSources([=](const QString &source, int titleSet,
-                                QString *error) -> std::unique_ptr<SectorSource> {
-        std::unique_ptr<SectorSource> disc = ConvertEng::openDiscSectors(source, titleSet, error);
-        if (!disc)
-            return nullptr;
-        return std::make_unique<DamagedSectors>(std::move(disc), first, last, delayMs);
-    });
+    engine.setSectorSources(
+        [=](const QString &source, int titleSet, QString *error) -> std::unique_ptr<SectorSource> {
+            std::unique_ptr<SectorSource> disc = openDiscSectors(source, titleSet, error);
+            if (!disc)
+                return nullptr;
+            return std::make_unique<DamagedSectors>(std::move(disc), first, last, delayMs);
+        });
 }
 
 void waitForEnd(const ConvertEng &engine)

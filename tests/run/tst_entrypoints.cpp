@@ -2,6 +2,7 @@
 #include "ConversionQueue.h"
 #include "DvdFixture.h"
 #include "DvdStructureReader.h"
+#include "EngineRunToEnd.h"
 #include "MessageBoxAnswerer.h"
 #include "QueueController.h"
 #include "QueueJournal.h"
@@ -65,14 +66,6 @@ int runCli(const QStringList &arguments, QString *err)
         return -1;
     *err = QString::fromUtf8(process.readAllStandardError());
     return process.exitCode();
-}
-
-// The engine's run to its end, as a front end without a window waits for it.
-RunStop runToEnd(ConvertEng &engine, SourceRun &)
-{
-    if (engine.start())
-        waitFor([&engine] { return engine.hasEnded(); }, kRunMs);
-    return RunStop::None;
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-// Text subtitles of a DVD title: read by OCR beside its conversion, then added to the converted
-// file by a copy that takes seconds, so that the conversion never waits for the OCR.
-
-#include "ConvertEng.h"
+#include "JobTextTracks.h"
 
 #include "ConverterInputFile.h"
 #include "EngineLog.h"
+#include "JobConversion.h"
+#include "JobPlacement.h"
 #include "OcrModule.h"
 #include "SubtitleRecognizer.h"
 #include "TextTrackMux.h"
@@ -17,10 +16,10 @@ constexpr int kProgressStepMs = 200;
 
 } // namespace
 
-std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &job,
-                                                               qint64 titleSectors)
+std::unique_ptr<SubtitleRecognizer> makeRecognizer(JobContext &job, const TitleJob &title,
+                                                   qint64 titleSectors)
 {
-    const QList<TextTrackRequest> requests = textTrackRequests(job.title, job.choices);
+    const QList<TextTrackRequest> requests = textTrackRequests(title.title, title.choices);
     if (requests.isEmpty())
         return nullptr;
     QString error;
@@ -31,39 +30,29 @@ std::unique_ptr<SubtitleRecognizer> ConvertEng::makeRecognizer(const TitleJob &j
                            "loaded (%1)")
                 .arg(error);
         qCWarning(lcEngine, "%s", qUtf8Printable(note));
-        std::lock_guard lock(m_hLock);
-        if (m_current >= 0)
-            m_jobs.at(m_current)->notes << note;
+        job.record.addNotes({note});
         return nullptr;
     }
-    return std::make_unique<SubtitleRecognizer>(requests, job.title.palette, titleSectors,
+    return std::make_unique<SubtitleRecognizer>(requests, title.title.palette, titleSectors,
                                                 makeReader);
 }
 
-// Waits for the OCR to read what the converter was fed, its share of the title as the job's
-// progress, then adds its tracks to the output (and writes the sidecar files). A failure leaves
-// the output as converted, with the cause as a note. False when a stop ended the reading first:
-// the tracks then hold what was read.
-bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &output,
-                               const TitleChoices &choices)
+bool addTextTracks(JobContext &job, SubtitleRecognizer &recognizer, const QString &output,
+                   const TitleChoices &choices)
 {
     QStringList notes;
-    const auto keepNotes = [this, &notes] {
+    const auto keepNotes = [&job, &notes] {
         for (const QString &note : std::as_const(notes))
             qCWarning(lcEngine, "%s", qUtf8Printable(note));
-        std::lock_guard lock(m_hLock);
-        if (m_current >= 0)
-            m_jobs.at(m_current)->notes += notes;
+        job.record.addNotes(notes);
     };
     bool cutShort = false;
     while (!recognizer.waitUntilRead(kProgressStepMs)) {
-        if (m_stopRequested) {
+        if (job.stopRequested) {
             recognizer.stop();
             cutShort = true;
         }
-        std::lock_guard lock(m_hLock);
-        if (m_current >= 0)
-            m_jobs.at(m_current)->percent = recognizer.percent();
+        job.record.change([&](ConvertJob &record) { record.percent = recognizer.percent(); });
     }
     // A track without a subtitle read (no forced ones, say) is left out: an empty text track
     // helps no player.
@@ -100,13 +89,13 @@ bool ConvertEng::addTextTracks(SubtitleRecognizer &recognizer, const QString &ou
         const QString side = sidecarPath(output, tracks.at(i));
         auto sideFile = std::make_unique<OutputFile>(side);
         if (sideFile->write(srt))
-            addSideFile(output, side, std::move(sideFile));
+            addSideFile(job, output, side, std::move(sideFile));
         else
             notes << QStringLiteral("%1 could not be written").arg(side);
     }
     ProcessEnd end;
     if (srtFiles.size() == tracks.size() &&
-        !rewriteMade(output, textTrackMuxWords(tracks, srtFiles), &end))
+        !rewriteMade(job, output, textTrackMuxWords(tracks, srtFiles), &end))
         notes << QStringLiteral("The text subtitles could not be added: %1")
                      .arg(end.failure.cause.isEmpty() ? QStringLiteral("the converter failed")
                                                       : end.failure.cause);

@@ -1,0 +1,29 @@
+#include "JobContext.h"
+
+#include "ActivityLog.h"
+
+void JobRecord::addPlacement(const QString &text)
+{
+    change([&](ConvertJob &job) {
+        job.placement += (job.placement.isEmpty() ? QString() : QStringLiteral(", ")) + text;
+    });
+}
+
+void JobRecord::setOutputPath(const QString &path, const QString &kept)
+{
+    change([&](ConvertJob &job) {
+        job.outputPath = path;
+        job.keptFile = kept;
+    });
+}
+
+void JobRecord::addNotes(const QStringList &notes)
+{
+    change([&](ConvertJob &job) { job.notes += notes; });
+}
+
+void JobContext::logActivity(const QString &line) const
+{
+    if (log)
+        log->write(line);
+}
