@@ -69,7 +69,9 @@ bool makeFoldersInside(const QString &outputFolder, const QString &outputPath, Q
 
 QString keptOutputName(const QString &name)
 {
-    return name.contains(QLatin1Char('/')) ? safeRelativePath(name) : name;
+    // Only the naming's own paths keep their folders; any other name is a file name.
+    const bool libraryPath = name.contains(QLatin1Char('/')) && safeRelativePath(name) == name;
+    return libraryPath ? name : name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 bool isLibraryPath(const QString &name)

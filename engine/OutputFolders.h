@@ -8,8 +8,8 @@
 // file outside it. True when the output's folder is there; false with the cause in error.
 bool makeFoldersInside(const QString &outputFolder, const QString &outputPath, QString *error);
 
-// A job's output name as the engine keeps it: a file name as given, a library path (with "/")
-// made safe to stand inside the output folder.
+// A job's output name as the engine keeps it: a library path that stands inside the output folder
+// as it is (see safeRelativePath), else the name's file name only.
 QString keptOutputName(const QString &name);
 
 // Whether a job's name is a library path inside the output folder rather than a file name or a

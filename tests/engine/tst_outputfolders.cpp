@@ -75,9 +75,9 @@ private slots:
         QTest::newRow("library path") << "Film (2003)/Film (2003).mp4"
                                       << "Film (2003)/Film (2003).mp4";
         QTest::newRow("climbing") << "../../etc/passwd"
-                                  << "etc/passwd";
+                                  << "passwd";
         QTest::newRow("absolute") << "/etc/passwd"
-                                  << "etc/passwd";
+                                  << "passwd";
     }
 
     void namesAreKeptInsideTheOutputFolder()
