@@ -2,6 +2,7 @@
 
 #include "AppLifetime.h"
 #include "CAboutDlg.h"
+#include "CNameAsDlg.h"
 #include "COptionsDlg.h"
 #include "CSourceViews.h"
 #include "CTitleChoices.h"
@@ -194,10 +195,20 @@ void COrvexDVDRipperDlg::OnOptions()
     }
 }
 
+void COrvexDVDRipperDlg::OnNameAs()
+{
+    CNameAsDlg dialog(m_sourceViews->naming(), suggestedNaming(m_sourceViews->m_titleList->disc()),
+                      this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_sourceViews->setNaming(dialog.naming());
+}
+
 void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
+    menu.addAction(QStringLiteral("&Name as..."), this, &COrvexDVDRipperDlg::OnNameAs)
+        ->setEnabled(m_sourceViews->hasTitles() && m_sourceViews->titlesShown());
     menu.addAction(QStringLiteral("&Help..."), this, [this] { WindowGuide::showFor(this); });
     menu.addAction(QStringLiteral("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
     menu.exec(event->globalPos());

@@ -111,6 +111,8 @@ public slots:
     void OnBrowseSnapshotFolder() { m_folders->browseSnapshot(); }
     // The settings of how DVD titles convert.
     void OnOptions();
+    // How the loaded disc's titles are named for a media library (CNameAsDlg).
+    void OnNameAs();
     // The application was asked to end (SIGTERM, SIGINT, SIGHUP): the work under way is stopped
     // as a confirmed Stop would stop it, the settings are saved and the window closes; a second
     // request, or work that does not end in time, ends everything at once.

@@ -166,8 +166,10 @@ RunJournal RunController::tickedRun() const
     run.outputFolder = m_window.m_strOutputFolder;
     const DvdDisc &disc = views.m_titleList->disc();
     run.label = views.hasTitles() ? disc.label : QFileInfo(source).fileName();
-    if (run.titlesView)
+    if (run.titlesView) {
         run.fingerprint = disc.fingerprint;
+        run.naming = views.naming();
+    }
     JournalEntry entry;
     entry.preset = m_window.m_comboPreset->currentText();
     entry.deinterlace = g_pOptions->m_bAutoDeinterlace;
@@ -309,6 +311,12 @@ void RunController::restoreChoices(const RunJournal &run, const QList<int> &entr
         (entry.file.isEmpty() ? views.m_titleNames : views.m_fileNames)
             ->setChosenName(item->row(), entry.outputName);
     }
+    QList<int> runTitles;
+    for (const JournalEntry &entry : run.entries) {
+        if (entry.file.isEmpty())
+            runTitles << entry.title;
+    }
+    views.setNaming(run.naming, runTitles);
 }
 
 void RunController::showRunSummary(const QString &summary, const QString &logPath)

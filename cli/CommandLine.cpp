@@ -14,14 +14,16 @@ const Command kCommands[] = {
      "  --all    also list titles under 10 seconds (menus, logos, stills)\n"
      "  --files  list the title files (VTS_xx_y.VOB) with the converter's probe of each,\n"
      "           for a DVD folder or a mounted disc's folder\n"
-     "  --json   print JSON instead of a table",
+     "  --json   print JSON instead of a table, with the name suggested from the label",
      runList},
     {"convert",
      "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
      "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]] [--json]\n"
-     "          [--jobs N|auto]",
+     "          [--jobs N|auto]\n"
+     "          [--film NAME [--year YYYY] | --series NAME --season N [--first-episode K]]\n"
+     "          [--name TEMPLATE] [--cover auto|none|FILE]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
@@ -62,6 +64,23 @@ const Command kCommands[] = {
      "                  its share of the processor; auto: one per four cores; default 1.\n"
      "                  A drive is read by one title at a time; names, journal, stop and\n"
      "                  resume are as one after another\n"
+     "  --film NAME     name for a media library: \"NAME (YYYY)/NAME (YYYY).mp4\" for the\n"
+     "                  main title, the other titles in \"NAME (YYYY)/extras/\"; an empty\n"
+     "                  NAME takes the name list suggests from the disc's label\n"
+     "  --year YYYY     the film's year (default: the label's, as in MY_FILM_2003)\n"
+     "  --series NAME   name episodes \"NAME/Season NN/NAME SNNEMM.mp4\", numbered in the\n"
+     "                  disc's episode order (or the titles' order)\n"
+     "  --season N      the season of --series; 0 for specials\n"
+     "  --first-episode K  the number of the disc's first episode (default: 1)\n"
+     "  --name TEMPLATE  names from a template of the fields {label} {title} {name}\n"
+     "                  {year} {show} {season} {episode}, a / making folders; names stay\n"
+     "                  inside the output folder. Files are tagged with the title, year,\n"
+     "                  show, season, episode and whether it is a film or a TV show\n"
+     "  --cover         auto: a frame about a tenth into each title that is neither black\n"
+     "                  nor a fade, embedded as the file's cover (the default with --film,\n"
+     "                  --series or --name, which also write poster.jpg beside a film and\n"
+     "                  folder.jpg in a season's folder, keeping one already there);\n"
+     "                  none; or FILE, a picture of your own\n"
      "Several sources convert one after another with the same options, as one run.\n"
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"

@@ -10,6 +10,7 @@
 #include "JobsOption.h"
 #include "JsonEvents.h"
 #include "LanguageCodes.h"
+#include "NamingOptions.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
 
@@ -108,7 +109,10 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const QString option = argument.section(QLatin1Char('='), 0, 0);
-        if (kValueOptions.contains(option)) {
+        if (QString wrong; takeNamingOption(arguments, i, options.naming, &wrong)) {
+            if (!wrong.isEmpty())
+                return wrong;
+        } else if (kValueOptions.contains(option)) {
             const bool inline_ = option.size() < argument.size();
             if (!inline_ && i + 1 >= arguments.size())
                 return QStringLiteral("convert: %1 needs %2").arg(option, kValueOptions[option]);
@@ -151,6 +155,11 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
         return QStringLiteral("convert: --files converts every title file with all its tracks; "
                               "--title, --main, --all-titles, --audio and --subtitles are for DVD "
                               "titles");
+    if (const QString naming = namingOptionsProblem(options.naming); !naming.isEmpty())
+        return naming;
+    if (options.files && options.naming.isGiven())
+        return QStringLiteral("convert: --film, --series, --name and --cover are for DVD titles; "
+                              "--files keeps the title files' names");
     if (options.overwrite && options.noOverwrite)
         return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
     if (options.files && options.copyFirst)
@@ -271,6 +280,7 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
         plan.sourcePath = disc.source;
         plan.label = disc.label;
         plan.fingerprint = disc.fingerprint;
+        plan.naming = namingFor(options.naming, disc);
         const QList<qsizetype> picked = pickTitles(disc, options, &wrong);
         if (!wrong.isEmpty())
             return console.fail(kExitBadArguments, wrong);

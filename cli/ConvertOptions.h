@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "NamingOptions.h"
 #include "RunJournal.h"
 
 #include <QList>
@@ -30,6 +31,7 @@ struct ConvertOptions
     bool eject = false;
     bool json = false; // the run's events as JSON lines on standard output
     int titlesAtOnce = 1;
+    NamingOptions naming;
 };
 
 // Fills options from the arguments; returns the reason they are wrong, "" when they are fine.

@@ -1,5 +1,7 @@
 #include "DiscJson.h"
 
+#include "LibraryNaming.h"
+
 #include <QJsonArray>
 
 #include <climits>
@@ -84,5 +86,6 @@ QJsonObject discToJson(const DvdDisc &disc, const QList<qsizetype> &titleIndexes
     addUnreadableBefore(INT_MAX);
     return {{QStringLiteral("label"), disc.label},
             {QStringLiteral("source"), disc.source},
+            {QStringLiteral("suggestedName"), suggestedNaming(disc).toJson()},
             {QStringLiteral("titles"), titles}};
 }

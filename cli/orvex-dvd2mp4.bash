@@ -34,7 +34,8 @@ _orvex_dvd2mp4_source()
     for ((i = 2; i < cword; i++)); do
         word=${words[i]}
         case $word in
-            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output | --jobs) ((i++)) ;;
+            --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output | \
+                --jobs | --film | --series | --year | --season | --first-episode | --name | --cover) ((i++)) ;;
             -*) ;;
             *)
                 word=${word//\\/}
@@ -99,6 +100,19 @@ _orvex_dvd2mp4()
             ;;
         --on-title-done | --on-disc-done)
             COMPREPLY=($(compgen -c -- "$cur"))
+            return
+            ;;
+        --name)
+            COMPREPLY=($(compgen -W '{label} {title} {name} {year} {show} {season} {episode}' -- "$cur"))
+            compopt -o nospace
+            return
+            ;;
+        --cover)
+            COMPREPLY=($(compgen -W 'auto none' -- "$cur"))
+            _filedir '@(jpg|jpeg|png)'
+            return
+            ;;
+        --film | --series | --year | --season | --first-episode)
             return
             ;;
     esac

@@ -3,6 +3,7 @@
 #include "EncoderPresets.h"
 #include "FileMoves.h"
 #include "FolderAccess.h"
+#include "LibraryEntries.h"
 #include "OutputPaths.h"
 #include "TitleFileWalk.h"
 
@@ -116,6 +117,7 @@ bool ConversionSession::setUp(ConvertEng &engine, const QList<int> &entries)
 QList<ConversionSession::PlannedJob> ConversionSession::planJobs(const QList<int> &entries,
                                                                  const QString &extension) const
 {
+    const QList<NamedEntry> named = namedEntries(m_run, m_disc, extension);
     QList<PlannedJob> jobs;
     QSet<QString> files;
     QSet<qsizetype> titles;
@@ -132,7 +134,7 @@ QList<ConversionSession::PlannedJob> ConversionSession::planJobs(const QList<int
                 continue;
             files.insert(entry.file);
         }
-        job.outputName = jobOutputName(entry.outputName, m_disc.label,
+        job.outputName = jobOutputName(named.at(e).outputName, m_disc.label,
                                        job.title < 0 ? nullptr : &m_disc.titles.at(job.title),
                                        entry.file, extension);
         jobs << job;
@@ -171,10 +173,14 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
     m_jobSeconds.clear();
     if (!entries.isEmpty() && !findPreset(m_run.entries.at(entries.first()).preset, preset))
         return false;
+    const QList<NamedEntry> named = namedEntries(m_run, m_disc, preset->extension);
     for (const PlannedJob &job : planJobs(entries, preset->extension)) {
         const JournalEntry &entry = m_run.entries.at(job.entry);
         if (job.title >= 0) {
-            if (!engine.addTitle(m_disc, job.title, entry.choices))
+            TitleChoices choices = entry.choices;
+            choices.tags = named.at(job.entry).tags;
+            choices.cover = named.at(job.entry).cover;
+            if (!engine.addTitle(m_disc, job.title, choices))
                 continue;
             m_jobSeconds << int(std::lround(m_disc.titles.at(job.title).seconds));
         } else {
@@ -182,7 +188,7 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
                 continue;
             m_jobSeconds << m_fileSeconds.value(entry.file);
         }
-        engine.setOutputName(int(engine.jobCount()) - 1, entry.outputName);
+        engine.setOutputName(int(engine.jobCount()) - 1, named.at(job.entry).outputName);
         // One picture check and one black bar choice for the whole run, as the first job has them.
         if (m_jobEntries.isEmpty()) {
             engine.setAutoDeinterlace(entry.deinterlace);

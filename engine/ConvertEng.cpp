@@ -3,6 +3,7 @@
 #include "EngineConverter.h"
 #include "EngineLog.h"
 #include "ExecutablePath.h"
+#include "OutputFolders.h"
 #include "SubtitleRecognizer.h"
 #include "TitleConversion.h"
 
@@ -58,7 +59,7 @@ void ConvertEng::setOutputName(int job, const QString &name)
 {
     std::lock_guard lock(m_hLock);
     if (job >= 0 && job < m_jobs.size())
-        m_jobs.at(job)->outputName = fileNameOf(name);
+        m_jobs.at(job)->outputName = keptOutputName(name);
 }
 
 bool ConvertEng::hasFile(const QString &path) const

@@ -90,7 +90,8 @@ public:
     // through a pipe; false when it is listed already.
     bool addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices);
     bool hasFile(const QString &path) const;
-    // Names the output file of a job; only the name counts, never a folder in it.
+    // Names the output file of a job: a file name, or a path inside the output folder whose
+    // folders are made as the job starts (see keptOutputName).
     void setOutputName(int job, const QString &name);
 
     bool start();

@@ -11,11 +11,16 @@
 #include "JobBarCheck.h"
 #include "JobScanCheck.h"
 #include "OutputCheck.h"
+#include "OutputFolders.h"
 
 #include <QFileInfo>
 
 bool makeOutputFile(JobContext &job, const QString &output)
 {
+    if (QString cause; !makeFoldersInside(job.settings.outputFolder, output, &cause)) {
+        job.record.setError(cause);
+        return false;
+    }
     job.made = std::make_unique<OutputFile>(output);
     if (job.made->isOpen())
         return true;

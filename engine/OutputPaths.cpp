@@ -1,6 +1,7 @@
 #include "OutputPaths.h"
 
 #include "FileMoves.h"
+#include "OutputFolders.h"
 #include "OutputNames.h"
 #include "TitleOutput.h"
 
@@ -13,7 +14,7 @@ QString jobOutputName(const QString &givenName, const QString &label, const DvdT
                       const QString &source, const QString &extension)
 {
     if (!givenName.isEmpty())
-        return fileNameOf(givenName);
+        return keptOutputName(givenName);
     if (title)
         return usualTitleOutputName(label, *title, extension);
     return source;
@@ -21,6 +22,8 @@ QString jobOutputName(const QString &givenName, const QString &label, const DvdT
 
 QString outputPathIn(const QString &folder, const QString &name, const QString &extension)
 {
+    if (isLibraryPath(name))
+        return folder + QLatin1Char('/') + name;
     return folder + QLatin1Char('/') + fittedFileName(titleFileOutputName(name, extension));
 }
 

@@ -10,12 +10,13 @@
 
 // The part of a path after its last "/", or the whole path without one.
 QString fileNameOf(const QString &path);
-// What a job's output is named after: the name given (only its file name counts), else a DVD
-// title's usual name (title set), else the title file at source.
+// What a job's output is named after: the name given (a file name, or a library path inside the
+// output folder, see keptOutputName), else a DVD title's usual name (title set), else the title
+// file at source.
 QString jobOutputName(const QString &givenName, const QString &label, const DvdTitle *title,
                       const QString &source, const QString &extension);
 // The output of a job named name in folder: the name's file name with the extension in place of
-// its own, shortened to fit the file systems.
+// its own, shortened to fit the file systems; a library path as it is, inside folder.
 QString outputPathIn(const QString &folder, const QString &name, const QString &extension);
 // "name (2).ext" for number 2.
 QString numberedPath(const QString &output, int number);

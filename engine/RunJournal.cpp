@@ -154,7 +154,7 @@ QByteArray RunJournal::toJson() const
     QJsonArray items;
     for (const JournalEntry &entry : entries)
         items.append(entryToJson(entry));
-    const QJsonObject object = {
+    QJsonObject object = {
         {QStringLiteral("version"), kVersion},
         {QStringLiteral("source"), sourcePath},
         {QStringLiteral("label"), label},
@@ -164,6 +164,8 @@ QByteArray RunJournal::toJson() const
         {QStringLiteral("outputFolder"), outputFolder},
         {QStringLiteral("entries"), items},
     };
+    if (!naming.isPlain())
+        object.insert(QStringLiteral("naming"), naming.toJson());
     return QJsonDocument(object).toJson();
 }
 
@@ -200,7 +202,10 @@ bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *
     bool whole = version == kVersion && !read.sourcePath.isEmpty() &&
                  !read.outputFolder.isEmpty() &&
                  (read.titlesView || view == QLatin1String("files")) &&
-                 (overwrite.isEmpty() || valueOf(kOverwriteNames, overwrite, &read.overwrite));
+                 (overwrite.isEmpty() || valueOf(kOverwriteNames, overwrite, &read.overwrite)) &&
+                 (!object.contains(QStringLiteral("naming")) ||
+                  LibraryNaming::fromJson(object.value(QStringLiteral("naming")).toObject(),
+                                          &read.naming));
     const QJsonArray items = object.value(QStringLiteral("entries")).toArray();
     for (qsizetype i = 0; whole && i < items.size(); ++i) {
         JournalEntry entry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConvertJob.h"
+#include "LibraryNaming.h"
 #include "TitleArguments.h"
 
 #include <QByteArray>
@@ -43,6 +44,8 @@ struct RunJournal
     QString outputFolder;
     // What the user chose for existing outputs; a journal that does not say asks.
     OverwritePolicy overwrite = OverwritePolicy::Ask;
+    // How the titles are named for a media library; plain in journals that do not say.
+    LibraryNaming naming;
     QList<JournalEntry> entries;
 
     // Entries that ended one way or another; the others are still to convert.

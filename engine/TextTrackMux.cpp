@@ -1,6 +1,7 @@
 #include "TextTrackMux.h"
 
 #include "LanguageCodes.h"
+#include "TrackTitles.h"
 
 
 QList<TextTrackRequest> textTrackRequests(const DvdTitle &title, const TitleChoices &choices)
@@ -34,7 +35,9 @@ QStringList textTrackMuxWords(const QList<TextTrack> &tracks, const QStringList 
         words << QStringLiteral("-metadata:s:s:%1").arg(i)
               << QStringLiteral("language=") + mp4LanguageCode(track.language)
               << QStringLiteral("-disposition:s:%1").arg(i)
-              << (track.forcedOnly ? QStringLiteral("forced+default") : QStringLiteral("0"));
+              << (track.forcedOnly ? QStringLiteral("forced+default") : QStringLiteral("0"))
+              << streamTitleWords(QStringLiteral("s:%1").arg(i),
+                                  subtitleStreamTitle({track.language, 0}, track.forcedOnly));
     }
     return words;
 }

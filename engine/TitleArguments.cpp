@@ -6,6 +6,7 @@
 #include "SoftTelecine.h"
 #include "SourceAudio.h"
 #include "StreamAnnouncement.h"
+#include "TrackTitles.h"
 
 #include <cmath>
 
@@ -96,24 +97,32 @@ ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices
     QStringList audioWords;
     for (int stream = 0; stream < outputs.size(); ++stream) {
         const DvdAudioTrack &track = title.audio.at(outputs.at(stream).track);
-        command.maps << Map{audioStream(track),
-                            {QStringLiteral("-metadata:s:a:%1").arg(stream),
-                             QStringLiteral("language=") + mp4LanguageCode(track.language)}};
+        command.maps << Map{
+            audioStream(track),
+            QStringList{QStringLiteral("-metadata:s:a:%1").arg(stream),
+                        QStringLiteral("language=") + mp4LanguageCode(track.language)} +
+                streamTitleWords(
+                    QStringLiteral("a:%1").arg(stream),
+                    audioStreamTitle(track, outputs.at(stream), presetSound, monoStaysMono))};
         audioWords +=
             audioStreamWords(track, outputs.at(stream), stream, presetSound, monoStaysMono);
     }
     if (choices.subtitles == SubtitleMode::Keep) {
         int subtitle = 0;
         for (const DvdSubtitleTrack &track : title.subtitles) {
-            command.maps << Map{streamById(track.streamId),
-                                {QStringLiteral("-metadata:s:s:%1").arg(subtitle++),
-                                 QStringLiteral("language=") + mp4LanguageCode(track.language)}};
+            command.maps << Map{
+                streamById(track.streamId),
+                QStringList{QStringLiteral("-metadata:s:s:%1").arg(subtitle),
+                            QStringLiteral("language=") + mp4LanguageCode(track.language)} +
+                    streamTitleWords(QStringLiteral("s:%1").arg(subtitle),
+                                     subtitleStreamTitle(track, false))};
+            ++subtitle;
         }
         if (subtitle > 0)
             command.outputOptions << QStringLiteral("-c:s") << QStringLiteral("copy");
     }
-    command.outputOptions << QStringLiteral("-map_chapters") << QStringLiteral("1")
-                          << pictureRateWords(scan, command.codecWords)
+    command.outputOptions << outputTagWords(choices.tags) << QStringLiteral("-map_chapters")
+                          << QStringLiteral("1") << pictureRateWords(scan, command.codecWords)
                           << audioTimestampFilters(command.codecWords + audioWords,
                                                    int(outputs.size()));
     // Each stream's own audio options after the preset's, which they refine.

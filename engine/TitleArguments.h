@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ConverterCommand.h"
+#include "CoverPicture.h"
 #include "DvdDisc.h"
+#include "OutputTags.h"
 #include "PictureScan.h"
 
 #include <QList>
@@ -27,6 +29,8 @@ struct TitleChoices
     // With Burn or Text: only the track's forced subtitles, as a text track shown by default.
     bool forcedOnly = false;
     bool sidecarSrt = false; // text tracks also as "<output>.<lang>.srt" beside the output
+    OutputTags tags;         // what the naming tags the output with; set as the run is set up
+    CoverChoice cover;       // the same
 };
 
 // The title's first audio track in language (two letters, or three as in the MP4's tags), else
@@ -42,9 +46,9 @@ int burnInStreamId(const DvdTitle &title, const TitleChoices &choices);
 
 // The command, up to its output, that converts the title read as one program stream from input
 // with the preset in command: chapter marks from chapterFile (see chapterMetadata), the chosen
-// audio tracks with their languages, the subtitles burned in or kept as tracks, the scan filter,
+// audio tracks with their languages and titles, the subtitles burned in or kept as tracks, the scan filter,
 // the preset's own words, each audio stream's codec words (see AudioEncoding; with monoStaysMono a
-// mono track stays mono) and a keyframe at each chapter. The input is expected to announce its
+// mono track stays mono), the choices' tags and a keyframe at each chapter. The input is expected to announce its
 // audio (AC-3 and MPEG) and subtitle streams at its head (see TitleStream); a track of another
 // kind that never shows up is left out rather than failing the title.
 ConverterCommand titleConverterCommand(const DvdTitle &title, const TitleChoices &choices,

@@ -8,6 +8,7 @@
 #include "EngineLog.h"
 #include "JobBarCheck.h"
 #include "JobConversion.h"
+#include "JobCover.h"
 #include "JobScanCheck.h"
 #include "JobTextTracks.h"
 #include "LibDvdSectorSource.h"
@@ -49,6 +50,8 @@ JobOutcome finishTitle(JobContext &job, const TitleJob &title, const QString &ou
     if (outcome == JobOutcome::Stopped)
         clipChapters(job, output, timed.chapterStarts);
     const bool made = outcome == JobOutcome::Succeeded || outcome == JobOutcome::Stopped;
+    if (outcome == JobOutcome::Succeeded)
+        addCover(job, title, output);
     if (title.choices.subtitles == SubtitleMode::Keep && !title.title.subtitles.isEmpty() && made) {
         const QString cause =
             writeSubtitleLook(job.made->path(), subtitleTrackLook(title.title, area));

@@ -1,5 +1,6 @@
 #include "TitleOutput.h"
 
+#include "LibraryNaming.h"
 #include "OutputNames.h"
 
 #include <algorithm>
@@ -14,14 +15,7 @@ qint64 milliseconds(double seconds)
 
 QString outputName(const QString &label, const QString &part, int number, const QString &extension)
 {
-    QString base;
-    for (const QChar c : label)
-        base += canStandInFileName(c) ? c : QLatin1Char('_');
-    // Leading dots would hide the file; trailing dots and blanks do not survive on every system.
-    while (base.startsWith(QLatin1Char('.')) || base.startsWith(QLatin1Char(' ')))
-        base.remove(0, 1);
-    while (base.endsWith(QLatin1Char('.')) || base.endsWith(QLatin1Char(' ')))
-        base.chop(1);
+    QString base = cleanedNamePart(label);
     if (base.isEmpty())
         base = QStringLiteral("DVD");
     QString name =

@@ -84,7 +84,13 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
         m_titleList, CTitleList::kColumnOutputName,
         [this](int row, const QString &extension) {
             const DvdDisc &disc = m_titleList->disc();
-            return usualTitleOutputName(disc.label, disc.titles.at(row), extension);
+            const QString named = libraryOutputPath(
+                m_naming, disc,
+                m_namingTitles.isEmpty() ? m_titleList->tickedTitleNumbers() : m_namingTitles,
+                disc.titles.at(row).number, extension);
+            return named.isEmpty()
+                       ? usualTitleOutputName(disc.label, disc.titles.at(row), extension)
+                       : named;
         },
         [this](int row) {
             const int number = m_titleList->item(row, 0)->data(Qt::UserRole).toInt();
@@ -113,6 +119,13 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
 
 CSourceViews::~CSourceViews() = default;
 
+void CSourceViews::setNaming(const LibraryNaming &naming, const QList<int> &runTitles)
+{
+    m_naming = naming;
+    m_namingTitles = runTitles;
+    m_titleNames->refresh();
+}
+
 DvdReadResult CSourceViews::readTitles(const QString &source) const
 {
     return m_reader->read(source);
@@ -122,6 +135,8 @@ void CSourceViews::showSource(const DvdReadResult &titles)
 {
     m_forcedFinder->stop();
     m_titleChoices->forgetChoices();
+    m_naming = LibraryNaming();
+    m_namingTitles.clear();
     m_titleList->setDisc(titles.disc);
     m_titleNames->refresh();
     m_fileNames->refresh();

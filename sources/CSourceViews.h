@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DvdStructureReader.h"
+#include "LibraryNaming.h"
 
 #include <QObject>
 #include <QString>
@@ -55,8 +56,15 @@ public:
     // output names follow them.
     void setOutputExtension(const QString &extension);
     void setOutputFolder(const QString &folder);
+    // How the titles are named for a media library; the titles' output names follow it. A new
+    // source starts with plain names. The episodes of a disc without episode marks are numbered
+    // in the order of runTitles (a resumed run's titles, done ones too), else of the ticked ones.
+    void setNaming(const LibraryNaming &naming, const QList<int> &runTitles = {});
+    const LibraryNaming &naming() const { return m_naming; }
 
     std::shared_ptr<const DvdStructureReader> m_reader;
+    LibraryNaming m_naming;
+    QList<int> m_namingTitles;
     CTitleList *m_titleList = nullptr;
     CTitleChoices *m_titleChoices = nullptr;
     QTableWidget *m_fileList = nullptr;

@@ -16,6 +16,12 @@ namespace {
 const QColor kMarkedBackground(0xff, 0xe0, 0x8a);
 const QColor kMarkedText(Qt::black);
 
+// The folders of a name inside the output folder, with the last "/"; empty for a file name.
+QString folderOf(const QString &name)
+{
+    return name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 const QString kExistingFile = QStringLiteral("A file of this name is in the output folder: you "
                                              "are asked before it is replaced");
 
@@ -36,8 +42,10 @@ public:
         // has picked the whole text of its new editor.
         if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
             QTimer::singleShot(0, edit, [edit] {
+                const qsizetype start = edit->text().lastIndexOf(QLatin1Char('/')) + 1;
                 const qsizetype dot = edit->text().lastIndexOf(QLatin1Char('.'));
-                edit->setSelection(0, int(dot > 0 ? dot : edit->text().size()));
+                edit->setSelection(int(start),
+                                   int((dot > start ? dot : edit->text().size()) - start));
             });
         }
     }
@@ -127,8 +135,10 @@ void OutputNameColumn::refresh()
             continue;
         }
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        // A name of the user's own goes into the folder the usual name has (a library's).
         const QString chosen = chosenName(row);
-        item->setText(chosen.isEmpty() ? m_usualName(row, m_extension) : chosen);
+        const QString usual = m_usualName(row, m_extension);
+        item->setText(chosen.isEmpty() ? usual : folderOf(usual) + chosen);
         rows << row;
         outputs.append({m_rowName(row), item->text()});
     }
@@ -173,7 +183,11 @@ bool OutputNameColumn::editName(int row)
 
 void OutputNameColumn::takeTypedName(int row, const QString &text)
 {
-    const QString typed = text.trimmed();
+    // The folder shown with the name is the naming's; only the name is typed anew.
+    const QString usual = m_usualName(row, m_extension);
+    QString typed = text.trimmed();
+    if (!folderOf(usual).isEmpty() && typed.startsWith(folderOf(usual)))
+        typed = typed.mid(folderOf(usual).size());
     if (!typed.isEmpty()) {
         const QString problem = outputNameProblem(typed, m_extension);
         if (!problem.isEmpty()) {
@@ -183,9 +197,9 @@ void OutputNameColumn::takeTypedName(int row, const QString &text)
     }
     // The usual name, typed or cleared, stays the usual one, which follows the preset.
     const QString stem = withoutExtension(typed, m_extension);
-    const bool usual =
-        typed.isEmpty() || withExtension(stem, m_extension) == m_usualName(row, m_extension);
-    nameItem(row)->setData(Qt::UserRole, usual ? QString() : stem);
+    const bool isUsual =
+        typed.isEmpty() || folderOf(usual) + withExtension(stem, m_extension) == usual;
+    nameItem(row)->setData(Qt::UserRole, isUsual ? QString() : stem);
     refresh();
     emit nameTaken();
 }

@@ -1,6 +1,6 @@
 #include "TrackNames.h"
 
-#include <QLocale>
+#include "TrackTitles.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ QString channelsName(int channels)
 
 QString languageName(const QString &code)
 {
-    const QLocale::Language language = code.size() == 2
-                                           ? QLocale::codeToLanguage(code, QLocale::ISO639Part1)
-                                           : QLocale::AnyLanguage;
-    if (language == QLocale::AnyLanguage || language == QLocale::C)
-        return QStringLiteral("Unknown language");
-    return QLocale::languageToString(language);
+    return englishLanguageName(code);
 }
 
 QString audioTrackName(const DvdAudioTrack &track)

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -140,6 +141,34 @@ private slots:
         QCOMPARE(ConversionSession::plannedOutputs(read, m_disc),
                  QStringList({run.outputFolder + QStringLiteral("/Main feature.mp4"),
                               run.outputFolder + QStringLiteral("/Extra.mp4")}));
+    }
+
+    // A library naming places the titles in folders of the output folder, the user's names in
+    // the same folders; what stands there already counts as existing.
+    void theNamingPlacesTheJobs()
+    {
+        RunJournal run = discRun();
+        run.naming.layout = LibraryNaming::Layout::Film;
+        run.naming.name = QStringLiteral("My Film");
+        run.naming.year = 2003;
+        ConversionSession session(run, RunJournalFile(m_dir.filePath("unused.json")));
+        session.setDisc(m_disc);
+        ConvertEng engine;
+        QVERIFY(session.setUp(engine, {0, 1}));
+        const QString film = run.outputFolder + QStringLiteral("/My Film (2003)/");
+        // Title 1 is the one the disc plays first.
+        QCOMPARE(ConversionSession::plannedOutputs(run, m_disc),
+                 (QStringList{film + QStringLiteral("My Film (2003).mp4"),
+                              film + QStringLiteral("extras/My Film - Title 02.mp4")}));
+        QCOMPARE(engine.jobs().at(0).outputName,
+                 QStringLiteral("My Film (2003)/My Film (2003).mp4"));
+
+        run.entries[0].outputName = QStringLiteral("../Cut.mp4");
+        QVERIFY(QDir().mkpath(film));
+        QFile existing(film + QStringLiteral("Cut.mp4"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        QCOMPARE(ConversionSession::existingOutputs(run, m_disc), QStringList{existing.fileName()});
+        QVERIFY(QDir(run.outputFolder).removeRecursively());
     }
 
     void aVanishedPresetMakesNoJobs()

@@ -123,6 +123,8 @@ private slots:
         TitleChoices choices;
         choices.audioTracks = {0};
         choices.subtitles = SubtitleMode::Keep;
+        choices.tags.title = QStringLiteral("Film");
+        choices.tags.mediaType = OutputTags::kFilm;
         ConverterCommand command = titleConverterCommand(
             twoTrackTitle(), choices, "/dev/fd/3", "/tmp/ch",
             ConverterCommand::fromPresetWords({"-c:v", "libx264", "-c:a:1", "copy"}),
@@ -145,16 +147,32 @@ private slots:
                               "0:i:0x80",
                               "-metadata:s:a:0",
                               "language=eng",
+                              "-metadata:s:a:0",
+                              "title=English, 5.1",
+                              "-metadata:s:a:0",
+                              "handler_name=English, 5.1",
                               "-map",
                               "0:i:0x80",
                               "-metadata:s:a:1",
                               "language=eng",
+                              "-metadata:s:a:1",
+                              "title=English, AC-3 5.1",
+                              "-metadata:s:a:1",
+                              "handler_name=English, AC-3 5.1",
                               "-map",
                               "0:i:0x20",
                               "-metadata:s:s:0",
                               "language=fra",
+                              "-metadata:s:s:0",
+                              "title=French",
+                              "-metadata:s:s:0",
+                              "handler_name=French",
                               "-c:s",
                               "copy",
+                              "-metadata",
+                              "title=Film",
+                              "-metadata",
+                              "media_type=9",
                               "-map_chapters",
                               "1",
                               "-filter:a:0",

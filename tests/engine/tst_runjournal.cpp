@@ -153,6 +153,31 @@ private slots:
         QCOMPARE(journal.entries.at(1).choices.subtitles, SubtitleMode::Burn);
     }
 
+    // The library naming goes with the journal, so that a resumed run names its titles as the
+    // run did; a journal without one (an earlier version's) names them plainly, and a naming it
+    // cannot read makes the journal damaged rather than named otherwise.
+    void theNamingIsKept()
+    {
+        RunJournal named = threeTitles();
+        named.naming.layout = LibraryNaming::Layout::Series;
+        named.naming.name = QStringLiteral("Show");
+        named.naming.season = 2;
+        named.naming.firstEpisode = 5;
+        named.naming.nameTemplate = QStringLiteral("{show}/{episode}");
+        RunJournal read;
+        QString error;
+        QVERIFY2(RunJournal::fromJson(named.toJson(), &read, &error), qPrintable(error));
+        QCOMPARE(read.naming, named.naming);
+
+        QVERIFY(RunJournal::fromJson(threeTitles().toJson(), &read, &error));
+        QVERIFY(read.naming.isPlain());
+        QVERIFY(!threeTitles().toJson().contains("naming"));
+
+        QByteArray damaged = named.toJson();
+        damaged.replace("\"series\"", "\"opera\"");
+        QVERIFY(!RunJournal::fromJson(damaged, &read, &error));
+    }
+
     // A journal is an interrupted run's only when no live run holds it.
     void journalsOfLiveRunsAreNotInterrupted_data()
     {

@@ -262,6 +262,23 @@ private slots:
         QCOMPARE(read.first().existingOutputs, entry.existingOutputs);
     }
 
+    // An entry keeps the naming it was added with, in the queue's journal too.
+    void theNamingStaysWithTheEntry()
+    {
+        QueueEntry entry = entryFor(QStringLiteral("/shelf/a.iso"), {1, 2});
+        entry.run.naming.layout = LibraryNaming::Layout::Film;
+        entry.run.naming.name = QStringLiteral("My Film");
+        entry.run.naming.year = 2003;
+        ConversionQueue queue;
+        queue.add(entry);
+        QList<QueueEntry> read;
+        QString error;
+        QVERIFY2(QueueJournal::fromJson(QueueJournal::toJson(queue.entries()), &read, &error),
+                 qPrintable(error));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().run.naming, entry.run.naming);
+    }
+
     // A run's journal and a queue's have one format: a run's file reads as a queue of one.
     void aRunJournalReadsAsAQueueOfOne()
     {
