@@ -133,7 +133,8 @@ const Command kCommands[] = {
      "  --overwrite     replace existing output files; without it they are kept, since\n"
      "                  nobody is there to ask\n"
      "Every other option of convert applies to each source (its titles, preset, audio,\n"
-     "subtitles, output folder, ...), but for those of title files, copies and ejecting.\n"
+     "subtitles, output folder, naming, --jobs, ...), but for those of title files, copies\n"
+     "and ejecting.\n"
      "SIGTERM or Ctrl+C ends the watch within seconds: the title under way is kept as a\n"
      "partial file, and the watch's journal takes the rest up when it starts again, as\n"
      "after a crash. Exit status: 130 once ended by a signal, 2 on bad arguments.",

@@ -241,7 +241,8 @@ bool Watch::convertOnWatch(ConversionQueue &queue, const ConsoleJournal &journal
     if (stopRequested())
         return false;
     const bool stopped =
-        convertOnConsole(queue, journal, ejector, m_console, followers) == kExitStopped;
+        convertOnConsole(queue, journal, ejector, m_console, followers,
+                         m_setup.convert.titlesAtOnce) == kExitStopped;
     if (stopped)
         m_console.err << "The watch ends; it takes up the rest when it starts again.\n";
     else if (stopRequested())

@@ -270,19 +270,22 @@ QueueRunner::Figures QueueRunner::figures() const
 {
     std::lock_guard lock(m_lock);
     Figures figures;
-    if (m_titles)
-        return sideBySideFigures();
     ConvertJob job;
     if (m_heldEntry != 0) {
         figures.id = m_heldEntry;
         figures.title = m_heldTitle;
         figures.titles = m_heldTitles;
         figures.paused = true;
-        // Held between titles, the engine's job is the one that just ended.
-        if (m_engine && m_engineEntry == m_heldEntry && m_engine->getCurrentJob(job))
+        // Held between titles, the engine's job is the one that just ended; side by side, the
+        // titles under way go on to their ends.
+        if (m_titles)
+            figures.fraction = m_titles->fraction();
+        else if (m_engine && m_engineEntry == m_heldEntry && m_engine->getCurrentJob(job))
             figures.fraction = RunProgress(m_engineSeconds).fraction(job.index, 100);
         return figures;
     }
+    if (m_titles)
+        return sideBySideFigures();
     if (!m_engine || !m_engine->getCurrentJob(job))
         return figures;
     figures.id = m_engineEntry;

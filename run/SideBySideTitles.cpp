@@ -55,7 +55,20 @@ void SideBySideTitles::run()
             continue;
         }
         if (!m_stop && m_next < m_jobs.size() && int(m_running.size()) < m_atOnce) {
-            startNext();
+            const int job = m_next++;
+            // Setting a title up tells its beginning, where a paused queue holds it: not under
+            // the lock that the figures of the titles under way take.
+            lock.unlock();
+            std::unique_ptr<ConvertEng> engine = startTitle(job);
+            lock.lock();
+            if (!engine) {
+                m_jobs[job].outcome = JobOutcome::Failed;
+                m_jobs[job].error = QStringLiteral("The conversion could not start.");
+                continue;
+            }
+            if (m_stop)
+                engine->requestStop(); // asked while it started
+            m_running.push_back({job, std::move(engine)});
             continue;
         }
         if (m_running.empty() && (m_stop || m_next >= m_jobs.size()))
@@ -68,9 +81,8 @@ void SideBySideTitles::run()
         m_runEnded();
 }
 
-void SideBySideTitles::startNext()
+std::unique_ptr<ConvertEng> SideBySideTitles::startTitle(int job)
 {
-    const int job = m_next++;
     auto engine = std::make_unique<ConvertEng>();
     ConvertEng::OverwriteQuestion ask;
     if (m_ask) {
@@ -85,12 +97,9 @@ void SideBySideTitles::startNext()
         std::lock_guard lock(m_lock);
         m_changed.notify_all();
     });
-    if (!engine->start()) {
-        m_jobs[job].outcome = JobOutcome::Failed;
-        m_jobs[job].error = QStringLiteral("The conversion could not start.");
-        return;
-    }
-    m_running.push_back({job, std::move(engine)});
+    if (!engine->start())
+        return nullptr;
+    return engine;
 }
 
 std::vector<std::unique_ptr<ConvertEng>> SideBySideTitles::takeEnded()

@@ -55,8 +55,9 @@ private:
     };
 
     void run();
-    // Starts the next title on an engine of its own; under the lock.
-    void startNext();
+    // Sets the job's title up on an engine of its own and starts it; null when it could not
+    // start. Not under the lock.
+    std::unique_ptr<ConvertEng> startTitle(int job);
     // Keeps the final state of the ended engines' jobs and hands their engines back; under the
     // lock.
     std::vector<std::unique_ptr<ConvertEng>> takeEnded();

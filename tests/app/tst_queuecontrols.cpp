@@ -4,6 +4,7 @@
 #include "CTitleList.h"
 #include "DvdFixture.h"
 #include "MessageBoxAnswerer.h"
+#include "Options.h"
 #include "QueueController.h"
 #include "QueueJournal.h"
 #include "QueuePane.h"
@@ -176,6 +177,8 @@ private slots:
         MessageBoxAnswerer answerer({QMessageBox::Yes});
         COrvexDVDRipperDlg dlg;
         dlg.show();
+        // One title at a time, so that there is a next title to hold before.
+        g_pOptions->m_nTitlesAtOnce = 1;
         QVERIFY(queue(dlg, image(QStringLiteral("PAUSED"), m_pair), out, true));
         QCOMPARE(cell(dlg, 0, QueuePane::kColumnTitles), QStringLiteral("1, 2"));
         QueuePane *pane = dlg.m_queue->pane();

@@ -214,6 +214,44 @@ private slots:
         QCOMPARE(eventsNamed(second.events(), QStringLiteral("sourceRead")).size(), 2);
     }
 
+    // --jobs applies to the watch as to convert: a source's titles convert side by side.
+    void convertsASourcesTitlesSideBySideWithJobs()
+    {
+        AuthoredTitle title;
+        title.chapterSeconds = {4};
+        const QString folder = m_work.filePath(QStringLiteral("side-shelf"));
+        const QString out = m_work.filePath(QStringLiteral("side-films"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString made = m_work.filePath(QStringLiteral("SIDE_DISC"));
+        QVERIFY(authorDvd(made, {{title, title, title}}, m_work.filePath(QStringLiteral("side-work"))));
+        QVERIFY(makeIsoImage(folder + QStringLiteral("/side.iso"), made, QStringLiteral("SIDE_DISC")));
+
+        WatchProcess watch;
+        QVERIFY(watch.start({QStringLiteral("--folder"), folder, QStringLiteral("-o"), out,
+                             QStringLiteral("--title=1,2,3"), QStringLiteral("--jobs"),
+                             QStringLiteral("2")}));
+        QVERIFY(watch.waitForEvent(eventWith(QStringLiteral("sourceEnded"), QStringLiteral("end"),
+                                             QStringLiteral("done"))));
+        QCOMPARE(watch.stop(), 130);
+        QList<int> done = titlesSucceeded(watch.events());
+        std::sort(done.begin(), done.end());
+        QCOMPARE(done, (QList<int>{1, 2, 3}));
+        // The second title started before the first ended.
+        qsizetype secondStarted = -1;
+        qsizetype firstEnded = -1;
+        const QList<QJsonObject> events = watch.events();
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const QString name = events.at(i).value(QStringLiteral("event")).toString();
+            const int number = events.at(i).value(QStringLiteral("title")).toInt();
+            if (name == QStringLiteral("titleStarted") && number == 2 && secondStarted < 0)
+                secondStarted = i;
+            if (name == QStringLiteral("titleEnded") && number == 1 && firstEnded < 0)
+                firstEnded = i;
+        }
+        QVERIFY(secondStarted >= 0 && firstEnded >= 0);
+        QVERIFY(secondStarted < firstEnded);
+    }
+
     // Each title's hook gets the event on its standard input and the facts in its environment;
     // a disc's hook that fails is said, and the watch goes on.
     void hooksRunForTitlesAndDiscsAndAFailingOneIsOnlySaid()
