@@ -21,13 +21,32 @@ bool isTerminal(int fd)
     return isatty(fd) == 1;
 }
 
-QString bar(int percent)
+} // namespace
+
+QString progressBar(int percent)
 {
     const int filled = percent * kBarWidth / 100;
     return QString(filled, QLatin1Char('#')) + QString(kBarWidth - filled, QLatin1Char('-'));
 }
 
-} // namespace
+bool runOnConsole(const std::function<bool()> &start, const std::function<void()> &poll,
+                  const std::function<bool()> &ended, const std::function<void(int)> &onSignal)
+{
+    SignalWatcher watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &SignalWatcher::received, &loop, onSignal);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        poll();
+        if (ended())
+            loop.quit();
+    });
+    if (!start())
+        return false;
+    timer.start(kPollMs);
+    loop.exec();
+    return true;
+}
 
 ConsoleRun::ConsoleRun(ConvertEng &engine, Console &console)
     : m_engine(engine), m_console(console), m_bar(isTerminal(STDERR_FILENO)),
@@ -39,22 +58,15 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
 {
     m_names = names;
     m_seconds = seconds;
-
-    SignalWatcher watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &SignalWatcher::received, &loop,
-                     [this](int signal) { stopOnSignal(signal); });
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [this, &loop] {
-        poll();
-        if (m_engine.hasEnded())
-            loop.quit();
-    });
-    m_runTime.start();
-    if (!m_engine.start())
+    const bool started = runOnConsole(
+        [this] {
+            m_runTime.start();
+            return m_engine.start();
+        },
+        [this] { poll(); }, [this] { return m_engine.hasEnded(); },
+        [this](int signal) { stopOnSignal(signal); });
+    if (!started)
         return m_console.fail(kExitTitleFailed, QStringLiteral("the conversion could not start"));
-    timer.start(kPollMs);
-    loop.exec();
     {
         std::lock_guard lock(m_say);
         finishShownJob();
@@ -132,7 +144,7 @@ void ConsoleRun::showProgress(const ConvertJob &job)
         figures += QStringLiteral(", run %1%").arg(int(done * 100));
 
     if (m_bar) {
-        const QString line = QStringLiteral("  [") + bar(job.percent) + QStringLiteral("] ") +
+        const QString line = QStringLiteral("  [") + progressBar(job.percent) + QStringLiteral("] ") +
                              QString::number(job.percent).rightJustified(3) +
                              QStringLiteral("%  ") + figures;
         if (!m_barOpen || line != m_barLine) {

@@ -25,6 +25,14 @@ bool askOnTerminal(Console &console, const QString &path, bool canAsk,
                    std::unique_lock<std::mutex> &lock, bool &asking,
                    const std::function<bool()> &waiting);
 
+// The bar of a title's progress, "#########---------------------" for 30 %.
+QString progressBar(int percent);
+// Runs the event loop of a run on the console: start begins the run (false: it could not, and
+// this returns false), poll runs every few tenths of a second until ended() holds, and the
+// signals that ask the tool to end go to onSignal meanwhile.
+bool runOnConsole(const std::function<bool()> &start, const std::function<void()> &poll,
+                  const std::function<bool()> &ended, const std::function<void(int)> &onSignal);
+
 // A conversion run on the console, as the progress window runs one: starts the engine with its
 // jobs, shows their progress on err (a bar on a terminal, a line per tenth otherwise), answers
 // the engine's question before an output is replaced, stops as Stop does on SIGINT, SIGTERM or

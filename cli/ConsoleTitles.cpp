@@ -2,26 +2,10 @@
 
 #include "ConsoleRun.h"
 #include "RunProgress.h"
-#include "SignalWatcher.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <unistd.h>
-
-namespace {
-
-constexpr int kPollMs = 200;
-constexpr int kBarWidth = 30;
-
-QString bar(int percent)
-{
-    const int filled = percent * kBarWidth / 100;
-    return QString(filled, QLatin1Char('#')) + QString(kBarWidth - filled, QLatin1Char('-'));
-}
-
-} // namespace
 
 ConsoleTitles::ConsoleTitles(SideBySideTitles &titles, Console &console)
     : m_titles(titles), m_console(console), m_bar(isatty(STDERR_FILENO) == 1),
@@ -33,20 +17,14 @@ int ConsoleTitles::exec(const QStringList &names, const QList<int> &seconds)
 {
     m_names = names;
     m_seconds = seconds;
-    SignalWatcher watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &SignalWatcher::received, &loop,
-                     [this](int signal) { stopOnSignal(signal); });
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [this, &loop] {
-        poll();
-        if (m_titles.hasEnded())
-            loop.quit();
-    });
-    m_runTime.start();
-    m_titles.start();
-    timer.start(kPollMs);
-    loop.exec();
+    runOnConsole(
+        [this] {
+            m_runTime.start();
+            m_titles.start();
+            return true;
+        },
+        [this] { poll(); }, [this] { return m_titles.hasEnded(); },
+        [this](int signal) { stopOnSignal(signal); });
     {
         std::lock_guard lock(m_say);
         endBarLine();
@@ -110,7 +88,7 @@ void ConsoleTitles::showProgress(const QList<ConvertJob> &current)
         figures += QStringLiteral(", left ") + clockText(left);
     const QString titles = under.join(QStringLiteral(", "));
     if (m_bar) {
-        const QString line = QStringLiteral("  [") + bar(percent) + QStringLiteral("] ") +
+        const QString line = QStringLiteral("  [") + progressBar(percent) + QStringLiteral("] ") +
                              QString::number(percent).rightJustified(3) + QStringLiteral("%  ") +
                              figures + QStringLiteral("  ") + titles;
         if (!m_barOpen || line != m_barLine) {

@@ -31,6 +31,19 @@ QString codecName(const QString &codec)
     return codec.toUpper();
 }
 
+QString described(const QString &language, const QString &codec, int channels)
+{
+    QString title = englishLanguageName(language);
+    if (!codec.isEmpty())
+        title += QStringLiteral(", ") + codecName(codec);
+    if (channels > 0)
+        title +=
+            (codec.isEmpty() ? QStringLiteral(", ") : QStringLiteral(" ")) + channelsName(channels);
+    return title;
+}
+
+} // namespace
+
 QString channelsName(int channels)
 {
     switch (channels) {
@@ -44,19 +57,6 @@ QString channelsName(int channels)
         return QStringLiteral("%1 channels").arg(channels);
     }
 }
-
-QString described(const QString &language, const QString &codec, int channels)
-{
-    QString title = englishLanguageName(language);
-    if (!codec.isEmpty())
-        title += QStringLiteral(", ") + codecName(codec);
-    if (channels > 0)
-        title +=
-            (codec.isEmpty() ? QStringLiteral(", ") : QStringLiteral(" ")) + channelsName(channels);
-    return title;
-}
-
-} // namespace
 
 QString englishLanguageName(const QString &code)
 {

@@ -11,6 +11,8 @@
 // The language's name in English for a disc's two-letter code ("English" for "en"); "Unknown
 // language" for a missing or unknown code.
 QString englishLanguageName(const QString &code);
+// "mono", "stereo", "5.1", "4 channels".
+QString channelsName(int channels);
 
 // The audio stream as the output holds it: the preset's codec and channels for a converted
 // track (the track's own channels where the preset leaves them, mono kept with monoStaysMono),

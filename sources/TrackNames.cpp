@@ -17,20 +17,6 @@ QString codecName(const QString &codec)
     return QStringLiteral("unknown codec");
 }
 
-QString channelsName(int channels)
-{
-    switch (channels) {
-    case 1:
-        return QStringLiteral("mono");
-    case 2:
-        return QStringLiteral("stereo");
-    case 6:
-        return QStringLiteral("5.1");
-    default:
-        return QStringLiteral("%1 channels").arg(channels);
-    }
-}
-
 } // namespace
 
 QString languageName(const QString &code)
