@@ -233,9 +233,9 @@ void PreviewPane::OnUseAsCover()
                        .arg(m_strCoverFolder));
         return;
     }
-    m_coverFrameFolder =
-        std::make_unique<QTemporaryDir>(QDir(m_strCoverFolder).filePath(
-        QLatin1String(kCoverFramePrefix) + QStringLiteral("XXXXXX")));
+    m_coverFrameFolder = std::make_unique<QTemporaryDir>(
+        QDir(m_strCoverFolder)
+            .filePath(QLatin1String(kCoverFramePrefix) + QStringLiteral("XXXXXX")));
     const QString path = m_coverFrameFolder->filePath(QStringLiteral("frame.png"));
     if (!m_coverFrameFolder->isValid() || !m_view->saveSnapshot(path)) {
         dropPendingCover();
@@ -248,10 +248,9 @@ void PreviewPane::OnUseAsCover()
 void PreviewPane::OnCoverFrameFinished(bool saved)
 {
     // Of its own for each disc and title, so that choosing one never changes another's cover.
-    const QString stem =
-        QFileInfo(QDir::cleanPath(m_dvd)).fileName() +
-        QStringLiteral(" - Title %1 - ").arg(m_dvdTitle, 2, 10, QLatin1Char('0')) +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString stem = QFileInfo(QDir::cleanPath(m_dvd)).fileName() +
+                         QStringLiteral(" - Title %1 - ").arg(m_dvdTitle, 2, 10, QLatin1Char('0')) +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     const QString cover = saved ? linkAsNewFile(m_pendingCover, m_strCoverFolder, stem) : QString();
     dropPendingCover();
     if (cover.isEmpty()) {

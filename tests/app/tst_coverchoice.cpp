@@ -47,7 +47,12 @@ QByteArray greyThumbnail(const QString &input, const QString &stream = QString()
     QStringList arguments{"-i", input};
     if (!stream.isEmpty())
         arguments << "-map" << stream;
-    arguments << "-frames:v" << "1" << "-vf" << "scale=32:24,format=gray" << "-f" << "rawvideo"
+    arguments << "-frames:v"
+              << "1"
+              << "-vf"
+              << "scale=32:24,format=gray"
+              << "-f"
+              << "rawvideo"
               << "-";
     QByteArray grey;
     return runFfmpeg(arguments, &grey) ? grey : QByteArray();
@@ -130,7 +135,7 @@ private slots:
         QCOMPARE(QFileInfo(cover).absolutePath(),
                  environment.dataHome() + QStringLiteral("/Orvex DVD To MP4/covers"));
         QVERIFY2(m_pane->status().startsWith(QStringLiteral("Cover chosen: MIXED_DISC_1999 - "
-                                                             "Title 01 - ")),
+                                                            "Title 01 - ")),
                  qPrintable(m_pane->status()));
         // Only the cover: the names stay plain.
         QCOMPARE(m_views->naming().cover, cover);
@@ -170,9 +175,8 @@ private:
             dlg->m_btnOK->click();
         });
         m_dlg->OnFolder();
-        QTRY_VERIFY_WITH_TIMEOUT(m_titles->rowCount() > 0 && m_views->m_titleList->disc().source ==
-                                                                 dvd,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_titles->rowCount() > 0 && m_views->m_titleList->disc().source == dvd, 60000);
     }
 
     void previewTitle(int number)
