@@ -19,6 +19,7 @@
 #include "SourceController.h"
 #include "SourceHeading.h"
 #include "TemplateLabel.h"
+#include "UserFolders.h"
 #include "WindowPosition.h"
 
 #include <QCheckBox>
@@ -343,6 +344,8 @@ bool COrvexDVDRipperDlg::CreatePreview()
         return false;
     m_pPlayer = new PreviewPane(this);
     m_pPlayer->setGeometry(m_previewFrame->geometry());
+    m_pPlayer->setCoverFolder(applicationDataFolder() + QStringLiteral("/Orvex DVD To MP4/covers"));
+    connect(m_pPlayer, &PreviewPane::coverChosen, m_sourceViews, &CSourceViews::setCover);
     m_pPlayer->show();
     return true;
 }

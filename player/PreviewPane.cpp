@@ -1,9 +1,11 @@
 #include "PreviewPane.h"
 
+#include "CoverFiles.h"
 #include "SnapshotNames.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,12 +14,14 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
 
 constexpr int kSeekStepMs = 1000;
 constexpr int kSeekPageMs = 10000;
+constexpr char kCoverFramePrefix[] = ".frame-";
 
 int toMilliseconds(double seconds)
 {
@@ -103,6 +107,13 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
     m_btnSnapshot->setAccessibleDescription(m_btnSnapshot->toolTip());
     // Return in the window must never take a snapshot.
     m_btnSnapshot->setAutoDefault(false);
+    m_btnCover = new QPushButton(QStringLiteral("Use as cover"), this);
+    m_btnCover->setObjectName(QStringLiteral("coverButton"));
+    m_btnCover->setAccessibleName(QStringLiteral("Use as cover"));
+    m_btnCover->setToolTip(
+        QStringLiteral("Embed the picture shown as the cover of the disc's converted files"));
+    m_btnCover->setAccessibleDescription(m_btnCover->toolTip());
+    m_btnCover->setAutoDefault(false);
     m_labelStatus = new QLabel(this);
     m_labelStatus->setObjectName(QStringLiteral("statusLabel"));
     m_labelStatus->setTextFormat(Qt::PlainText);
@@ -115,12 +126,14 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
     controls->addWidget(m_sliderSeek, 1);
     controls->addWidget(m_labelPosition);
     controls->addWidget(m_btnSnapshot);
+    controls->addWidget(m_btnCover);
     layout->addLayout(controls);
     layout->addWidget(m_labelStatus);
 
     connect(m_btnPlayPause, &QToolButton::clicked, this, &PreviewPane::OnPlayPause);
     connect(m_sliderSeek, &QSlider::valueChanged, this, &PreviewPane::OnSeek);
     connect(m_btnSnapshot, &QPushButton::clicked, this, &PreviewPane::OnSnapshot);
+    connect(m_btnCover, &QPushButton::clicked, this, &PreviewPane::OnUseAsCover);
     connect(m_view, &MpvView::fileLoaded, this, &PreviewPane::OnFileLoaded);
     connect(m_view, &MpvView::loadFailed, this, &PreviewPane::showEmptyState);
     connect(m_view, &MpvView::durationChanged, this, &PreviewPane::OnDurationChanged);
@@ -131,6 +144,8 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
     connect(m_view, &MpvView::snapshotFinished, this, &PreviewPane::OnSnapshotFinished);
     showEmptyState();
 }
+
+PreviewPane::~PreviewPane() = default;
 
 void PreviewPane::setSnapshotFolder(const QString &folder)
 {
@@ -144,12 +159,15 @@ void PreviewPane::setFile(const QString &path)
         return;
     }
     showEmptyState();
+    m_dvd.clear();
     m_view->loadFile(path);
 }
 
 void PreviewPane::setDvdTitle(const QString &dvd, int titleNumber)
 {
     showEmptyState();
+    m_dvd = dvd;
+    m_dvdTitle = titleNumber;
     m_view->loadDvdTitle(dvd, titleNumber);
 }
 
@@ -157,6 +175,7 @@ void PreviewPane::reset()
 {
     m_view->unload();
     showEmptyState();
+    m_dvd.clear();
 }
 
 void PreviewPane::OnPlayPause()
@@ -192,10 +211,60 @@ void PreviewPane::OnSnapshot()
 
 void PreviewPane::OnSnapshotFinished(const QString &path, bool saved)
 {
+    // A cover's frame dropped before it was written is no snapshot.
+    if (path.startsWith(QDir(m_strCoverFolder).filePath(QLatin1String(kCoverFramePrefix)))) {
+        if (path == m_pendingCover)
+            OnCoverFrameFinished(saved);
+        return;
+    }
     if (saved)
         showStatus(QStringLiteral("Snapshot saved: %1").arg(QFileInfo(path).fileName()), path);
     else
         showStatus(QStringLiteral("Snapshot not saved: \"%1\" could not be written.").arg(path));
+}
+
+void PreviewPane::OnUseAsCover()
+{
+    if (!m_view->hasFile() || m_dvd.isEmpty())
+        return;
+    dropPendingCover();
+    if (!QDir().mkpath(m_strCoverFolder)) {
+        showStatus(QStringLiteral("Cover not chosen: the folder \"%1\" cannot be made.")
+                       .arg(m_strCoverFolder));
+        return;
+    }
+    m_coverFrameFolder = std::make_unique<QTemporaryDir>(
+        QDir(m_strCoverFolder)
+            .filePath(QLatin1String(kCoverFramePrefix) + QStringLiteral("XXXXXX")));
+    const QString path = m_coverFrameFolder->filePath(QStringLiteral("frame.png"));
+    if (!m_coverFrameFolder->isValid() || !m_view->saveSnapshot(path)) {
+        dropPendingCover();
+        showStatus(QStringLiteral("Cover not chosen: the picture could not be saved."));
+        return;
+    }
+    m_pendingCover = path;
+}
+
+void PreviewPane::OnCoverFrameFinished(bool saved)
+{
+    // Of its own for each disc and title, so that choosing one never changes another's cover.
+    const QString stem = QFileInfo(QDir::cleanPath(m_dvd)).fileName() +
+                         QStringLiteral(" - Title %1 - ").arg(m_dvdTitle, 2, 10, QLatin1Char('0')) +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString cover = saved ? linkAsNewFile(m_pendingCover, m_strCoverFolder, stem) : QString();
+    dropPendingCover();
+    if (cover.isEmpty()) {
+        showStatus(QStringLiteral("Cover not chosen: the picture could not be saved."));
+        return;
+    }
+    showStatus(QStringLiteral("Cover chosen: %1").arg(QFileInfo(cover).fileName()), cover);
+    emit coverChosen(cover);
+}
+
+void PreviewPane::dropPendingCover()
+{
+    m_pendingCover.clear();
+    m_coverFrameFolder.reset();
 }
 
 void PreviewPane::showStatus(const QString &text, const QString &details)
@@ -211,6 +280,7 @@ void PreviewPane::OnFileLoaded()
     m_btnPlayPause->setEnabled(true);
     m_sliderSeek->setEnabled(true);
     m_btnSnapshot->setEnabled(true);
+    m_btnCover->setEnabled(!m_dvd.isEmpty());
 }
 
 void PreviewPane::OnDurationChanged(double seconds)
@@ -267,5 +337,7 @@ void PreviewPane::showEmptyState()
     m_btnPlayPause->setEnabled(false);
     m_sliderSeek->setEnabled(false);
     m_btnSnapshot->setEnabled(false);
+    m_btnCover->setEnabled(false);
+    dropPendingCover();
     OnPausedChanged(true);
 }

@@ -126,6 +126,12 @@ void CSourceViews::setNaming(const LibraryNaming &naming, const QList<int> &runT
     m_titleNames->refresh();
 }
 
+void CSourceViews::setCover(const QString &cover)
+{
+    m_naming.cover = cover;
+    m_titleNames->refresh();
+}
+
 DvdReadResult CSourceViews::readTitles(const QString &source) const
 {
     return m_reader->read(source);

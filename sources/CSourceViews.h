@@ -61,6 +61,8 @@ public:
     // in the order of runTitles (a resumed run's titles, done ones too), else of the ticked ones.
     void setNaming(const LibraryNaming &naming, const QList<int> &runTitles = {});
     const LibraryNaming &naming() const { return m_naming; }
+    // The loaded disc's cover: "auto", "none" or a picture's path, whatever its naming.
+    void setCover(const QString &cover);
 
     std::shared_ptr<const DvdStructureReader> m_reader;
     LibraryNaming m_naming;
