@@ -3,6 +3,7 @@
 // track must too, at the last cell as at the first.
 
 #include "CellPictureTimes.h"
+#include "CellTitleFiles.h"
 #include "CellTitles.h"
 #include "ConverterCommand.h"
 #include "DvdFixture.h"
@@ -12,7 +13,6 @@
 #include "TitleOutput.h"
 #include "TitleStream.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,16 +98,9 @@ private slots:
         const DvdTitle timed = withPictureTimes(title, sectors);
         TitleStream stream(sectors, title);
         const QString input = m_work.filePath(name + QStringLiteral(".mpg"));
-        QFile out(input);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        for (QByteArray chunk; !(chunk = stream.next()).isEmpty();)
-            out.write(chunk);
-        out.close();
+        QVERIFY(writeTitleStream(stream, input));
         const QString chapters = m_work.filePath(name + QStringLiteral(".chapters"));
-        QFile file(chapters);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(chapterMetadata(timed.chapterStarts, timed.seconds));
-        file.close();
+        QVERIFY(writeChapterList(timed, chapters));
         const QString mp4 = m_work.filePath(name + QStringLiteral(".mp4"));
         TitleChoices choices;
         choices.audioTracks = {0};
