@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,11 @@ namespace {
 
 QString askSavePath(QWidget *parent, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the activity log"), suggested,
-                                        QStringLiteral("Text files (*.txt *.log);;All files (*)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("ActivityLogWindow", "Save the activity log"),
+        suggested,
+        QCoreApplication::translate("ActivityLogWindow",
+                                    "Text files (*.txt *.log);;All files (*)"));
 }
 
 } // namespace
@@ -29,7 +33,7 @@ ActivityLogWindow::ActivityLogWindow(const QString &logPath, QWidget *parent)
     : QDialog(parent, Qt::Window), m_askSavePath(&askSavePath), m_text(new QPlainTextEdit(this)),
       m_logPath(logPath)
 {
-    setWindowTitle(QStringLiteral("Activity log - %1").arg(QFileInfo(logPath).fileName()));
+    setWindowTitle(tr("Activity log - %1").arg(QFileInfo(logPath).fileName()));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -37,12 +41,12 @@ ActivityLogWindow::ActivityLogWindow(const QString &logPath, QWidget *parent)
     if (file.open(QIODevice::ReadOnly))
         m_text->setPlainText(QString::fromUtf8(file.readAll()));
     else
-        m_text->setPlainText(QStringLiteral("The log \"%1\" could not be read: %2")
+        m_text->setPlainText(tr("The log \"%1\" could not be read: %2")
                                  .arg(QDir::toNativeSeparators(logPath), file.errorString()));
 
     auto *buttons = new QDialogButtonBox(this);
-    m_btnCopy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
-    m_btnSaveAs = buttons->addButton(QStringLiteral("Save as..."), QDialogButtonBox::ActionRole);
+    m_btnCopy = buttons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
+    m_btnSaveAs = buttons->addButton(tr("Save as..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     connect(m_btnCopy, &QPushButton::clicked, this, &ActivityLogWindow::copy);
     connect(m_btnSaveAs, &QPushButton::clicked, this, &ActivityLogWindow::saveAs);
@@ -73,6 +77,6 @@ void ActivityLogWindow::saveAs()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_text->toPlainText().toUtf8()) < 0 ||
         !file.commit())
-        showMessage(this, QStringLiteral("The log could not be saved as \"%1\": %2")
+        showMessage(this, tr("The log could not be saved as \"%1\": %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

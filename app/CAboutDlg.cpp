@@ -21,7 +21,7 @@ constexpr int kWidthWithCredits = 260;
 
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
 {
-    setWindowTitle(QStringLiteral("About OrvexDVDRipper"));
+    setWindowTitle(tr("About %1").arg(QStringLiteral("OrvexDVDRipper")));
     const DialogUnits du(font());
 
     auto *icon = new QLabel(this);
@@ -32,14 +32,14 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
     m_version = new QLabel(QStringLiteral("OrvexDVDRipper, Version 1.0"), this);
     m_version->setObjectName(QStringLiteral("1021"));
     m_version->setTextFormat(Qt::PlainText);
-    auto *second = new QLabel(QStringLiteral("Converts DVD titles into MP4 files."), this);
+    auto *second = new QLabel(tr("Converts DVD titles into MP4 files."), this);
     second->setTextFormat(Qt::PlainText);
     m_licence = new QLabel(licenceLine(), this);
     m_licence->setTextFormat(Qt::PlainText);
     m_credits = new QPlainTextEdit(creditsText(), this);
     m_credits->setReadOnly(true);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -68,6 +68,5 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent, kModalFrameFlags)
 
 void CAboutDlg::OnInitDialog()
 {
-    m_version->setText(
-        QStringLiteral("%1, version %2").arg(applicationTitle(), QLatin1String(kOrvexVersion)));
+    m_version->setText(tr("%1, version %2").arg(applicationTitle(), QLatin1String(kOrvexVersion)));
 }

@@ -22,29 +22,28 @@ QSpinBox *addSpin(int lowest, int highest, int value, QWidget *parent)
 CNameAsDlg::CNameAsDlg(const LibraryNaming &naming, const LibraryNaming &suggested, QWidget *parent)
     : QDialog(parent), m_kept(naming.isPlain() ? suggested : naming)
 {
-    setWindowTitle(QStringLiteral("Name as"));
+    setWindowTitle(tr("Name as"));
     auto *form = new QFormLayout(this);
     m_comboLayout = new QComboBox(this);
-    m_comboLayout->addItems(
-        {QStringLiteral("Plain"), QStringLiteral("Film"), QStringLiteral("Series")});
+    m_comboLayout->addItems({tr("Plain"), tr("Film"), tr("Series")});
     m_comboLayout->setCurrentIndex(int(m_kept.layout));
-    form->addRow(QStringLiteral("&Name as:"), m_comboLayout);
+    form->addRow(tr("&Name as:"), m_comboLayout);
     m_editName = new QLineEdit(m_kept.name, this);
     m_editName->setPlaceholderText(suggested.name);
-    form->addRow(QStringLiteral("N&ame:"), m_editName);
+    form->addRow(tr("N&ame:"), m_editName);
     // 0 stands for no year.
     m_spinYear = addSpin(0, 2200, m_kept.year, this);
-    m_spinYear->setSpecialValueText(QStringLiteral("None"));
-    m_labelYear = new QLabel(QStringLiteral("&Year:"), this);
+    m_spinYear->setSpecialValueText(tr("None"));
+    m_labelYear = new QLabel(tr("&Year:"), this);
     m_labelYear->setBuddy(m_spinYear);
     form->addRow(m_labelYear, m_spinYear);
     m_spinSeason = addSpin(0, 999, m_kept.season, this);
-    m_spinSeason->setSpecialValueText(QStringLiteral("0 (specials)"));
-    m_labelSeason = new QLabel(QStringLiteral("&Season:"), this);
+    m_spinSeason->setSpecialValueText(tr("0 (specials)"));
+    m_labelSeason = new QLabel(tr("&Season:"), this);
     m_labelSeason->setBuddy(m_spinSeason);
     form->addRow(m_labelSeason, m_spinSeason);
     m_spinFirstEpisode = addSpin(1, 9999, m_kept.firstEpisode, this);
-    m_labelFirstEpisode = new QLabel(QStringLiteral("&First episode:"), this);
+    m_labelFirstEpisode = new QLabel(tr("&First episode:"), this);
     m_labelFirstEpisode->setBuddy(m_spinFirstEpisode);
     form->addRow(m_labelFirstEpisode, m_spinFirstEpisode);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -206,11 +206,11 @@ void COrvexDVDRipperDlg::OnNameAs()
 void COrvexDVDRipperDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
-    menu.addAction(QStringLiteral("&Name as..."), this, &COrvexDVDRipperDlg::OnNameAs)
+    menu.addAction(tr("&Options..."), this, &COrvexDVDRipperDlg::OnOptions);
+    menu.addAction(tr("&Name as..."), this, &COrvexDVDRipperDlg::OnNameAs)
         ->setEnabled(m_sourceViews->hasTitles() && m_sourceViews->titlesShown());
-    menu.addAction(QStringLiteral("&Help..."), this, [this] { WindowGuide::showFor(this); });
-    menu.addAction(QStringLiteral("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
+    menu.addAction(tr("&Help..."), this, [this] { WindowGuide::showFor(this); });
+    menu.addAction(tr("&About..."), this, [this] { OnSysCommand(kCommandAbout); });
     menu.exec(event->globalPos());
 }
 

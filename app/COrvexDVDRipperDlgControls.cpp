@@ -90,8 +90,8 @@ void COrvexDVDRipperDlg::createControls()
 
     m_listSources = new QTableWidget(0, 4, this);
     m_listSources->setGeometry(du.rect(7, 18, 368, 175));
-    describeControl(m_listSources, QStringLiteral("Title files"),
-                    QStringLiteral("Tick the title files to convert; click one to preview it"));
+    describeControl(m_listSources, tr("Title files"),
+                    tr("Tick the title files to convert; click one to preview it"));
     m_layout.add(m_listSources, {0, kListShare, 0, 1});
     // The tabs stand on the list's top right corner; the heading takes the rest of the row.
     const QRect list = m_listSources->geometry();
@@ -103,13 +103,11 @@ void COrvexDVDRipperDlg::createControls()
     m_heading = new SourceHeading(this);
     m_heading->setGeometry(list.left(), du.y(7), m_listTabs->x() - du.x(4) - list.left(), du.y(9));
     m_layout.add(m_heading, {0, kListShare, 0, 0});
-    m_layout.add(addTemplateLabel(this, QStringLiteral("Convert to:"), du.rect(7, 196, 38, 8)),
-                 fixedBelow);
+    m_layout.add(addTemplateLabel(this, tr("Convert to:"), du.rect(7, 196, 38, 8)), fixedBelow);
     m_comboCategory = addDropDownList(this, du.rect(6, 209, 368, 30));
-    describeControl(m_comboCategory, QStringLiteral("Convert to"),
-                    QStringLiteral("The kind of file the titles become"));
+    describeControl(m_comboCategory, tr("Convert to"), tr("The kind of file the titles become"));
     m_layout.add(m_comboCategory, underList);
-    QLabel *presetLabel = addTemplateLabel(this, QStringLiteral("Preset:"), du.rect(8, 227, 24, 8));
+    QLabel *presetLabel = addTemplateLabel(this, tr("Preset:"), du.rect(8, 227, 24, 8));
     m_layout.add(presetLabel, fixedBelow);
     // The template has no row under the list: the line stands on the label's, right above it.
     m_labelPresetGuide = new ElidedLabel(this);
@@ -121,25 +119,23 @@ void COrvexDVDRipperDlg::createControls()
     m_comboPreset = addDropDownList(this, du.rect(6, 240, 368, 30));
     // A screen reader names a combo box by its label here, and says its current text.
     presetLabel->setBuddy(m_comboPreset);
-    describeControl(
-        m_comboPreset, QStringLiteral("Preset"),
-        QStringLiteral("How the titles are converted; the line above says what the "
+    describeControl(m_comboPreset, tr("Preset"),
+                    tr("How the titles are converted; the line above says what the "
                        "preset makes, and the Recommended presets keep the DVD's look"));
     m_layout.add(m_comboPreset, underList);
-    m_layout.add(addTemplateLabel(this, QStringLiteral("Output Folder:"), du.rect(8, 258, 48, 8)),
-                 fixedBelow);
+    m_layout.add(addTemplateLabel(this, tr("Output Folder:"), du.rect(8, 258, 48, 8)), fixedBelow);
     m_btnBrowseOutput = addButton(this, QStringLiteral("..."), du.rect(312, 270, 23, 14));
-    describeControl(m_btnBrowseOutput, QStringLiteral("Choose the output folder"),
-                    QStringLiteral("Choose the folder the converted files go to"));
+    describeControl(m_btnBrowseOutput, tr("Choose the output folder"),
+                    tr("Choose the folder the converted files go to"));
     m_layout.add(m_btnBrowseOutput, atListEnd);
-    m_btnOpenOutput = addButton(this, QStringLiteral("Open"), du.rect(340, 270, 34, 14));
-    describeControl(m_btnOpenOutput, QStringLiteral("Open the output folder"),
-                    QStringLiteral("Show the output folder in the file manager"));
+    m_btnOpenOutput = addButton(this, tr("Open"), du.rect(340, 270, 34, 14));
+    describeControl(m_btnOpenOutput, tr("Open the output folder"),
+                    tr("Show the output folder in the file manager"));
     m_layout.add(m_btnOpenOutput, atListEnd);
     m_editOutputFolder = addEdit(this, du.rect(7, 270, 301, 14));
-    describeControl(m_editOutputFolder, QStringLiteral("Output folder"),
-                    QStringLiteral("The folder the converted files go to: type it, or choose it "
-                                   "with ...; a folder not there yet is made when you say so"));
+    describeControl(m_editOutputFolder, tr("Output folder"),
+                    tr("The folder the converted files go to: type it, or choose it "
+                       "with ...; a folder not there yet is made when you say so"));
     m_layout.add(m_editOutputFolder, underList);
     m_previewFrame = new QFrame(this);
     m_previewFrame->setFrameShape(QFrame::Box);
@@ -147,20 +143,19 @@ void COrvexDVDRipperDlg::createControls()
     m_previewFrame->hide();
     m_layout.add(m_previewFrame, {kListShare, 1 - kListShare, 0, 1});
     m_btnBrowseSnapshot = addButton(this, QStringLiteral("..."), du.rect(583, 227, 25, 14));
-    describeControl(m_btnBrowseSnapshot, QStringLiteral("Choose the snapshot folder"),
-                    QStringLiteral("Choose the folder the preview's snapshots go to"));
+    describeControl(m_btnBrowseSnapshot, tr("Choose the snapshot folder"),
+                    tr("Choose the folder the preview's snapshots go to"));
     m_layout.add(m_btnBrowseSnapshot, atPreviewEnd);
     m_editSnapshotFolder = addEdit(this, du.rect(392, 227, 178, 14));
-    describeControl(m_editSnapshotFolder, QStringLiteral("Snapshot folder"),
-                    QStringLiteral("The folder Snapshot saves the preview's pictures in"));
+    describeControl(m_editSnapshotFolder, tr("Snapshot folder"),
+                    tr("The folder Snapshot saves the preview's pictures in"));
     m_layout.add(m_editSnapshotFolder, underPreview);
-    m_layout.add(
-        addTemplateLabel(this, QStringLiteral("Snapshot Folder:"), du.rect(393, 216, 56, 8)),
-        atListEnd);
+    m_layout.add(addTemplateLabel(this, tr("Snapshot Folder:"), du.rect(393, 216, 56, 8)),
+                 atListEnd);
     m_editCategory = addReadOnlyEdit(this, du.rect(63, 194, 310, 14));
-    describeControl(m_editCategory, QStringLiteral("Convert to"),
-                    QStringLiteral("The kind of file the titles become: MP4 files, with the "
-                                   "preset below"));
+    describeControl(m_editCategory, tr("Convert to"),
+                    tr("The kind of file the titles become: MP4 files, with the "
+                       "preset below"));
     m_editCategory->hide();
     m_layout.add(m_editCategory, underList);
     m_sourceViews = new CSourceViews(this, m_listSources, du.rect(380, 194, 239, 12),
@@ -223,9 +218,8 @@ void COrvexDVDRipperDlg::OnInitDialog()
     m_strOutputFolder = g_pOptions->m_strOutputPath;
     m_strSnapshotFolder = g_pOptions->m_strSnapshotPath;
 
-    m_listSources->setHorizontalHeaderLabels({QStringLiteral("FileName"),
-                                              QStringLiteral("Duration"), QStringLiteral("Format"),
-                                              QStringLiteral("Output name")});
+    m_listSources->setHorizontalHeaderLabels(
+        {tr("FileName"), tr("Duration"), tr("Format"), tr("Output name")});
     fitColumns();
     m_listSources->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_listSources->horizontalHeader()->setHighlightSections(false);

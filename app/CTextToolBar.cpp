@@ -1,16 +1,17 @@
 #include "CTextToolBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QToolButton>
 
 const CTextToolBar::Label CTextToolBar::kToolBarLabels[5] = {
-    {32771, "Disc"},
-    {32772, "Folder"},
-    {32773, "Clear"},
-    {32774, "Convert"},
-    {32775, "Add to Queue"},
+    {32771, QT_TRANSLATE_NOOP("CTextToolBar", "Disc")},
+    {32772, QT_TRANSLATE_NOOP("CTextToolBar", "Folder")},
+    {32773, QT_TRANSLATE_NOOP("CTextToolBar", "Clear")},
+    {32774, QT_TRANSLATE_NOOP("CTextToolBar", "Convert")},
+    {32775, QT_TRANSLATE_NOOP("CTextToolBar", "Add to Queue")},
 };
 
 namespace {
@@ -74,7 +75,7 @@ void CTextToolBar::ApplyButtonTexts()
         QAction *action = actionForCommand(label.commandId);
         if (!action)
             continue;
-        action->setText(QString::fromLatin1(label.text));
+        action->setText(QCoreApplication::translate("CTextToolBar", label.text));
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
             action->text(), action->shortcut().toString(QKeySequence::NativeText)));
         buttonSize = buttonSize.expandedTo(widgetForAction(action)->sizeHint());

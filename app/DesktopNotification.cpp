@@ -33,7 +33,7 @@ bool DesktopNotification::show(const QString &summary, const QString &body)
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry}};
     call << QGuiApplication::applicationDisplayName() << m_id << kDesktopEntry << summary << body
-         << QStringList{kDefaultAction, QStringLiteral("Show")} << hints << -1;
+         << QStringList{kDefaultAction, tr("Show")} << hints << -1;
     // Asynchronous: a missing service must not hold the window up.
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopNotification::onNotifyReply);

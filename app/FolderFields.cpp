@@ -18,7 +18,7 @@ FolderFields::FolderFields(COrvexDVDRipperDlg &window, std::function<void()> set
 
 QString FolderFields::browseWithFileDialog(QWidget *owner)
 {
-    return QFileDialog::getExistingDirectory(owner, QStringLiteral("Select a folder"), QString(),
+    return QFileDialog::getExistingDirectory(owner, tr("Select a folder"), QString(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly |
                                                  QFileDialog::DontResolveSymlinks);
 }
@@ -79,6 +79,5 @@ void FolderFields::openOutput()
     if (folder.isEmpty())
         return;
     if (!m_window.m_openFolder(folder))
-        showMessage(&m_window,
-                    QStringLiteral("No file manager could be started to show \"%1\".").arg(folder));
+        showMessage(&m_window, tr("No file manager could be started to show \"%1\".").arg(folder));
 }

@@ -2,7 +2,9 @@
 
 #include "ControlDescription.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QTabBar>
 
 namespace {
@@ -12,7 +14,8 @@ constexpr int kQueueTab = 1;
 
 QString queueTabText(int entries)
 {
-    return entries > 0 ? QStringLiteral("Queue (%1)").arg(entries) : QStringLiteral("Queue");
+    return entries > 0 ? QCoreApplication::translate("ListTabs", "Queue (%1)").arg(entries)
+                       : QCoreApplication::translate("ListTabs", "Queue");
 }
 
 } // namespace
@@ -20,16 +23,19 @@ QString queueTabText(int entries)
 ListTabs::ListTabs(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
 {
     m_tabs->setDrawBase(false);
-    describeControl(m_tabs, QStringLiteral("Source or queue"),
-                    QStringLiteral("Shows the loaded source or the queue in the list's place"));
+    describeControl(m_tabs, tr("Source or queue"),
+                    tr("Shows the loaded source or the queue in the list's place"));
     m_tabs->setExpanding(false);
-    m_tabs->addTab(QStringLiteral("Source"));
-    m_tabs->setTabToolTip(kSourceTab, QStringLiteral("The loaded source (Ctrl+Shift+B)"));
+    m_tabs->addTab(tr("Source"));
+    // The window's shortcut between the two, as the keyboard names its keys.
+    const QString keys =
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B).toString(QKeySequence::NativeText);
+    m_tabs->setTabToolTip(kSourceTab, tr("The loaded source (%1)").arg(keys));
     // Wide enough for a long queue, so that the tabs never need scroll buttons.
     m_tabs->addTab(queueTabText(999));
     setMinimumWidth(m_tabs->sizeHint().width());
     m_tabs->setTabText(kQueueTab, queueTabText(0));
-    m_tabs->setTabToolTip(kQueueTab, QStringLiteral("The queue (Ctrl+Shift+B)"));
+    m_tabs->setTabToolTip(kQueueTab, tr("The queue (%1)").arg(keys));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -60,7 +60,7 @@ void QueueController::add(const RunJournal &run, const QMap<QString, bool> &exis
     emit paneWanted();
     if (m_runner.isRunning())
         m_pane->showMessage(
-            QStringLiteral("Added %1: it converts after the entries before it.").arg(run.label));
+            tr("Added %1: it converts after the entries before it.").arg(run.label));
 }
 
 void QueueController::offerToResume()
@@ -73,8 +73,8 @@ void QueueController::offerToResume()
                 showMessage(&m_window, error);
             continue;
         }
-        if (!askYesNo(&m_window, QStringLiteral("A queue was interrupted: %1 of %2 sources are "
-                                                "done. Convert the remaining sources?")
+        if (!askYesNo(&m_window, tr("A queue was interrupted: %1 of %2 sources are "
+                                    "done. Convert the remaining sources?")
                                      .arg(interrupted.total - interrupted.entries.size())
                                      .arg(interrupted.total))) {
             dropInterruptedQueue(interrupted);
@@ -111,8 +111,7 @@ bool QueueController::mayClose(bool ending)
 {
     if (!m_runner.isRunning())
         return true;
-    if (!ending &&
-        !askYesNo(&m_window, QStringLiteral("The queue is converting. Stop it and quit?")))
+    if (!ending && !askYesNo(&m_window, tr("The queue is converting. Stop it and quit?")))
         return false;
     stop();
     return true;
@@ -121,7 +120,7 @@ bool QueueController::mayClose(bool ending)
 void QueueController::askToStop()
 {
     if (m_runner.isRunning() &&
-        askYesNo(&m_window, QStringLiteral("Are you sure that you want to stop the queue?")))
+        askYesNo(&m_window, tr("Are you sure that you want to stop the queue?")))
         stop();
 }
 

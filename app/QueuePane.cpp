@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,9 +20,8 @@
 QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
 {
     m_list = new QTableWidget(0, 5, this);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Titles"),
-                                       QStringLiteral("Preset"), QStringLiteral("Output folder"),
-                                       QStringLiteral("State")});
+    m_list->setHorizontalHeaderLabels(
+        {tr("Source"), tr("Titles"), tr("Preset"), tr("Output folder"), tr("State")});
     QHeaderView *header = m_list->horizontalHeader();
     // The paths take what the short columns leave; each cell's tooltip has its whole text.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -32,19 +32,18 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setWordWrap(false);
-    m_btnRemove = new QPushButton(QStringLiteral("Remove"), this);
-    m_btnUp = new QPushButton(QStringLiteral("Move Up"), this);
-    m_btnDown = new QPushButton(QStringLiteral("Move Down"), this);
-    m_btnClearFinished = new QPushButton(QStringLiteral("Clear Finished"), this);
-    m_btnClearFinished->setToolTip(QStringLiteral("Removes the entries that are done or failed"));
-    m_btnPause = new QPushButton(QStringLiteral("Pause"), this);
-    m_btnStop = new QPushButton(QStringLiteral("Stop"), this);
+    m_btnRemove = new QPushButton(tr("Remove"), this);
+    m_btnUp = new QPushButton(tr("Move Up"), this);
+    m_btnDown = new QPushButton(tr("Move Down"), this);
+    m_btnClearFinished = new QPushButton(tr("Clear Finished"), this);
+    m_btnClearFinished->setToolTip(tr("Removes the entries that are done or failed"));
+    m_btnPause = new QPushButton(tr("Pause"), this);
+    m_btnStop = new QPushButton(tr("Stop"), this);
     m_btnStop->setToolTip(
-        QStringLiteral("Stops the title under way, keeping what it converted as a partial file"));
-    m_checkCopyFirst =
-        new QCheckBox(QStringLiteral("Copy titles from the disc before converting"), this);
+        tr("Stops the title under way, keeping what it converted as a partial file"));
+    m_checkCopyFirst = new QCheckBox(tr("Copy titles from the disc before converting"), this);
     m_checkCopyFirst->setChecked(true);
-    m_checkEject = new QCheckBox(QStringLiteral("Eject when read"), this);
+    m_checkEject = new QCheckBox(tr("Eject when read"), this);
     m_checkEject->setChecked(true);
     m_figures = new QLabel(this);
     m_progress = new QProgressBar(this);
@@ -52,18 +51,16 @@ QueuePane::QueuePane(QWidget *parent) : QWidget(parent)
     m_progress->setTextVisible(false);
     m_message = new QLabel(this);
     // What each control does, for its tooltip and for screen readers.
-    describeControl(m_list, QStringLiteral("Queue"),
-                    QStringLiteral("The sources waiting to be converted, in their order"));
+    describeControl(m_list, tr("Queue"), tr("The sources waiting to be converted, in their order"));
     describeControl(m_btnRemove, m_btnRemove->text(),
-                    QStringLiteral("Take the selected entry out of the queue"));
-    describeControl(m_btnUp, m_btnUp->text(), QStringLiteral("Convert the selected entry sooner"));
-    describeControl(m_btnDown, m_btnDown->text(),
-                    QStringLiteral("Convert the selected entry later"));
+                    tr("Take the selected entry out of the queue"));
+    describeControl(m_btnUp, m_btnUp->text(), tr("Convert the selected entry sooner"));
+    describeControl(m_btnDown, m_btnDown->text(), tr("Convert the selected entry later"));
     describeControl(m_checkCopyFirst, m_checkCopyFirst->text(),
-                    QStringLiteral("Read a disc's titles into copies first, so the drive is free "
-                                   "for the next disc while they convert"));
+                    tr("Read a disc's titles into copies first, so the drive is free "
+                       "for the next disc while they convert"));
     describeControl(m_checkEject, m_checkEject->text(),
-                    QStringLiteral("Eject a disc once its titles are read"));
+                    tr("Eject a disc once its titles are read"));
 
     // Rows side by side, so that the pane fits the list's place in a window on a small screen.
     auto *buttons = new QHBoxLayout;
@@ -136,6 +133,10 @@ void QueuePane::showQueue(const QList<QueueEntry> &entries, const QueueRunner::F
                 item->setToolTip(text);
             }
         }
+        // A screen reader says the row by its first cell: the entry as a whole.
+        m_list->item(row, kColumnSource)
+            ->setData(Qt::AccessibleTextRole,
+                      tr("%1; titles %2; %3").arg(source, entry.titlesText(), entry.stateText()));
         if (entry.id == selected && m_list->currentRow() != row)
             m_list->setCurrentCell(row, 0);
     }
@@ -152,26 +153,29 @@ void QueuePane::showFigures(const QueueRunner::Figures &figures)
     }
     m_progress->setValue(int(figures.fraction * 1000));
     if (figures.paused) {
-        m_figures->setText(QStringLiteral("Paused before title %1 of %2: Continue converts it")
+        m_figures->setText(tr("Paused before title %1 of %2: Continue converts it")
                                .arg(figures.title)
                                .arg(figures.titles));
         return;
     }
+    const QLocale locale;
     QStringList underWay;
     for (int title : figures.titlesUnderWay)
-        underWay << QString::number(title);
-    QString text =
-        QStringLiteral("%1 %2 of %3    Elapsed %4    Left %5    Speed %6")
-            .arg(underWay.size() > 1 ? QStringLiteral("Titles") : QStringLiteral("Title"),
-                 underWay.size() > 1 ? underWay.join(QStringLiteral(", "))
-                                     : QString::number(figures.title))
-            .arg(figures.titles)
-            .arg(clockText(int(figures.elapsedMs / 1000)),
-                 figures.secondsLeft < 0 ? QStringLiteral("-") : clockText(figures.secondsLeft),
-                 figures.speed > 0 ? QStringLiteral("%1x").arg(figures.speed, 0, 'f', 1)
-                                   : QStringLiteral("-"));
+        underWay << locale.toString(title);
+    const QString elapsed = clockText(int(figures.elapsedMs / 1000));
+    const QString left =
+        figures.secondsLeft < 0 ? QStringLiteral("-") : clockText(figures.secondsLeft);
+    const QString speed = figures.speed > 0 ? tr("%1x").arg(locale.toString(figures.speed, 'f', 1))
+                                            : QStringLiteral("-");
+    QString text = underWay.size() > 1
+                       ? tr("Titles %1 of %2    Elapsed %3    Left %4    Speed %5")
+                             .arg(underWay.join(QStringLiteral(", ")),
+                                  locale.toString(figures.titles), elapsed, left, speed)
+                       : tr("Title %1 of %2    Elapsed %3    Left %4    Speed %5")
+                             .arg(locale.toString(figures.title), locale.toString(figures.titles),
+                                  elapsed, left, speed);
     if (m_paused)
-        text += QStringLiteral("    Pausing after this title");
+        text += QStringLiteral("    ") + tr("Pausing after this title");
     m_figures->setText(text);
 }
 
@@ -219,10 +223,10 @@ void QueuePane::updateButtons()
     m_btnDown->setEnabled(waiting(row) && waiting(row + 1));
     m_btnClearFinished->setEnabled(std::any_of(m_entries.begin(), m_entries.end(),
                                                [](const QueueEntry &e) { return e.isFinished(); }));
-    m_btnPause->setText(m_paused ? QStringLiteral("Continue") : QStringLiteral("Pause"));
-    m_btnPause->setToolTip(m_paused ? QStringLiteral("Goes on with the next title")
-                                    : QStringLiteral("Holds the queue once the title under way is "
-                                                     "converted"));
+    m_btnPause->setText(m_paused ? tr("Continue") : tr("Pause"));
+    m_btnPause->setToolTip(m_paused ? tr("Goes on with the next title")
+                                    : tr("Holds the queue once the title under way is "
+                                         "converted"));
     m_btnPause->setEnabled(m_running);
     m_btnStop->setEnabled(m_running);
 }

@@ -21,6 +21,7 @@
 #include "TypedFolder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,11 +38,18 @@ constexpr qint64 kNotifyAfterMs = 30000;
 
 QString interruptedRunQuestion(const RunJournal &run, qsizetype number, qsizetype count)
 {
-    const QString interrupted =
-        count == 1 ? QStringLiteral("The last conversion was interrupted")
-                   : QStringLiteral("Interrupted conversion %1 of %2").arg(number).arg(count);
-    return QStringLiteral("%1: %2 of %3 titles of %4 are done. Convert the remaining titles?")
-        .arg(interrupted)
+    if (count == 1)
+        return QCoreApplication::translate("RunController",
+                                           "The last conversion was interrupted: %1 of %2 titles "
+                                           "of %3 are done. Convert the remaining titles?")
+            .arg(run.doneCount())
+            .arg(run.entries.size())
+            .arg(run.label);
+    return QCoreApplication::translate("RunController",
+                                       "Interrupted conversion %1 of %2: %3 of %4 titles of %5 "
+                                       "are done. Convert the remaining titles?")
+        .arg(number)
+        .arg(count)
         .arg(run.doneCount())
         .arg(run.entries.size())
         .arg(run.label);
@@ -57,8 +65,10 @@ QString sentence(const QString &cause, bool resumed)
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     if (resumed)
-        text += QStringLiteral(" Put it right and start the program again: the remaining titles "
-                               "are kept for later.");
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("RunController",
+                                            "Put it right and start the program again: the "
+                                            "remaining titles are kept for later.");
     return text;
 }
 
@@ -94,8 +104,8 @@ RunController::RunController(COrvexDVDRipperDlg &window, AppLifetime &lifetime)
 void RunController::convertTicked()
 {
     if (!m_window.m_sources->hasSource()) {
-        showMessage(&m_window, QStringLiteral("There is nothing to convert. Add a DVD with Disc "
-                                              "or Folder first."));
+        showMessage(&m_window, tr("There is nothing to convert. Add a DVD with Disc "
+                                  "or Folder first."));
         return;
     }
     m_window.UpdateData(true);
@@ -107,8 +117,8 @@ void RunController::convertTicked()
 void RunController::addTickedToQueue(QueueController &queue)
 {
     if (!m_window.m_sources->hasSource()) {
-        showMessage(&m_window, QStringLiteral("There is nothing to add to the queue. Add a DVD "
-                                              "with Disc or Folder first."));
+        showMessage(&m_window, tr("There is nothing to add to the queue. Add a DVD "
+                                  "with Disc or Folder first."));
         return;
     }
     m_window.UpdateData(true);
@@ -116,7 +126,7 @@ void RunController::addTickedToQueue(QueueController &queue)
         return;
     const RunJournal run = tickedRun();
     if (run.entries.isEmpty()) {
-        showMessage(&m_window, QStringLiteral("No items were selected!\n"));
+        showMessage(&m_window, tr("No items were selected!\n"));
         return;
     }
     // Asked now, so that the queue converts in the background without waiting for an answer.
@@ -134,21 +144,20 @@ bool RunController::ensureOutputFolder()
     case FolderProblem::None:
         return true;
     case FolderProblem::Missing:
-        if (!askYesNo(&m_window, QStringLiteral("The output folder \"%1\" does not exist.\nDo "
-                                                "you want to create it?")
+        if (!askYesNo(&m_window, tr("The output folder \"%1\" does not exist.\nDo "
+                                    "you want to create it?")
                                      .arg(outputFolder)))
             return false;
         if (outputFolderProblem(outputFolder, true) == FolderProblem::CannotBeMade) {
-            showMessage(
-                &m_window,
-                QStringLiteral("The output folder \"%1\" could not be created.").arg(outputFolder));
+            showMessage(&m_window,
+                        tr("The output folder \"%1\" could not be created.").arg(outputFolder));
             return false;
         }
         return checkWritableOutputFolder(&m_window, outputFolder);
     case FolderProblem::Invalid:
     case FolderProblem::OnOpticalDrive:
     case FolderProblem::CannotBeMade:
-        showMessage(&m_window, QStringLiteral("Destination folder is invalid."));
+        showMessage(&m_window, tr("Destination folder is invalid."));
         return false;
     case FolderProblem::NotWritable:
         break;
@@ -216,8 +225,7 @@ void RunController::convert(const RunJournal &run, const RunJournalFile &journal
     // A run of a known source keeps its journal, so that it can be taken up again should it be
     // cut short.
     driver.setJournal(journal);
-    driver.setWhose(resumed ? QStringLiteral("the interrupted conversion")
-                            : QStringLiteral("the conversion"));
+    driver.setWhose(resumed ? tr("the interrupted conversion") : tr("the conversion"));
     driver.setOverwriteQuestion(progress.askingQuestion());
     QElapsedTimer runTime;
     QString logPath;
@@ -236,7 +244,7 @@ void RunController::convert(const RunJournal &run, const RunJournalFile &journal
         &progress.m_engine);
     if (events.ended) {
         showMessage(&m_window, events.ended == SourceEnd::NothingLeft
-                                   ? QStringLiteral("No items were selected!\n")
+                                   ? tr("No items were selected!\n")
                                    : sentence(events.cause, resumed));
         return;
     }
@@ -273,7 +281,7 @@ void RunController::offerInterruptedRun(const InterruptedRun &interrupted, qsize
     }
     DvdDisc disc;
     const QString problem = checkSource(run, *m_window.m_sourceViews->m_reader,
-                                        QStringLiteral("the interrupted conversion"), &disc);
+                                        tr("the interrupted conversion"), &disc);
     if (!problem.isEmpty()) {
         showMessage(&m_window, sentence(problem, true));
         return;
@@ -335,5 +343,5 @@ void RunController::notifyRunEnd(const QString &headline)
             m_window.activateWindow();
         });
     }
-    m_notification->show(QStringLiteral("Conversion finished"), headline);
+    m_notification->show(tr("Conversion finished"), headline);
 }

@@ -54,15 +54,14 @@ RunEndMessage::RunEndMessage(const QString &summary, const QString &logPath, QWi
 bool RunEndMessage::exec()
 {
     QMessageBox box(QMessageBox::Information, applicationTitle(),
-                    QStringLiteral("The conversion has ended:\n") + m_summary, QMessageBox::Ok,
-                    m_window);
+                    tr("The conversion has ended:\n") + m_summary, QMessageBox::Ok, m_window);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
-    QPushButton *open = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+    QPushButton *open = box.addButton(tr("Open folder"), QMessageBox::ActionRole);
     // Owned by the message while it is up, so that the message's modality leaves it usable.
     QPointer<ActivityLogWindow> logWindow;
     if (!m_logPath.isEmpty()) {
-        auto *log = new QPushButton(QStringLiteral("Show log"));
+        auto *log = new QPushButton(tr("Show log"));
         box.addButton(log, QMessageBox::ActionRole);
         // Every button of a message box closes it; this one only opens the log beside it.
         QObject::disconnect(log, &QPushButton::clicked, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -9,6 +10,8 @@ class QWidget;
 // open. The log's window stays once the message is answered.
 class RunEndMessage
 {
+    Q_DECLARE_TR_FUNCTIONS(RunEndMessage)
+
 public:
     RunEndMessage(const QString &summary, const QString &logPath, QWidget *window);
 

@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "RunChecks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,13 +20,16 @@ QString cleanTypedPath(const QString &typed)
 // and messages Convert has for it; false when it is not made.
 bool offerToMake(QWidget *owner, const QString &folder)
 {
-    if (!askYesNo(owner, QStringLiteral("The output folder \"%1\" does not exist.\nDo you want to "
-                                        "create it?")
-                             .arg(folder)))
+    if (!askYesNo(owner,
+                  QCoreApplication::translate(
+                      "TypedFolder", "The output folder \"%1\" does not exist.\nDo you want to "
+                                     "create it?")
+                      .arg(folder)))
         return false;
     if (outputFolderProblem(folder, true) == FolderProblem::CannotBeMade) {
-        showMessage(owner,
-                    QStringLiteral("The output folder \"%1\" could not be created.").arg(folder));
+        showMessage(owner, QCoreApplication::translate(
+                               "TypedFolder", "The output folder \"%1\" could not be created.")
+                               .arg(folder));
         return false;
     }
     return true;
@@ -45,7 +49,9 @@ bool takeTypedFolder(QLineEdit *field, QString &folder)
     if (!QFileInfo(path).isAbsolute() || !QFileInfo(path).isDir()) {
         // Shown again first: the message box takes the focus, and the field ends its edit again.
         field->setText(folder);
-        showMessage(field->window(), QStringLiteral("\"%1\" is not a folder.").arg(typed));
+        showMessage(
+            field->window(),
+            QCoreApplication::translate("TypedFolder", "\"%1\" is not a folder.").arg(typed));
         return false;
     }
     folder = path;
@@ -57,8 +63,9 @@ bool checkWritableOutputFolder(QWidget *owner, const QString &folder)
 {
     if (canWriteInFolder(folder))
         return true;
-    showMessage(owner, QStringLiteral("The output folder \"%1\" cannot be written to: no file "
-                                      "can be made in it. Choose another output folder.")
+    showMessage(owner, QCoreApplication::translate(
+                           "TypedFolder", "The output folder \"%1\" cannot be written to: no file "
+                                          "can be made in it. Choose another output folder.")
                            .arg(QDir::toNativeSeparators(folder)));
     return false;
 }

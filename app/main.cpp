@@ -3,13 +3,15 @@
 #include "OrvexVersion.h"
 #include "WindowHandoff.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstring>
 
 namespace {
 
-const char kUsage[] =
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "OrvexDVDRipper",
     "Usage: OrvexDVDRipper [SOURCE]\n"
     "       OrvexDVDRipper --help | --version\n"
     "\n"
@@ -20,7 +22,7 @@ const char kUsage[] =
     "  -h, --help    prints this and ends\n"
     "  --version     prints the version and ends\n"
     "\n"
-    "The command-line tool orvex-dvd2mp4 lists and converts without a window.\n";
+    "The command-line tool orvex-dvd2mp4 lists and converts without a window.\n");
 
 bool isOption(const char *argument, const char *option)
 {
@@ -37,11 +39,14 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (argc == 2 && (isOption(argv[1], "--help") || isOption(argv[1], "-h"))) {
-        QTextStream(stdout) << kUsage;
+        QTextStream(stdout) << QCoreApplication::translate("OrvexDVDRipper", kUsage);
         return 0;
     }
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-        QTextStream(stderr) << "OrvexDVDRipper: unknown arguments\n\n" << kUsage;
+        QTextStream(stderr) << QCoreApplication::translate("OrvexDVDRipper",
+                                                           "OrvexDVDRipper: unknown arguments")
+                            << "\n\n"
+                            << QCoreApplication::translate("OrvexDVDRipper", kUsage);
         return 2;
     }
     COrvexDVDRipperApp app(argc, argv);

@@ -5,6 +5,8 @@
 #include "COrvexDVDRipperDlg.h"
 #include "ElidedLabel.h"
 #include "ListTabs.h"
+#include "QueueController.h"
+#include "QueuePane.h"
 #include "TestEnvironment.h"
 #include "WindowGuide.h"
 
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMetaEnum>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -197,6 +200,43 @@ private slots:
             findUnnamed(window, unnamed);
             QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         }
+    }
+
+    // A screen reader says each queue entry whole, its source, titles and state, from the first
+    // cell of its row.
+    void queueRowsSayTheirEntries()
+    {
+        QueueEntry waiting;
+        waiting.run.label = QStringLiteral("HOLIDAY");
+        waiting.run.sourcePath = QStringLiteral("/media/dvd");
+        for (const int title : {1, 3}) {
+            JournalEntry entry;
+            entry.title = title;
+            waiting.run.entries << entry;
+        }
+        QueueEntry failed = waiting;
+        failed.run.label = QStringLiteral("SERIES");
+        failed.run.entries.removeLast();
+        failed.state = QueueState::Failed;
+        failed.cause = QStringLiteral("the disc cannot be read");
+        QueuePane *pane = m_dlg->m_queue->pane();
+        pane->showQueue({waiting, failed}, {}, false, false);
+        m_dlg->m_listTabs->setQueueShown(true);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(pane->m_list);
+        QVERIFY(list && list->tableInterface());
+        const QString said[] = {
+            QStringLiteral("HOLIDAY (/media/dvd); titles 1, 3; Waiting"),
+            QStringLiteral("SERIES (/media/dvd); titles 1; Failed: the disc cannot be read"),
+        };
+        for (int row = 0; row < 2; ++row) {
+            QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), said[row]);
+        }
+        // The cells show what they showed.
+        QCOMPARE(pane->m_list->item(0, QueuePane::kColumnSource)->text(),
+                 QStringLiteral("HOLIDAY (/media/dvd)"));
     }
 
     void helpInTheMenuOpensTheGuide()
