@@ -225,6 +225,7 @@ void RunController::convert(const RunJournal &run, const RunJournalFile &journal
     // A run of a known source keeps its journal, so that it can be taken up again should it be
     // cut short.
     driver.setJournal(journal);
+    //: Stands in the run's messages, such as "the source of %1 cannot be read".
     driver.setWhose(resumed ? tr("the interrupted conversion") : tr("the conversion"));
     driver.setOverwriteQuestion(progress.askingQuestion());
     QElapsedTimer runTime;
