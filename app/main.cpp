@@ -30,26 +30,35 @@ bool isOption(const char *argument, const char *option)
     return std::strcmp(argument, option) == 0;
 }
 
+// Answers --help, or arguments it does not know, on the terminal in the user's language.
+int answerOnTerminal(int &argc, char *argv[], bool help)
+{
+    QCoreApplication terminal(argc, argv);
+    installTranslations(terminal);
+    const QString usage = QCoreApplication::translate("OrvexDVDRipper", kUsage);
+    if (help) {
+        QTextStream(stdout) << usage;
+        return 0;
+    }
+    QTextStream(stderr) << QCoreApplication::translate("OrvexDVDRipper",
+                                                       "OrvexDVDRipper: unknown arguments")
+                        << "\n\n"
+                        << usage;
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Answered before the application starts, so that they need no display.
+    // Answered before the window's application starts, so that they need no display.
     if (argc == 2 && isOption(argv[1], "--version")) {
         QTextStream(stdout) << applicationTitle() << " " << kOrvexVersion << "\n";
         return 0;
     }
-    if (argc == 2 && (isOption(argv[1], "--help") || isOption(argv[1], "-h"))) {
-        QTextStream(stdout) << QCoreApplication::translate("OrvexDVDRipper", kUsage);
-        return 0;
-    }
-    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-        QTextStream(stderr) << QCoreApplication::translate("OrvexDVDRipper",
-                                                           "OrvexDVDRipper: unknown arguments")
-                            << "\n\n"
-                            << QCoreApplication::translate("OrvexDVDRipper", kUsage);
-        return 2;
-    }
+    const bool help = argc == 2 && (isOption(argv[1], "--help") || isOption(argv[1], "-h"));
+    if (help || argc > 2 || (argc == 2 && argv[1][0] == '-'))
+        return answerOnTerminal(argc, argv, help);
     COrvexDVDRipperApp app(argc, argv);
     installTranslations(app);
     const QString source = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
