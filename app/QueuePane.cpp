@@ -136,7 +136,8 @@ void QueuePane::showQueue(const QList<QueueEntry> &entries, const QueueRunner::F
         // A screen reader says the row by its first cell: the entry as a whole.
         m_list->item(row, kColumnSource)
             ->setData(Qt::AccessibleTextRole,
-                      tr("%1; titles %2; %3").arg(source, entry.titlesText(), entry.stateText()));
+                      tr("%1; titles %2; %3")
+                          .arg(source, cells[kColumnTitles].second, cells[kColumnState].second));
         if (entry.id == selected && m_list->currentRow() != row)
             m_list->setCurrentCell(row, 0);
     }
