@@ -83,7 +83,7 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
         layout->addWidget(m_view, 1);
     } else {
         m_view->hide();
-        m_labelUnavailable = new QLabel(QStringLiteral("Preview unavailable"), this);
+        m_labelUnavailable = new QLabel(tr("Preview unavailable"), this);
         m_labelUnavailable->setObjectName(QStringLiteral("unavailableLabel"));
         m_labelUnavailable->setAlignment(Qt::AlignCenter);
         layout->addWidget(m_labelUnavailable, 1);
@@ -91,27 +91,27 @@ PreviewPane::PreviewPane(QWidget *parent, const MpvOptions &options)
 
     m_btnPlayPause = new QToolButton(this);
     m_btnPlayPause->setObjectName(QStringLiteral("playPauseButton"));
-    m_btnPlayPause->setAccessibleName(QStringLiteral("Play or pause"));
-    m_btnPlayPause->setAccessibleDescription(QStringLiteral("Plays or pauses the preview"));
+    m_btnPlayPause->setAccessibleName(tr("Play or pause"));
+    m_btnPlayPause->setAccessibleDescription(tr("Plays or pauses the preview"));
     m_sliderSeek = new SeekSlider(Qt::Horizontal, this);
     m_sliderSeek->setObjectName(QStringLiteral("seekSlider"));
-    m_sliderSeek->setAccessibleName(QStringLiteral("Position"));
-    m_sliderSeek->setToolTip(QStringLiteral("Where the preview is in the title: click or drag"));
+    m_sliderSeek->setAccessibleName(tr("Position"));
+    m_sliderSeek->setToolTip(tr("Where the preview is in the title: click or drag"));
     m_sliderSeek->setAccessibleDescription(m_sliderSeek->toolTip());
     m_sliderSeek->setSingleStep(kSeekStepMs);
     m_sliderSeek->setPageStep(kSeekPageMs);
-    m_btnSnapshot = new QPushButton(QStringLiteral("Snapshot"), this);
+    m_btnSnapshot = new QPushButton(tr("Snapshot"), this);
     m_btnSnapshot->setObjectName(QStringLiteral("snapshotButton"));
-    m_btnSnapshot->setAccessibleName(QStringLiteral("Snapshot"));
-    m_btnSnapshot->setToolTip(QStringLiteral("Save the picture shown in the snapshot folder"));
+    m_btnSnapshot->setAccessibleName(m_btnSnapshot->text());
+    m_btnSnapshot->setToolTip(tr("Save the picture shown in the snapshot folder"));
     m_btnSnapshot->setAccessibleDescription(m_btnSnapshot->toolTip());
     // Return in the window must never take a snapshot.
     m_btnSnapshot->setAutoDefault(false);
-    m_btnCover = new QPushButton(QStringLiteral("Use as cover"), this);
+    m_btnCover = new QPushButton(tr("Use as cover"), this);
     m_btnCover->setObjectName(QStringLiteral("coverButton"));
-    m_btnCover->setAccessibleName(QStringLiteral("Use as cover"));
+    m_btnCover->setAccessibleName(m_btnCover->text());
     m_btnCover->setToolTip(
-        QStringLiteral("Embed the picture shown as the cover of the disc's converted files"));
+        tr("Embed the picture shown as the cover of the disc's converted files"));
     m_btnCover->setAccessibleDescription(m_btnCover->toolTip());
     m_btnCover->setAutoDefault(false);
     m_labelStatus = new QLabel(this);
@@ -194,13 +194,13 @@ void PreviewPane::OnSnapshot()
         return;
     const QFileInfo folder(m_strSnapshotFolder);
     if (!folder.isDir()) {
-        showStatus(QStringLiteral("Snapshot not saved: the folder \"%1\" does not exist.")
-                       .arg(m_strSnapshotFolder));
+        showStatus(
+            tr("Snapshot not saved: the folder \"%1\" does not exist.").arg(m_strSnapshotFolder));
         return;
     }
     if (!folder.isWritable()) {
-        showStatus(QStringLiteral("Snapshot not saved: the folder \"%1\" is not writable.")
-                       .arg(m_strSnapshotFolder));
+        showStatus(
+            tr("Snapshot not saved: the folder \"%1\" is not writable.").arg(m_strSnapshotFolder));
         return;
     }
     const QString path = nextSnapshotPath(m_strSnapshotFolder, m_view->currentFile(),
@@ -218,9 +218,9 @@ void PreviewPane::OnSnapshotFinished(const QString &path, bool saved)
         return;
     }
     if (saved)
-        showStatus(QStringLiteral("Snapshot saved: %1").arg(QFileInfo(path).fileName()), path);
+        showStatus(tr("Snapshot saved: %1").arg(QFileInfo(path).fileName()), path);
     else
-        showStatus(QStringLiteral("Snapshot not saved: \"%1\" could not be written.").arg(path));
+        showStatus(tr("Snapshot not saved: \"%1\" could not be written.").arg(path));
 }
 
 void PreviewPane::OnUseAsCover()
@@ -229,8 +229,7 @@ void PreviewPane::OnUseAsCover()
         return;
     dropPendingCover();
     if (!QDir().mkpath(m_strCoverFolder)) {
-        showStatus(QStringLiteral("Cover not chosen: the folder \"%1\" cannot be made.")
-                       .arg(m_strCoverFolder));
+        showStatus(tr("Cover not chosen: the folder \"%1\" cannot be made.").arg(m_strCoverFolder));
         return;
     }
     m_coverFrameFolder = std::make_unique<QTemporaryDir>(
@@ -239,7 +238,7 @@ void PreviewPane::OnUseAsCover()
     const QString path = m_coverFrameFolder->filePath(QStringLiteral("frame.png"));
     if (!m_coverFrameFolder->isValid() || !m_view->saveSnapshot(path)) {
         dropPendingCover();
-        showStatus(QStringLiteral("Cover not chosen: the picture could not be saved."));
+        showStatus(tr("Cover not chosen: the picture could not be saved."));
         return;
     }
     m_pendingCover = path;
@@ -254,10 +253,10 @@ void PreviewPane::OnCoverFrameFinished(bool saved)
     const QString cover = saved ? linkAsNewFile(m_pendingCover, m_strCoverFolder, stem) : QString();
     dropPendingCover();
     if (cover.isEmpty()) {
-        showStatus(QStringLiteral("Cover not chosen: the picture could not be saved."));
+        showStatus(tr("Cover not chosen: the picture could not be saved."));
         return;
     }
-    showStatus(QStringLiteral("Cover chosen: %1").arg(QFileInfo(cover).fileName()), cover);
+    showStatus(tr("Cover chosen: %1").arg(QFileInfo(cover).fileName()), cover);
     emit coverChosen(cover);
 }
 
@@ -307,7 +306,7 @@ void PreviewPane::OnPausedChanged(bool paused)
 {
     m_btnPlayPause->setIcon(
         style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
-    m_btnPlayPause->setToolTip(paused ? QStringLiteral("Play") : QStringLiteral("Pause"));
+    m_btnPlayPause->setToolTip(paused ? tr("Play") : tr("Pause"));
 }
 
 // The last frame stays: the bar stands at the end, the button offers to play from the start.

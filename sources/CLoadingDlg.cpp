@@ -7,9 +7,9 @@
 
 CLoadingDlg::CLoadingDlg(QWidget *parent)
     : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
-      m_btnCancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_btnCancel(new QPushButton(tr("Cancel"), this))
 {
-    setWindowTitle(QStringLiteral("Loading..."));
+    setWindowTitle(tr("Loading..."));
     const DialogUnits units(font());
     setFixedSize(units.x(290), units.y(47));
 

@@ -22,27 +22,26 @@ CSelectDVDDirDlg::CSelectDVDDirDlg(QWidget *parent)
     : QDialog(parent, kModalFrameFlags), m_pickFolder(&CXFolderDialog::pickFolder),
       m_search(new TitleFileSearch(this))
 {
-    setWindowTitle(QStringLiteral("Select DVD Folder"));
+    setWindowTitle(tr("Select DVD Folder"));
     const DialogUnits units(font());
     setFixedSize(units.x(315), units.y(66));
 
-    addTemplateLabel(this, QStringLiteral("Browse & select the DVD folder path:"),
-                     units.rect(7, 7, 106, 8));
+    addTemplateLabel(this, tr("Browse & select the DVD folder path:"), units.rect(7, 7, 106, 8));
 
     m_editFolder = new QLineEdit(this);
     m_editFolder->setGeometry(units.rect(7, 20, 245, 14));
 
-    auto *browse = new QPushButton(QStringLiteral("Browse..."), this);
+    auto *browse = new QPushButton(tr("Browse..."), this);
     browse->setGeometry(units.rect(258, 20, 50, 14));
 
-    m_labelNoTitles = new QLabel(QStringLiteral("No DVD title files in this folder"), this);
+    m_labelNoTitles = new QLabel(tr("No DVD title files in this folder"), this);
     m_labelNoTitles->setGeometry(units.rect(7, 36, 245, 8));
     m_labelNoTitles->hide();
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(units.rect(201, 45, 50, 14));
 
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setGeometry(units.rect(258, 45, 50, 14));
     m_btnOK->setDefault(true);
     m_btnOK->setEnabled(false);

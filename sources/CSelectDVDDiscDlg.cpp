@@ -13,24 +13,24 @@
 CSelectDVDDiscDlg::CSelectDVDDiscDlg(QWidget *parent)
     : QDialog(parent, kModalFrameFlags), m_search(new TitleFileSearch(this))
 {
-    setWindowTitle(QStringLiteral("Select DVD disc"));
+    setWindowTitle(tr("Select DVD disc"));
     const DialogUnits units(font());
     setFixedSize(units.x(288), units.y(65));
 
-    addTemplateLabel(this, QStringLiteral("Select the Source DVD disc:"), units.rect(11, 7, 89, 8));
+    addTemplateLabel(this, tr("Select the Source DVD disc:"), units.rect(11, 7, 89, 8));
 
     m_comboDisc = new QComboBox(this);
     m_comboDisc->setGeometry(units.x(7), units.y(26), units.x(274),
                              m_comboDisc->sizeHint().height());
 
-    m_labelNoTitles = new QLabel(QStringLiteral("No DVD title files on this disc"), this);
+    m_labelNoTitles = new QLabel(tr("No DVD title files on this disc"), this);
     m_labelNoTitles->setGeometry(units.rect(7, 44, 170, 14));
     m_labelNoTitles->hide();
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(units.rect(179, 44, 50, 14));
 
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setGeometry(units.rect(231, 44, 50, 14));
     m_btnOK->setDefault(true);
 

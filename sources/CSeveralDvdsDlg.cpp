@@ -11,21 +11,19 @@
 CSeveralDvdsDlg::CSeveralDvdsDlg(const QString &folder, const QStringList &dvds, QWidget *parent)
     : QDialog(parent), m_labelCount(new QLabel(this)), m_list(new QListWidget(this)), m_dvds(dvds)
 {
-    setWindowTitle(QStringLiteral("Several DVDs"));
-    m_labelCount->setText(
-        QStringLiteral("\"%1\" holds %2 DVDs. Load one of them, or add all of them to the queue "
-                       "with the present preset and output folder.")
-            .arg(QDir::toNativeSeparators(folder))
-            .arg(dvds.size()));
+    setWindowTitle(tr("Several DVDs"));
+    m_labelCount->setText(tr("\"%1\" holds %n DVDs. Load one of them, or add all of them to the "
+                             "queue with the present preset and output folder.",
+                             nullptr, int(dvds.size()))
+                              .arg(QDir::toNativeSeparators(folder)));
     m_labelCount->setWordWrap(true);
     for (const QString &dvd : dvds)
         m_list->addItem(QFileInfo(dvd).fileName());
     m_list->setCurrentRow(0);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_btnLoad = buttons->addButton(QStringLiteral("Load"), QDialogButtonBox::AcceptRole);
-    m_btnAddAll =
-        buttons->addButton(QStringLiteral("Add all to queue"), QDialogButtonBox::ActionRole);
+    m_btnLoad = buttons->addButton(tr("Load"), QDialogButtonBox::AcceptRole);
+    m_btnAddAll = buttons->addButton(tr("Add all to queue"), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     m_btnLoad->setDefault(true);
     connect(m_btnLoad, &QPushButton::clicked, this, [this] { done(LoadPicked); });

@@ -54,16 +54,16 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
     bar->setGeometry(switchRect);
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_btnTitles = new QRadioButton(QStringLiteral("Titles"), bar);
+    m_btnTitles = new QRadioButton(tr("Titles"), bar);
     describeControl(m_btnTitles, m_btnTitles->text(),
-                    QStringLiteral("List the DVD's titles as a player plays them"));
-    m_btnTitleFiles = new QRadioButton(QStringLiteral("Title files"), bar);
+                    tr("List the DVD's titles as a player plays them"));
+    m_btnTitleFiles = new QRadioButton(tr("Title files"), bar);
     describeControl(m_btnTitleFiles, m_btnTitleFiles->text(),
-                    QStringLiteral("List the DVD's title files (its VOB files) instead"));
-    m_checkAllTitles = new QCheckBox(QStringLiteral("All titles"), bar);
+                    tr("List the DVD's title files (its VOB files) instead"));
+    m_checkAllTitles = new QCheckBox(tr("All titles"), bar);
     describeControl(m_checkAllTitles, m_checkAllTitles->text(),
-                    QStringLiteral("Also list titles under 10 seconds (menus, logos and stills), "
-                                   "duplicates and scrambled copies"));
+                    tr("Also list titles under 10 seconds (menus, logos and stills), "
+                       "duplicates and scrambled copies"));
     auto *group = new QButtonGroup(bar);
     group->addButton(m_btnTitles);
     group->addButton(m_btnTitleFiles);
@@ -94,7 +94,7 @@ CSourceViews::CSourceViews(QWidget *window, QTableWidget *fileList, const QRect 
         },
         [this](int row) {
             const int number = m_titleList->item(row, 0)->data(Qt::UserRole).toInt();
-            return QStringLiteral("Title %1").arg(number, 2, 10, QLatin1Char('0'));
+            return tr("Title %1").arg(number, 2, 10, QLatin1Char('0'));
         });
     m_fileNames = new OutputNameColumn(
         fileList, fileList->columnCount() - 1,
@@ -152,8 +152,7 @@ void CSourceViews::showSource(const DvdReadResult &titles)
     const qsizetype main = titles.disc.mainTitleIndex();
     if (main >= 0 || !selected.isEmpty())
         m_titleList->setCurrentCell(int(main >= 0 ? main : selected.first()), 0);
-    m_note->setText(titles.ok() ? QString()
-                                : titles.error + QStringLiteral(" Showing its title files."));
+    m_note->setText(titles.ok() ? QString() : tr("%1 Showing its title files.").arg(titles.error));
     applyView();
     emit viewShown();
 }

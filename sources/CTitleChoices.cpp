@@ -4,6 +4,7 @@
 #include "TrackNames.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,10 @@ void addUniqueItem(QComboBox *combo, const QString &text, int data, int track)
 {
     // Two tracks of one language and format (a commentary) keep apart by their number.
     const bool taken = combo->findText(text) >= 0;
-    combo->addItem(taken ? text + QStringLiteral(", track %1").arg(track + 1) : text, data);
+    combo->addItem(taken ? QCoreApplication::translate("CTitleChoices", "%1, track %2")
+                               .arg(text, QString::number(track + 1))
+                         : text,
+                   data);
 }
 
 void addUniqueItem(QComboBox *combo, const QString &text, int data)
@@ -56,19 +60,19 @@ int subtitleItemData(const TitleChoices &choices)
 CTitleChoices::CTitleChoices(QWidget *parent)
     : QWidget(parent), m_labelTitle(new QLabel(this)), m_comboAudio(new QComboBox(this)),
       m_comboSubtitles(new QComboBox(this)), m_comboAngle(new QComboBox(this)),
-      m_btnOptions(new QPushButton(QStringLiteral("Options..."), this))
+      m_btnOptions(new QPushButton(tr("Options..."), this))
 {
     m_btnOptions->setAutoDefault(false);
-    describeControl(m_btnOptions, QStringLiteral("Options"),
-                    QStringLiteral("Deinterlacing, black bars, the preferred audio language and "
-                                   "what an inserted disc does"));
-    describeControl(m_comboAudio, QStringLiteral("Audio"),
-                    QStringLiteral("The selected title's sound track, or all of them"));
-    describeControl(m_comboSubtitles, QStringLiteral("Subtitles"),
-                    QStringLiteral("The selected title's subtitles: none, burned into the "
-                                   "picture, as text or kept as pictures"));
-    describeControl(m_comboAngle, QStringLiteral("Angle"),
-                    QStringLiteral("The camera angle of the selected title, where it has several"));
+    describeControl(m_btnOptions, tr("Options"),
+                    tr("Deinterlacing, black bars, the preferred audio language and "
+                       "what an inserted disc does"));
+    describeControl(m_comboAudio, tr("Audio"),
+                    tr("The selected title's sound track, or all of them"));
+    describeControl(m_comboSubtitles, tr("Subtitles"),
+                    tr("The selected title's subtitles: none, burned into the "
+                       "picture, as text or kept as pictures"));
+    describeControl(m_comboAngle, tr("Angle"),
+                    tr("The camera angle of the selected title, where it has several"));
     for (QComboBox *combo : {m_comboAudio, m_comboSubtitles, m_comboAngle}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(6);
@@ -118,13 +122,12 @@ void CTitleChoices::addForcedItems(const DvdTitle &title)
     const auto known = m_forcedTracks.find(title.number);
     if (known == m_forcedTracks.end())
         return;
-    for (const auto &[kind, label] : {std::pair{kForcedBurnTrack, "Forced only, burn in: "},
-                                      std::pair{kForcedTextTrack, "Forced only, text: "}}) {
+    for (const auto &[kind, label] : {std::pair{kForcedBurnTrack, tr("Forced only, burn in: %1")},
+                                      std::pair{kForcedTextTrack, tr("Forced only, text: %1")}}) {
         for (int track : known->second) {
             if (m_comboSubtitles->findData(kind + track) < 0)
                 addUniqueItem(m_comboSubtitles,
-                              QLatin1String(label) +
-                                  languageName(title.subtitles.at(track).language),
+                              label.arg(languageName(title.subtitles.at(track).language)),
                               kind + track, track);
         }
     }
@@ -161,39 +164,40 @@ void CTitleChoices::showTitle(const std::optional<DvdTitle> &title)
         m_labelTitle->clear();
         return;
     }
-    m_labelTitle->setText(QStringLiteral("Title %1:").arg(title->number, 2, 10, QLatin1Char('0')));
+    m_labelTitle->setText(tr("Title %1:").arg(title->number, 2, 10, QLatin1Char('0')));
     const TitleChoices choices = choicesFor(*title);
 
     for (qsizetype i = 0; i < title->audio.size(); ++i)
-        addUniqueItem(m_comboAudio, QStringLiteral("Audio: ") + audioTrackName(title->audio.at(i)),
+        addUniqueItem(m_comboAudio, tr("Audio: %1").arg(audioTrackName(title->audio.at(i))),
                       int(i));
     if (title->audio.size() > 1)
-        m_comboAudio->addItem(QStringLiteral("All audio tracks"), kAllAudioTracks);
+        m_comboAudio->addItem(tr("All audio tracks"), kAllAudioTracks);
     if (title->audio.isEmpty())
-        m_comboAudio->addItem(QStringLiteral("No audio"), kAllAudioTracks);
+        m_comboAudio->addItem(tr("No audio"), kAllAudioTracks);
     const int audio =
         choices.audioTracks.size() == 1 ? choices.audioTracks.first() : kAllAudioTracks;
     m_comboAudio->setCurrentIndex(m_comboAudio->findData(audio));
     m_comboAudio->setEnabled(title->audio.size() > 1);
 
-    m_comboSubtitles->addItem(QStringLiteral("Subtitles: None"), kNoSubtitles);
-    const QList<std::pair<int, QString>> kinds = {{kBurnTrack, QStringLiteral("Burn in: ")},
-                                                  {kTextTrack, QStringLiteral("Text: ")}};
+    m_comboSubtitles->addItem(tr("Subtitles: None"), kNoSubtitles);
+    const QList<std::pair<int, QString>> kinds = {{kBurnTrack, tr("Burn in: %1")},
+                                                  {kTextTrack, tr("Text: %1")}};
     for (const auto &[kind, label] : kinds) {
         for (qsizetype i = 0; i < title->subtitles.size(); ++i)
-            addUniqueItem(m_comboSubtitles, label + languageName(title->subtitles.at(i).language),
-                          kind + int(i), int(i));
+            addUniqueItem(m_comboSubtitles,
+                          label.arg(languageName(title->subtitles.at(i).language)), kind + int(i),
+                          int(i));
         if (kind == kTextTrack && title->subtitles.size() > 1)
-            m_comboSubtitles->addItem(QStringLiteral("Text: all languages"), kTextAllSubtitles);
+            m_comboSubtitles->addItem(tr("Text: all languages"), kTextAllSubtitles);
         if (kind == kTextTrack && !title->subtitles.isEmpty())
-            m_comboSubtitles->addItem(QStringLiteral("Keep as pictures"), kKeepSubtitles);
+            m_comboSubtitles->addItem(tr("Keep as pictures"), kKeepSubtitles);
     }
     addForcedItems(*title);
     m_comboSubtitles->setCurrentIndex(m_comboSubtitles->findData(subtitleItemData(choices)));
     m_comboSubtitles->setEnabled(!title->subtitles.isEmpty());
 
     for (int angle = 1; angle <= qMax(1, title->angles); ++angle)
-        m_comboAngle->addItem(QStringLiteral("Angle %1").arg(angle), angle);
+        m_comboAngle->addItem(tr("Angle %1").arg(angle), angle);
     m_comboAngle->setCurrentIndex(m_comboAngle->findData(choices.angle));
     m_comboAngle->setEnabled(title->angles > 1);
 }

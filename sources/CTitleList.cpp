@@ -4,6 +4,7 @@
 #include "RowTicks.h"
 
 #include <QHeaderView>
+#include <QLocale>
 
 namespace {
 
@@ -18,11 +19,9 @@ QTableWidgetItem *readOnlyItem(const QString &text)
 
 CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
 {
-    describeControl(this, QStringLiteral("Titles"),
-                    QStringLiteral("Tick the titles to convert; click one to preview it"));
-    setHorizontalHeaderLabels({QStringLiteral("Title"), QStringLiteral("Duration"),
-                               QStringLiteral("Chapters"), QStringLiteral("Aspect"),
-                               QStringLiteral("Audio"), QStringLiteral("Output name")});
+    describeControl(this, tr("Titles"), tr("Tick the titles to convert; click one to preview it"));
+    setHorizontalHeaderLabels({tr("Title"), tr("Duration"), tr("Chapters"), tr("Aspect"),
+                               tr("Audio"), tr("Output name")});
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
@@ -32,6 +31,7 @@ CTitleList::CTitleList(QWidget *parent) : QTableWidget(0, kColumnCount, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     useRowTicksByKeyboard(this);
+    describeRowTicks(this, kColumnDuration);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         selectRow(row);
         if (row >= 0 && row < m_disc.titles.size())
@@ -49,10 +49,10 @@ void CTitleList::setDisc(const DvdDisc &disc)
         const DvdTitle &title = disc.titles.at(i);
         const int row = rowCount();
         insertRow(row);
-        QString name = QStringLiteral("Title %1").arg(title.number, 2, 10, QLatin1Char('0'));
+        QString name = tr("Title %1").arg(title.number, 2, 10, QLatin1Char('0'));
         QStringList notes;
         if (i == main)
-            notes << QStringLiteral("main");
+            notes << tr("main");
         if (!titleMark(title).isEmpty())
             notes << titleMark(title);
         if (!notes.isEmpty())
@@ -68,7 +68,8 @@ void CTitleList::setDisc(const DvdDisc &disc)
         }
         setItem(row, kColumnTitle, titleItem);
         setItem(row, kColumnDuration, readOnlyItem(clockTime(title.seconds)));
-        setItem(row, kColumnChapters, readOnlyItem(QString::number(title.chapterStarts.size())));
+        setItem(row, kColumnChapters,
+                readOnlyItem(QLocale().toString(int(title.chapterStarts.size()))));
         setItem(row, kColumnAspect, readOnlyItem(title.aspect));
         setItem(row, kColumnAudio, readOnlyItem(audioLanguages(title)));
     }
@@ -83,7 +84,7 @@ void CTitleList::addUnreadableRow(const DvdUnreadableTitle &title)
     const int row = rowCount();
     insertRow(row);
     auto *titleItem =
-        new QTableWidgetItem(QStringLiteral("Title %1").arg(title.number, 2, 10, QLatin1Char('0')));
+        new QTableWidgetItem(tr("Title %1").arg(title.number, 2, 10, QLatin1Char('0')));
     titleItem->setFlags(Qt::NoItemFlags);
     titleItem->setData(Qt::UserRole, title.number);
     setItem(row, kColumnTitle, titleItem);

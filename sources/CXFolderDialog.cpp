@@ -33,13 +33,13 @@ bool isReachableFolder(const QString &path)
 } // namespace
 
 CXFolderDialog::CXFolderDialog(const QString &startFolder, QWidget *parent)
-    : QFileDialog(parent, QStringLiteral("Select a folder"))
+    : QFileDialog(parent, tr("Select a folder"))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::ReadOnly);
     setFileMode(QFileDialog::Directory);
     // ISO images show beside the folders: a DVD image is picked like a DVD folder.
-    setNameFilter(QStringLiteral("DVD folders and images (*.iso *.ISO)"));
+    setNameFilter(tr("DVD folders and images (*.iso *.ISO)"));
     setDirectory(QFileInfo(startFolder).isDir() ? startFolder : QDir::homePath());
     loadSettings();
 }
@@ -54,7 +54,7 @@ void CXFolderDialog::accept()
 {
     const QString folder = selectedFiles().value(0);
     if (folder.isEmpty()) {
-        showMessage(this, QStringLiteral("Please select a folder."));
+        showMessage(this, tr("Please select a folder."));
         return;
     }
     if (isReadableImage(folder)) {
@@ -65,7 +65,7 @@ void CXFolderDialog::accept()
         return;
     }
     if (!isReachableFolder(folder)) {
-        showMessage(this, QStringLiteral("The folder '%1' isn't accessible.").arg(folder));
+        showMessage(this, tr("The folder '%1' isn't accessible.").arg(folder));
         return;
     }
     m_strPath = QDir::cleanPath(folder);

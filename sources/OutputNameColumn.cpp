@@ -22,9 +22,6 @@ QString folderOf(const QString &name)
     return name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-const QString kExistingFile = QStringLiteral("A file of this name is in the output folder: you "
-                                             "are asked before it is replaced");
-
 // Hands what the user typed to the column instead of writing it into the cell, so that a name
 // that is refused leaves the cell as it was.
 class NameDelegate final : public QStyledItemDelegate
@@ -152,7 +149,9 @@ void OutputNameColumn::refresh()
         // Only the first of equal names can meet the file; the later ones are numbered.
         if (!earlierNames.contains(name) && !m_outputFolder.isEmpty() &&
             pathTaken(m_outputFolder + QLatin1Char('/') + name))
-            note += (note.isEmpty() ? QString() : QStringLiteral(". ")) + kExistingFile;
+            note += (note.isEmpty() ? QString() : QStringLiteral(". ")) +
+                    tr("A file of this name is in the output folder: you are asked before it "
+                       "is replaced");
         earlierNames << name;
         mark(nameItem(rows.at(i)), note, warning);
     }

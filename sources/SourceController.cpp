@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "OpticalDrives.h"
 #include "Options.h"
+#include "RowTicks.h"
 #include "TitleFiles.h"
 
 #include <QDir>
@@ -17,11 +18,19 @@
 #include <QTableWidget>
 #include <QUrl>
 
+namespace {
+
+// The title-file list's column of each file's length.
+constexpr int kColumnLength = 1;
+
+} // namespace
+
 SourceController::SourceController(QWidget *window, QTableWidget *fileList, CSourceViews *views,
                                    BusyRun runBusy)
     : QObject(window), m_pLoadingDlg(new CLoadingDlg(window)), m_window(window),
       m_fileList(fileList), m_views(views), m_runBusy(std::move(runBusy))
 {
+    describeRowTicks(fileList, kColumnLength);
 }
 
 SourceController::~SourceController()
@@ -38,9 +47,9 @@ bool SourceController::mayReplaceSource()
 {
     return !hasSource() ||
            askYesNo(m_window,
-                    QStringLiteral("You can add only one media source!\nIf you continue, the "
-                                   "previously added will be removed.\nAre you sure that you want "
-                                   "to continue?"),
+                    tr("You can add only one media source!\nIf you continue, the "
+                       "previously added will be removed.\nAre you sure that you want "
+                       "to continue?"),
                     QMessageBox::Warning);
 }
 
@@ -61,9 +70,8 @@ void SourceController::chooseDisc()
     QStringList names;
     EnumerateDiscDrives(roots, names);
     if (roots.isEmpty()) {
-        showMessage(m_window, CountOpticalDrives() == 0
-                                  ? QStringLiteral("No DVD drive was found.")
-                                  : QStringLiteral("There is no disc in the DVD drive."));
+        showMessage(m_window, CountOpticalDrives() == 0 ? tr("No DVD drive was found.")
+                                                        : tr("There is no disc in the DVD drive."));
         return;
     }
     if (!mayReplaceSource())
@@ -99,7 +107,7 @@ void SourceController::openFolder(const QString &folder)
 void SourceController::openDropped(const QString &path)
 {
     if (!QFileInfo(path).isFile() && !HasTitleFiles(QStringLiteral(".VOB"), path)) {
-        showMessage(m_window, QStringLiteral("No DVD title files in \"%1\".").arg(path));
+        showMessage(m_window, tr("No DVD title files in \"%1\".").arg(path));
         return;
     }
     if (!mayReplaceSource())
@@ -171,7 +179,7 @@ void SourceController::addFileRows()
         name->setToolTip(path);
         m_fileList->setItem(row, 0, name);
         for (const auto &[column, text] :
-             {std::pair{1, info.unreadable ? QStringLiteral("Could not be read") : info.duration},
+             {std::pair{kColumnLength, info.unreadable ? tr("Could not be read") : info.duration},
               std::pair{2, info.format}}) {
             auto *item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -8,6 +8,7 @@
 #include "RunSummary.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -16,11 +17,11 @@
 
 CConvertDlg::CConvertDlg(QWidget *parent)
     : PollingDialog(parent, kModalFrameFlags), m_progress(new QProgressBar(this)),
-      m_labelCurrentFile(new QLabel(this)),
-      m_btnStop(new QPushButton(QStringLiteral("Stop"), this)), m_labelTitleCount(new QLabel(this)),
-      m_progressRun(new QProgressBar(this)), m_labelFigures(new QLabel(this))
+      m_labelCurrentFile(new QLabel(this)), m_btnStop(new QPushButton(tr("Stop"), this)),
+      m_labelTitleCount(new QLabel(this)), m_progressRun(new QProgressBar(this)),
+      m_labelFigures(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Converting..."));
+    setWindowTitle(tr("Converting..."));
     const DialogUnits units(font());
     // The title's file and bar stay at the top; the whole run's count, bar and figures lie
     // between them and Stop.
@@ -112,7 +113,7 @@ void CConvertDlg::showRunFigures(const ConvertJob *job)
     seconds.resize(titles);
     const double done = job ? RunProgress(seconds).fraction(job->index, job->percent) : 0;
     m_progressRun->setValue(int(done * m_progressRun->maximum()));
-    QString count = QStringLiteral("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles);
+    QString count = tr("Title %1 of %2").arg(job ? job->index + 1 : 1).arg(titles);
     if (job && job->scanDecision)
         count += QStringLiteral("    ") + scanDecisionText(*job->scanDecision);
     if (job && job->cropDecision)
@@ -120,20 +121,19 @@ void CConvertDlg::showRunFigures(const ConvertJob *job)
     m_labelTitleCount->setText(count);
 
     const qint64 elapsedMs = m_runTime.isValid() ? m_runTime.elapsed() : 0;
-    QStringList figures{QStringLiteral("Elapsed %1").arg(clockText(int(elapsedMs / 1000)))};
+    QStringList figures{tr("Elapsed %1").arg(clockText(int(elapsedMs / 1000)))};
     const int left = RunProgress::secondsLeft(elapsedMs, done);
-    figures << (left < 0 ? QStringLiteral("Time left: estimating")
-                         : QStringLiteral("Time left %1").arg(clockText(left)));
+    figures << (left < 0 ? tr("Time left: estimating") : tr("Time left %1").arg(clockText(left)));
     if (job && job->speed > 0)
-        figures << QStringLiteral("Speed %1x").arg(job->speed, 0, 'f', 1);
+        figures << tr("Speed %1x").arg(QLocale().toString(job->speed, 'f', 1));
     else if (job && job->fps > 0)
-        figures << QStringLiteral("Speed %1 fps").arg(job->fps, 0, 'f', 0);
+        figures << tr("Speed %1 fps").arg(QLocale().toString(job->fps, 'f', 0));
     m_labelFigures->setText(figures.join(QStringLiteral("    ")));
 }
 
 void CConvertDlg::OnStop()
 {
-    if (askYesNo(this, QStringLiteral("Are you sure that you want to stop?")))
+    if (askYesNo(this, tr("Are you sure that you want to stop?")))
         m_engine.requestStop();
 }
 
@@ -146,8 +146,7 @@ void CConvertDlg::OnOK()
 void CConvertDlg::OnCancel()
 {
     if (m_engine.state() == EngineState::Running) {
-        showMessage(this,
-                    QStringLiteral("Operation is not supported.\nPlease stop the converting."));
+        showMessage(this, tr("Operation is not supported.\nPlease stop the converting."));
         return;
     }
     // While stopping, the runner is still at work: the dialog closes by itself once it ends.
@@ -171,8 +170,7 @@ void CConvertDlg::closeQuestions()
 
 QString CConvertDlg::replaceQuestion(const QString &output)
 {
-    return QStringLiteral("'") + output +
-           QStringLiteral("' already exists.\nDo you want to replace it?");
+    return tr("'%1' already exists.\nDo you want to replace it?").arg(output);
 }
 
 void CConvertDlg::setOverwrite(OverwritePolicy overwrite)
