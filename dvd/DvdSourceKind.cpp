@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/dvd_udf.h>
@@ -136,9 +137,8 @@ void setAsideTitlesPastTheEnd(dvd_reader_s *dvd, const DvdSourceKind &kind, DvdR
         return;
     const QString truncated =
         QCoreApplication::translate("DvdSourceKind", "%1 is a truncated DVD image (%2 of %3 KB).")
-            .arg(quotedSource(result.disc.source))
-            .arg(kind.imageBytes / 1024)
-            .arg(kind.volumeBytes / 1024);
+            .arg(quotedSource(result.disc.source), QLocale().toString(kind.imageBytes / 1024),
+                 QLocale().toString(kind.volumeBytes / 1024));
     if (!result.ok()) {
         result.error = truncated;
         return;

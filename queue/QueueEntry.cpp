@@ -41,7 +41,9 @@ QString QueueEntry::stateText() const
     case QueueState::Failed:
         break;
     }
-    return QCoreApplication::translate("QueueEntry", "Failed: %1").arg(cause);
+    // The queue's own causes are kept in English and shown translated; a source's stays English.
+    return QCoreApplication::translate("QueueEntry", "Failed: %1")
+        .arg(QCoreApplication::translate("QueueEntry", cause.toUtf8().constData()));
 }
 
 QString QueueEntry::titlesText() const

@@ -3,9 +3,12 @@
 
 #include "ActivityLog.h"
 #include "ConvertEng.h"
+#include "QueueEntry.h"
+#include "QueueEvents.h"
 #include "RunSummary.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TrackTitles.h"
 #include "WaitFor.h"
 
 #include <QCoreApplication>
@@ -101,6 +104,27 @@ private slots:
         QCOMPARE(job.error, QStringLiteral("Unknown decoder 'xyz'"));
         QCOMPARE(describeOutcome(job), QStringLiteral("» failed: Unknown decoder 'xyz'"));
         QCOMPARE(describeOutcomeInEnglish(job), QStringLiteral("failed: Unknown decoder 'xyz'"));
+    }
+
+    // A track's channels are shown in the user's language; the title the MP4 keeps is English.
+    void trackTitlesInFilesStayEnglish()
+    {
+        const DvdAudioTrack track{QStringLiteral("en"), QStringLiteral("ac3"), 2, 0x80};
+        QCOMPARE(channelsName(2), QStringLiteral("» stereo"));
+        QCOMPARE(channelsName(4), QStringLiteral("» 4 channels"));
+        QCOMPARE(audioStreamTitle(track, AudioOutput{}, PresetAudio{QStringLiteral("aac"), {}, {}},
+                                  false),
+                 QStringLiteral("English, AAC stereo"));
+    }
+
+    // The queue's own cause is kept in English (its journal holds it) and shown translated.
+    void aFailedEntrysOwnCauseIsShownTranslated()
+    {
+        QueueEntry entry;
+        entry.state = QueueState::Failed;
+        entry.cause = QueueEvents::nothingLeftText();
+        QCOMPARE(entry.cause, QStringLiteral("nothing is left to convert"));
+        QCOMPARE(entry.stateText(), QStringLiteral("» Failed: » nothing is left to convert"));
     }
 };
 
