@@ -15,15 +15,27 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// Why the converter's run failed, as it said, or why it could not run.
+ShownText conversionError(bool started, const ProcessEnd &end, const QString &temporary)
+{
+    if (!started)
+        return ShownText("JobConversion",
+                         QT_TRANSLATE_NOOP("JobConversion", "The converter could not start"));
+    if (end.failure.diskFull)
+        return folderFullText(QFileInfo(temporary).absolutePath());
+    return ShownText::verbatim(end.failure.cause);
+}
+
+} // namespace
+
 bool makeOutputFile(JobContext &job, const QString &output)
 {
     QString cause;
     QString shownCause;
     if (!makeFoldersInside(job.settings.outputFolder, output, &cause, &shownCause)) {
-        job.record.change([&](ConvertJob &record) {
-            record.error = cause;
-            record.shownError = shownCause;
-        });
+        job.record.setError(ShownText::kept(cause, shownCause));
         return false;
     }
     job.made = std::make_unique<OutputFile>(output);
@@ -53,11 +65,7 @@ JobOutcome finishConversion(JobContext &job, const QStringList &arguments,
     const bool started = job.converter.run(arguments, nullptr, &end, temporary, feed);
     job.converter.setLineReader({});
     job.damage.finish();
-    const ShownText error =
-        !started               ? ShownText("JobConversion",
-                                           QT_TRANSLATE_NOOP("JobConversion", "The converter could not start"))
-        : end.failure.diskFull ? folderFullText(QFileInfo(temporary).absolutePath())
-                               : ShownText::verbatim(end.failure.cause);
+    const ShownText error = conversionError(started, end, temporary);
     job.record.change([&](ConvertJob &record) {
         record.reachedPercent = record.percent;
         record.damagedSeconds = job.damage.seconds();
