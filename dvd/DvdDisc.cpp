@@ -1,5 +1,6 @@
 #include "DvdDisc.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -78,13 +79,14 @@ bool DvdDisc::isMinorTitle(qsizetype index) const
 QString titleMark(const DvdTitle &title)
 {
     if (title.episode > 0)
-        return QStringLiteral("Episode %1").arg(title.episode);
+        return QCoreApplication::translate("DvdDisc", "Episode %1").arg(title.episode);
     if (!title.playAllOf.isEmpty())
-        return QStringLiteral("Play all: ") + numberList(title.playAllOf);
+        return QCoreApplication::translate("DvdDisc", "Play all: %1")
+            .arg(numberList(title.playAllOf));
     if (title.duplicateOf)
-        return QStringLiteral("Duplicate of %1").arg(title.duplicateOf);
+        return QCoreApplication::translate("DvdDisc", "Duplicate of %1").arg(title.duplicateOf);
     if (title.scrambled)
-        return QStringLiteral("Scrambled copy");
+        return QCoreApplication::translate("DvdDisc", "Scrambled copy");
     return QString();
 }
 

@@ -2,9 +2,11 @@
 
 #include "DvdFolderFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/dvd_udf.h>
@@ -29,11 +31,12 @@ void checkImage(const QString &image, DvdSourceKind &kind)
 {
     QFile file(image);
     if (!file.open(QIODevice::ReadOnly)) {
-        kind.error =
-            QStringLiteral("%1 cannot be read: %2.").arg(quotedSource(image), file.errorString());
+        kind.error = QCoreApplication::translate("DvdSourceKind", "%1 cannot be read: %2.")
+                         .arg(quotedSource(image), file.errorString());
         return;
     }
-    const QString notDvd = QStringLiteral("%1 is not a DVD image.").arg(quotedSource(image));
+    const QString notDvd = QCoreApplication::translate("DvdSourceKind", "%1 is not a DVD image.")
+                               .arg(quotedSource(image));
     if (!file.seek(16 * kSectorSize)) {
         kind.error = notDvd;
         return;
@@ -98,14 +101,17 @@ DvdSourceKind classifySource(const QString &source)
     DvdSourceKind kind;
     const QFileInfo info(source);
     if (source.isEmpty() || !info.exists()) {
-        kind.error = QStringLiteral("%1 does not exist.").arg(quotedSource(source));
+        kind.error = QCoreApplication::translate("DvdSourceKind", "%1 does not exist.")
+                         .arg(quotedSource(source));
         return kind;
     }
     kind.openPath = info.absoluteFilePath();
     if (info.isDir()) {
         const QString videoTs = videoTsFolder(source);
         if (videoTs.isEmpty()) {
-            kind.error = QStringLiteral("%1 holds no VIDEO_TS folder.").arg(quotedSource(source));
+            kind.error =
+                QCoreApplication::translate("DvdSourceKind", "%1 holds no VIDEO_TS folder.")
+                    .arg(quotedSource(source));
             return kind;
         }
         // libdvdread opens the folder that holds VIDEO_TS.
@@ -118,7 +124,8 @@ DvdSourceKind classifySource(const QString &source)
         checkImage(source, kind);
         kind.fallbackLabel = info.completeBaseName();
     } else {
-        kind.error = QStringLiteral("%1 is neither a DVD folder, an image nor a drive.")
+        kind.error = QCoreApplication::translate(
+                         "DvdSourceKind", "%1 is neither a DVD folder, an image nor a drive.")
                          .arg(quotedSource(source));
     }
     return kind;
@@ -128,10 +135,10 @@ void setAsideTitlesPastTheEnd(dvd_reader_s *dvd, const DvdSourceKind &kind, DvdR
 {
     if (!kind.isCutImage())
         return;
-    const QString truncated = QStringLiteral("%1 is a truncated DVD image (%2 of %3 KB).")
-                                  .arg(quotedSource(result.disc.source))
-                                  .arg(kind.imageBytes / 1024)
-                                  .arg(kind.volumeBytes / 1024);
+    const QString truncated =
+        QCoreApplication::translate("DvdSourceKind", "%1 is a truncated DVD image (%2 of %3 KB).")
+            .arg(quotedSource(result.disc.source), QLocale().toString(kind.imageBytes / 1024),
+                 QLocale().toString(kind.volumeBytes / 1024));
     if (!result.ok()) {
         result.error = truncated;
         return;

@@ -5,6 +5,8 @@
 #include "IfoTableCheck.h"
 #include "LibDvdNavigation.h"
 
+#include <QCoreApplication>
+
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
 
@@ -255,11 +257,14 @@ DvdReadResult LibDvdStructureReader::read(const QString &source) const
         result = readOpenDvd(dvd.get(), source, kind.fallbackLabel);
     } else {
         result.disc.source = source;
-        result.error =
-            !kind.error.isEmpty() ? kind.error
-            : kind.device
-                ? QStringLiteral("%1: the drive holds no readable disc.").arg(quotedSource(source))
-                : QStringLiteral("%1 cannot be opened as a DVD.").arg(quotedSource(source));
+        result.error = !kind.error.isEmpty() ? kind.error
+                       : kind.device
+                           ? QCoreApplication::translate("LibDvdStructureReader",
+                                                         "%1: the drive holds no readable disc.")
+                                 .arg(quotedSource(source))
+                           : QCoreApplication::translate("LibDvdStructureReader",
+                                                         "%1 cannot be opened as a DVD.")
+                                 .arg(quotedSource(source));
     }
     setAsideTitlesPastTheEnd(dvd.get(), kind, result);
     return result;
@@ -275,9 +280,13 @@ DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QStrin
         if (file)
             DVDCloseFile(file);
         result.error =
-            file ? QStringLiteral("%1: the DVD's title table (VIDEO_TS.IFO) is damaged.")
+            file ? QCoreApplication::translate(
+                       "LibDvdStructureReader",
+                       "%1: the DVD's title table (VIDEO_TS.IFO) is damaged.")
                        .arg(quotedSource(source))
-                 : QStringLiteral("%1 is not a DVD: it holds no VIDEO_TS.IFO.").arg(quotedSource(source));
+                 : QCoreApplication::translate("LibDvdStructureReader",
+                                               "%1 is not a DVD: it holds no VIDEO_TS.IFO.")
+                       .arg(quotedSource(source));
         return result;
     }
 
@@ -308,7 +317,9 @@ DvdReadResult readOpenDvd(dvd_reader_s *dvd, const QString &source, const QStrin
     // A disc none of whose titles reads is reported as one that cannot be read.
     if (result.disc.titles.isEmpty() && !result.disc.unreadableTitles.isEmpty()) {
         const DvdUnreadableTitle &first = result.disc.unreadableTitles.first();
-        result.error = QStringLiteral("%1: the DVD's title set file VTS_%2_0.IFO is damaged (%3).")
+        result.error = QCoreApplication::translate(
+                           "LibDvdStructureReader",
+                           "%1: the DVD's title set file VTS_%2_0.IFO is damaged (%3).")
                            .arg(quotedSource(source))
                            .arg(first.titleSet, 2, 10, QLatin1Char('0'))
                            .arg(first.cause);

@@ -110,15 +110,20 @@ void addCrop(ConverterCommand &command, const PictureArea &area)
                                          .arg(area.y));
 }
 
-QString cropDecisionText(const PictureArea &area)
+ShownText cropDecisionWords(const PictureArea &area)
 {
     if (!area.crops())
-        return QStringLiteral("no black bars");
-    return QStringLiteral("cropped %1x%2 → %3x%4")
+        return ShownText("BlackBars", QT_TRANSLATE_NOOP("BlackBars", "no black bars"));
+    return ShownText("BlackBars", QT_TRANSLATE_NOOP("BlackBars", "cropped %1x%2 → %3x%4"))
         .arg(area.frameWidth)
         .arg(area.frameHeight)
         .arg(area.width)
         .arg(area.height);
+}
+
+QString cropDecisionText(const PictureArea &area)
+{
+    return cropDecisionWords(area).shown();
 }
 
 std::function<QByteArray()> sampledFeed(std::function<void(double share)> seekTo,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -62,7 +64,9 @@ bool cropSuits(const QStringList &presetWords);
 // Puts the crop ahead of the command's video filters; nothing where area crops nothing.
 void addCrop(ConverterCommand &command, const PictureArea &area);
 
-// "cropped 720x576 → 720x432" or "no black bars", for showing the decision.
+// "cropped 720x576 → 720x432" or "no black bars", for showing the decision; in both forms for
+// the log.
+ShownText cropDecisionWords(const PictureArea &area);
 QString cropDecisionText(const PictureArea &area);
 
 // Gives the parts of a source at kBarSamples places, kBarSampleChunks parts from each: seekTo is

@@ -7,6 +7,7 @@
 #include "OutputPaths.h"
 #include "TitleFileWalk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -217,8 +218,10 @@ bool ConversionSession::begin(QString *error)
     const QString dataFolder = QFileInfo(RunJournalFile::folder()).absolutePath();
     const QString problem = folderWriteProblem(dataFolder);
     if (!problem.isEmpty()) {
-        *error = QStringLiteral("The data folder \"%1\" cannot be written (%2): the run keeps no "
-                                "journal to resume it from and no activity log.")
+        *error = QCoreApplication::translate(
+                     "ConversionSession",
+                     "The data folder \"%1\" cannot be written (%2): the run keeps no "
+                     "journal to resume it from and no activity log.")
                      .arg(QDir::toNativeSeparators(dataFolder), problem);
         return false;
     }

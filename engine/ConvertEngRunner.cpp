@@ -78,7 +78,7 @@ void ConvertEng::runJobs()
             convertJob(job, i, source, output, title);
         }
         const ConvertJob ended = job.record.copy();
-        job.logActivity(QStringLiteral("Job %1: ").arg(i + 1) + describeOutcome(ended));
+        job.logActivity(QStringLiteral("Job %1: ").arg(i + 1) + describeOutcomeInEnglish(ended));
         if (m_jobEnded)
             m_jobEnded(i, ended.outcome, ended.outputPath);
     }

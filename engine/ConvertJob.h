@@ -33,8 +33,11 @@ struct ConvertJob
     int percent = 0;        // 0..100
     int reachedPercent = 0; // how far the converter got, kept when percent jumps to the end
     JobOutcome outcome = JobOutcome::Pending;
-    // Why the converter failed, as it said; for a kept file, what its check found wrong.
+    // Why the converter failed, as it said; for a kept file, what its check found wrong. In
+    // English, as the log and --json carry it; shownError is the same in the user's language
+    // (empty where the error is the converter's own words).
     QString error;
+    QString shownError;
     double position = 0; // media seconds converted, as the converter's status lines tell
     double speed = 0;    // the converter's pace as a multiple of real time; 0 while not reported
     double fps = 0;      // frames per second the converter reports; 0 while not reported
@@ -51,8 +54,10 @@ struct ConvertJob
     // A file that appeared at the output's path while the job converted: it was kept and the
     // output took a numbered name instead.
     QString keptFile;
-    // Where what the job made went when it did not take the output's name ("kept as ...").
+    // Where what the job made went when it did not take the output's name ("kept as ..."), in
+    // English for the log and in the user's language.
     QString placement;
+    QString shownPlacement;
     // What the user should know of a job that went well (language data missing for OCR).
     QStringList notes;
 };

@@ -116,10 +116,12 @@ ConverterFailure failureFromOutput(const QByteArray &output)
     return failure;
 }
 
-QString folderFullText(const QString &folder)
+ShownText folderFullText(const QString &folder)
 {
     const qint64 free = QStorageInfo(folder).bytesAvailable();
-    return QStringLiteral("The output folder %1 is full (%2 MB free)")
+    return ShownText(
+               "ConverterFailure",
+               QT_TRANSLATE_NOOP("ConverterFailure", "The output folder %1 is full (%2 MB free)"))
         .arg(folder)
-        .arg(qMax<qint64>(0, free) / (1024 * 1024));
+        .arg(ShownText::number(qMax<qint64>(0, free) / (1024 * 1024)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,4 +20,4 @@ struct ConverterFailure
 ConverterFailure failureFromOutput(const QByteArray &output);
 
 // "The output folder <folder> is full (N MB free)", with the space free there now.
-QString folderFullText(const QString &folder);
+ShownText folderFullText(const QString &folder);

@@ -1,5 +1,6 @@
 #include "InterruptedRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 bool takeInterruptedRun(const QString &path, InterruptedRun *run, QString *error)
@@ -11,7 +12,7 @@ bool takeInterruptedRun(const QString &path, InterruptedRun *run, QString *error
     if (!file.load(&journal, error)) {
         const QString aside = file.setAside();
         if (!aside.isEmpty())
-            *error += QStringLiteral("\nIt was set aside as \"%1\".")
+            *error += QCoreApplication::translate("InterruptedRun", "\nIt was set aside as \"%1\".")
                           .arg(QDir::toNativeSeparators(aside));
         return false;
     }

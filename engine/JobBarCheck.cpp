@@ -63,6 +63,6 @@ std::optional<PictureArea> checkFileBars(JobContext &job, const QString &source)
 
 void setCropDecision(JobContext &job, const PictureArea &area)
 {
-    job.logActivity(QStringLiteral("Black bar check: ") + cropDecisionText(area));
+    job.logActivity(QStringLiteral("Black bar check: ") + cropDecisionWords(area).english());
     job.record.change([&](ConvertJob &record) { record.cropDecision = area; });
 }

@@ -2,10 +2,12 @@
 
 #include "ActivityLog.h"
 
-void JobRecord::addPlacement(const QString &text)
+void JobRecord::addPlacement(const ShownText &text)
 {
     change([&](ConvertJob &job) {
-        job.placement += (job.placement.isEmpty() ? QString() : QStringLiteral(", ")) + text;
+        const QString separator = job.placement.isEmpty() ? QString() : QStringLiteral(", ");
+        job.placement += separator + text.english();
+        job.shownPlacement += separator + text.shown();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "DvdTitleReader.h"
 #include "OutputFile.h"
 #include "PictureDamage.h"
+#include "ShownText.h"
 #include "TitleArguments.h"
 
 #include <QSet>
@@ -67,16 +68,19 @@ public:
         std::lock_guard lock(m_lock);
         return m_job;
     }
-    void setError(const QString &error)
+    void setError(const ShownText &error)
     {
-        change([&](ConvertJob &job) { job.error = error; });
+        change([&](ConvertJob &job) {
+            job.error = error.english();
+            job.shownError = error.shown();
+        });
     }
     void setOutcome(JobOutcome outcome)
     {
         change([&](ConvertJob &job) { job.outcome = outcome; });
     }
     // Adds to what the job's line says of where its file went.
-    void addPlacement(const QString &text);
+    void addPlacement(const ShownText &text);
     void setOutputPath(const QString &path, const QString &kept);
     void addNotes(const QStringList &notes);
     // The OCR reading the title beside its conversion: the job's progress goes no further than it.

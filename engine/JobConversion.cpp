@@ -15,16 +15,35 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// Why the converter's run failed, as it said, or why it could not run.
+ShownText conversionError(bool started, const ProcessEnd &end, const QString &temporary)
+{
+    if (!started)
+        return ShownText("JobConversion",
+                         QT_TRANSLATE_NOOP("JobConversion", "The converter could not start"));
+    if (end.failure.diskFull)
+        return folderFullText(QFileInfo(temporary).absolutePath());
+    return ShownText::verbatim(end.failure.cause);
+}
+
+} // namespace
+
 bool makeOutputFile(JobContext &job, const QString &output)
 {
-    if (QString cause; !makeFoldersInside(job.settings.outputFolder, output, &cause)) {
-        job.record.setError(cause);
+    QString cause;
+    QString shownCause;
+    if (!makeFoldersInside(job.settings.outputFolder, output, &cause, &shownCause)) {
+        job.record.setError(ShownText::kept(cause, shownCause));
         return false;
     }
     job.made = std::make_unique<OutputFile>(output);
     if (job.made->isOpen())
         return true;
-    job.record.setError(QStringLiteral("The output file could not be made in %1 (%2)")
+    job.record.setError(ShownText("JobConversion",
+                                  QT_TRANSLATE_NOOP("JobConversion",
+                                                    "The output file could not be made in %1 (%2)"))
                             .arg(QFileInfo(output).path(), job.made->error()));
     job.made.reset();
     return false;
@@ -46,16 +65,13 @@ JobOutcome finishConversion(JobContext &job, const QStringList &arguments,
     const bool started = job.converter.run(arguments, nullptr, &end, temporary, feed);
     job.converter.setLineReader({});
     job.damage.finish();
+    const ShownText error = conversionError(started, end, temporary);
     job.record.change([&](ConvertJob &record) {
         record.reachedPercent = record.percent;
         record.damagedSeconds = job.damage.seconds();
         record.damageStart = job.damage.startSeconds();
-        if (!started)
-            record.error = QStringLiteral("The converter could not start");
-        else if (end.failure.diskFull)
-            record.error = folderFullText(QFileInfo(temporary).absolutePath());
-        else
-            record.error = end.failure.cause;
+        record.error = error.english();
+        record.shownError = error.shown();
     });
 
     if (started && end.killed) {
@@ -67,7 +83,10 @@ JobOutcome finishConversion(JobContext &job, const QStringList &arguments,
     const bool hasFile = QFileInfo(temporary).size() > 0;
     const QString folder = QFileInfo(temporary).absolutePath();
     if (started && !QFileInfo(folder).isDir()) {
-        job.record.setError(QStringLiteral("The output folder %1 no longer exists").arg(folder));
+        job.record.setError(
+            ShownText("JobConversion",
+                      QT_TRANSLATE_NOOP("JobConversion", "The output folder %1 no longer exists"))
+                .arg(folder));
         job.discardMade();
         return JobOutcome::Failed;
     }
@@ -80,7 +99,8 @@ JobOutcome finishConversion(JobContext &job, const QStringList &arguments,
     job.discardMade();
     // A file cut short by a failed write replaces nothing and is not kept either.
     if (started && hasFile && end.failure.writeFailed)
-        job.record.addPlacement(QStringLiteral("the file made was removed"));
+        job.record.addPlacement(ShownText(
+            "JobConversion", QT_TRANSLATE_NOOP("JobConversion", "the file made was removed")));
     return JobOutcome::Failed;
 }
 

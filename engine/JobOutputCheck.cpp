@@ -28,11 +28,12 @@ JobOutcome checkOutput(JobContext &job, const QString &output, JobOutcome outcom
     job.checkedSeconds = facts.seconds;
     if (job.expected.secondsAtLeast && facts.seconds > expected)
         expected = facts.seconds;
-    const QString problem = outputProblem(facts, expected, job.expected.audio);
+    const ShownText problem = outputFault(facts, expected, job.expected.audio);
     job.record.setError(problem);
-    job.logActivity(QStringLiteral("Output check of %1: %2 s, %3")
-                        .arg(output)
-                        .arg(facts.seconds, 0, 'f', 1)
-                        .arg(problem.isEmpty() ? QStringLiteral("as expected") : problem));
+    job.logActivity(
+        QStringLiteral("Output check of %1: %2 s, %3")
+            .arg(output)
+            .arg(facts.seconds, 0, 'f', 1)
+            .arg(problem.isEmpty() ? QStringLiteral("as expected") : problem.english()));
     return problem.isEmpty() || outcome == JobOutcome::Stopped ? outcome : JobOutcome::CheckFailed;
 }

@@ -25,7 +25,11 @@ QString quotedName(const QString &path)
 void placeSideFiles(JobContext &job, const QString &output, bool replace)
 {
     const QString stem = stemOf(output);
-    QStringList renamed;
+    ShownText renamed;
+    const auto add = [&renamed](const ShownText &text) {
+        renamed =
+            renamed.isEmpty() ? text : renamed + ShownText::verbatim(QStringLiteral(", ")) + text;
+    };
     for (SideFile &side : job.sideFiles) {
         const QString wanted = stem + side.suffix;
         QString target = wanted;
@@ -35,14 +39,17 @@ void placeSideFiles(JobContext &job, const QString &output, bool replace)
             placed = side.file->place(target, false);
         }
         if (placed != OutputFile::Placed::Moved)
-            renamed << QStringLiteral("%1 could not be written").arg(quotedName(wanted));
+            add(ShownText("JobPlacement",
+                          QT_TRANSLATE_NOOP("JobPlacement", "%1 could not be written"))
+                    .arg(quotedName(wanted)));
         else if (target != wanted)
-            renamed << QStringLiteral("subtitles saved as %1: %2 was kept")
-                           .arg(quotedName(target), quotedName(wanted));
+            add(ShownText("JobPlacement",
+                          QT_TRANSLATE_NOOP("JobPlacement", "subtitles saved as %1: %2 was kept"))
+                    .arg(quotedName(target), quotedName(wanted)));
     }
     job.sideFiles.clear();
     if (!renamed.isEmpty())
-        job.record.addPlacement(renamed.join(QStringLiteral(", ")));
+        job.record.addPlacement(renamed);
 }
 
 // Moves the checked file to the output's path. What is there is replaced only when the user
@@ -86,8 +93,11 @@ JobOutcome placeMade(JobContext &job, const QString &output, JobOutcome converte
     const QString partial = partialPath(job.settings.outputFolder, output);
     if (checked == JobOutcome::Succeeded) {
         if (!placeOutput(job, output)) {
-            job.record.setError(QStringLiteral("The converted file could not be moved to ") +
-                                output);
+            job.record.setError(
+                ShownText("JobPlacement",
+                          QT_TRANSLATE_NOOP("JobPlacement", "The converted file could not be moved "
+                                                            "to %1"))
+                    .arg(output));
             job.discardMade();
             return JobOutcome::Failed;
         }
@@ -99,16 +109,20 @@ JobOutcome placeMade(JobContext &job, const QString &output, JobOutcome converte
     // A file cut short or failing its check replaces nothing; it is kept aside when it plays.
     if (converted != JobOutcome::Stopped && job.checkedSeconds <= 0) {
         job.discardMade();
-        job.record.addPlacement(QStringLiteral("the file made was removed"));
+        job.record.addPlacement(ShownText(
+            "JobPlacement", QT_TRANSLATE_NOOP("JobPlacement", "the file made was removed")));
         return checked;
     }
     if (job.made->place(partial, true) != OutputFile::Placed::Moved) {
         job.discardMade();
-        job.record.addPlacement(QStringLiteral("the file made could not be kept"));
+        job.record.addPlacement(ShownText(
+            "JobPlacement", QT_TRANSLATE_NOOP("JobPlacement", "the file made could not be kept")));
         return checked;
     }
     job.record.setOutputPath(partial, QString());
-    job.record.addPlacement(QStringLiteral("kept as ") + quotedName(partial));
+    job.record.addPlacement(
+        ShownText("JobPlacement", QT_TRANSLATE_NOOP("JobPlacement", "kept as %1"))
+            .arg(quotedName(partial)));
     placeSideFiles(job, partial, true);
     return checked;
 }

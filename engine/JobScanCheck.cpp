@@ -61,6 +61,6 @@ void setScanDecision(JobContext &job, PictureScan scan)
 void setFrameRateChange(JobContext &job, const std::optional<FrameRateChange> &change)
 {
     if (change)
-        job.logActivity(QStringLiteral("Picture: ") + frameRateChangeText(*change));
+        job.logActivity(QStringLiteral("Picture: ") + frameRateChangeWords(*change).english());
     job.record.change([&](ConvertJob &record) { record.frameRateChange = change; });
 }

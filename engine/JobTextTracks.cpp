@@ -25,12 +25,14 @@ std::unique_ptr<SubtitleRecognizer> makeRecognizer(JobContext &job, const TitleJ
     QString error;
     const MakeTextReader makeReader = loadOcrModule(&error);
     if (!makeReader) {
-        const QString note =
-            QStringLiteral("The text subtitles were left out: the OCR module could not be "
-                           "loaded (%1)")
+        const ShownText note =
+            ShownText("JobTextTracks",
+                      QT_TRANSLATE_NOOP("JobTextTracks",
+                                        "The text subtitles were left out: the OCR "
+                                        "module could not be loaded (%1)"))
                 .arg(error);
-        qCWarning(lcEngine, "%s", qUtf8Printable(note));
-        job.record.addNotes({note});
+        qCWarning(lcEngine, "%s", qUtf8Printable(note.english()));
+        job.record.addNotes({note.shown()});
         return nullptr;
     }
     return std::make_unique<SubtitleRecognizer>(requests, title.title.palette, titleSectors,
@@ -40,11 +42,14 @@ std::unique_ptr<SubtitleRecognizer> makeRecognizer(JobContext &job, const TitleJ
 bool addTextTracks(JobContext &job, SubtitleRecognizer &recognizer, const QString &output,
                    const TitleChoices &choices)
 {
-    QStringList notes;
+    QList<ShownText> notes;
     const auto keepNotes = [&job, &notes] {
-        for (const QString &note : std::as_const(notes))
-            qCWarning(lcEngine, "%s", qUtf8Printable(note));
-        job.record.addNotes(notes);
+        QStringList shown;
+        for (const ShownText &note : std::as_const(notes)) {
+            qCWarning(lcEngine, "%s", qUtf8Printable(note.english()));
+            shown << note.shown();
+        }
+        job.record.addNotes(shown);
     };
     bool cutShort = false;
     while (!recognizer.waitUntilRead(kProgressStepMs)) {
@@ -57,14 +62,23 @@ bool addTextTracks(JobContext &job, SubtitleRecognizer &recognizer, const QStrin
     // A track without a subtitle read (no forced ones, say) is left out: an empty text track
     // helps no player.
     QList<TextTrack> tracks;
-    notes = recognizer.notes();
+    // The OCR module's notes come in the user's language already.
+    for (const QString &note : recognizer.notes())
+        notes << ShownText::verbatim(note);
     for (const TextTrack &track : recognizer.tracks()) {
         if (!track.events.isEmpty())
             tracks << track;
+        else if (track.forcedOnly)
+            notes << ShownText("JobTextTracks",
+                               QT_TRANSLATE_NOOP("JobTextTracks",
+                                                 "No forced subtitles were read from the \"%1\" "
+                                                 "track"))
+                         .arg(track.language);
         else
-            notes << QStringLiteral("No %1subtitles were read from the \"%2\" track")
-                         .arg(track.forcedOnly ? QStringLiteral("forced ") : QString(),
-                              track.language);
+            notes << ShownText("JobTextTracks",
+                               QT_TRANSLATE_NOOP("JobTextTracks",
+                                                 "No subtitles were read from the \"%1\" track"))
+                         .arg(track.language);
     }
     if (tracks.isEmpty()) {
         keepNotes();
@@ -79,7 +93,10 @@ bool addTextTracks(JobContext &job, SubtitleRecognizer &recognizer, const QStrin
         QString error;
         std::unique_ptr<QTemporaryFile> trackFile = converterInputFile(srt, &error);
         if (!trackFile) {
-            notes << QStringLiteral("The text subtitles could not be written: ") + error;
+            notes << ShownText("JobTextTracks",
+                               QT_TRANSLATE_NOOP("JobTextTracks",
+                                                 "The text subtitles could not be written: %1"))
+                         .arg(error);
             break;
         }
         srtFiles << trackFile->fileName();
@@ -91,14 +108,21 @@ bool addTextTracks(JobContext &job, SubtitleRecognizer &recognizer, const QStrin
         if (sideFile->write(srt))
             addSideFile(job, output, side, std::move(sideFile));
         else
-            notes << QStringLiteral("%1 could not be written").arg(side);
+            notes << ShownText("JobTextTracks",
+                               QT_TRANSLATE_NOOP("JobTextTracks", "%1 could not be written"))
+                         .arg(side);
     }
     ProcessEnd end;
     if (srtFiles.size() == tracks.size() &&
         !rewriteMade(job, output, textTrackMuxWords(tracks, srtFiles), &end))
-        notes << QStringLiteral("The text subtitles could not be added: %1")
-                     .arg(end.failure.cause.isEmpty() ? QStringLiteral("the converter failed")
-                                                      : end.failure.cause);
+        notes << ShownText("JobTextTracks",
+                           QT_TRANSLATE_NOOP("JobTextTracks", "The text subtitles could not be "
+                                                              "added: %1"))
+                     .arg(
+                         end.failure.cause.isEmpty()
+                             ? ShownText("JobTextTracks",
+                                         QT_TRANSLATE_NOOP("JobTextTracks", "the converter failed"))
+                             : ShownText::verbatim(end.failure.cause));
     keepNotes();
     return !cutShort;
 }

@@ -3,6 +3,7 @@
 #include "LabelSuggestion.h"
 #include "OutputNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -228,7 +229,8 @@ QString nameTemplateProblem(const QString &nameTemplate)
     while (fields.hasNext()) {
         const QString field = fields.next().captured(1);
         if (!kTemplateFields.contains(field.toLower()))
-            return QStringLiteral("{%1} is not a field: the fields are {%2}")
+            return QCoreApplication::translate("LibraryNaming",
+                                               "{%1} is not a field: the fields are {%2}")
                 .arg(field, kTemplateFields.join(QStringLiteral("} {")));
     }
     return QString();

@@ -80,22 +80,32 @@ MediaFacts probedFacts(const QByteArray &probeLog)
     return facts;
 }
 
-QString outputProblem(const MediaFacts &facts, double expectedSeconds, bool expectAudio)
+ShownText outputFault(const MediaFacts &facts, double expectedSeconds, bool expectAudio)
 {
     if (!facts.readable)
-        return QStringLiteral("the file cannot be read");
+        return ShownText("OutputCheck",
+                         QT_TRANSLATE_NOOP("OutputCheck", "the file cannot be read"));
     if (!facts.video)
-        return QStringLiteral("no video");
+        return ShownText("OutputCheck", QT_TRANSLATE_NOOP("OutputCheck", "no video"));
     if (expectAudio && !facts.audio)
-        return QStringLiteral("no audio");
+        return ShownText("OutputCheck", QT_TRANSLATE_NOOP("OutputCheck", "no audio"));
     if (expectedSeconds < 0)
-        return QString();
+        return ShownText();
     const double difference = facts.seconds - expectedSeconds;
     if (difference < -kOutputToleranceSeconds)
-        return QStringLiteral("%1 s shorter than the title").arg(-difference, 0, 'f', 1);
+        return ShownText("OutputCheck",
+                         QT_TRANSLATE_NOOP("OutputCheck", "%1 s shorter than the title"))
+            .arg(ShownText::number(-difference, 1));
     if (difference > kOutputToleranceSeconds)
-        return QStringLiteral("%1 s longer than the title").arg(difference, 0, 'f', 1);
-    return QString();
+        return ShownText("OutputCheck",
+                         QT_TRANSLATE_NOOP("OutputCheck", "%1 s longer than the title"))
+            .arg(ShownText::number(difference, 1));
+    return ShownText();
+}
+
+QString outputProblem(const MediaFacts &facts, double expectedSeconds, bool expectAudio)
+{
+    return outputFault(facts, expectedSeconds, expectAudio).english();
 }
 
 QString outputProblem(const QByteArray &probeLog, double expectedSeconds, bool expectAudio)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,9 @@ struct MediaFacts
 // What is wrong with a converted file: "" for a readable file with video, with audio where the
 // source has audio, and within kOutputToleranceSeconds of the expected length (any length when
 // expectedSeconds is negative: the source's is unknown); otherwise a short cause such as
-// "no audio" or "12.0 s shorter than the title".
+// "no audio" or "12.0 s shorter than the title", in both forms.
+ShownText outputFault(const MediaFacts &facts, double expectedSeconds, bool expectAudio);
+// That cause in English, as the log and --json carry it.
 QString outputProblem(const MediaFacts &facts, double expectedSeconds, bool expectAudio);
 
 // The converter's words that describe a converted file and copy its video and audio to nowhere,

@@ -1,6 +1,7 @@
 #include "OutputFolders.h"
 
 #include "LibraryNaming.h"
+#include "ShownText.h"
 
 #include <QFile>
 #include <QStringList>
@@ -14,32 +15,40 @@
 
 namespace {
 
-QString systemError()
+// The system's own words, which stay as it gives them.
+ShownText systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return ShownText::verbatim(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 // Opens the folder name inside the folder at, making it first where it is missing.
-int enterFolder(int at, const QString &name, QString *error)
+int enterFolder(int at, const QString &name, ShownText *error)
 {
     const QByteArray encoded = QFile::encodeName(name);
     if (mkdirat(at, encoded.constData(), 0777) != 0 && errno != EEXIST) {
-        *error =
-            QStringLiteral("The folder \"%1\" could not be made (%2)").arg(name, systemError());
+        *error = ShownText(
+                     "OutputFolders",
+                     QT_TRANSLATE_NOOP("OutputFolders", "The folder \"%1\" could not be made (%2)"))
+                     .arg(name)
+                     .arg(systemError());
         return -1;
     }
     const int fd = openat(at, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         *error = errno == ELOOP || errno == ENOTDIR
-                     ? QStringLiteral("\"%1\" in the output folder is not a folder").arg(name)
-                     : QStringLiteral("The folder \"%1\" could not be opened (%2)")
-                           .arg(name, systemError());
+                     ? ShownText("OutputFolders",
+                                 QT_TRANSLATE_NOOP("OutputFolders",
+                                                   "\"%1\" in the output folder is not a folder"))
+                           .arg(name)
+                     : ShownText("OutputFolders",
+                                 QT_TRANSLATE_NOOP("OutputFolders",
+                                                   "The folder \"%1\" could not be opened (%2)"))
+                           .arg(name)
+                           .arg(systemError());
     return fd;
 }
 
-} // namespace
-
-bool makeFoldersInside(const QString &outputFolder, const QString &outputPath, QString *error)
+bool makeFolders(const QString &outputFolder, const QString &outputPath, ShownText *error)
 {
     const QString inside = outputPath.mid(outputFolder.size() + 1);
     if (!outputPath.startsWith(outputFolder + QLatin1Char('/')) || !inside.contains(u'/'))
@@ -48,7 +57,10 @@ bool makeFoldersInside(const QString &outputFolder, const QString &outputPath, Q
     folders.removeLast();
     int at = open(QFile::encodeName(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (at < 0) {
-        *error = QStringLiteral("The output folder could not be opened (%1)").arg(systemError());
+        *error = ShownText("OutputFolders",
+                           QT_TRANSLATE_NOOP("OutputFolders",
+                                             "The output folder could not be opened (%1)"))
+                     .arg(systemError());
         return false;
     }
     for (const QString &folder : std::as_const(folders)) {
@@ -58,13 +70,30 @@ bool makeFoldersInside(const QString &outputFolder, const QString &outputPath, Q
         close(at);
         if (next < 0) {
             if (error->isEmpty())
-                *error = QStringLiteral("\"%1\" cannot name a folder").arg(folder);
+                *error =
+                    ShownText("OutputFolders",
+                              QT_TRANSLATE_NOOP("OutputFolders", "\"%1\" cannot name a folder"))
+                        .arg(folder);
             return false;
         }
         at = next;
     }
     close(at);
     return true;
+}
+
+} // namespace
+
+bool makeFoldersInside(const QString &outputFolder, const QString &outputPath, QString *error,
+                       QString *shownError)
+{
+    ShownText cause;
+    if (makeFolders(outputFolder, outputPath, &cause))
+        return true;
+    *error = cause.english();
+    if (shownError)
+        *shownError = cause.shown();
+    return false;
 }
 
 QString keptOutputName(const QString &name)

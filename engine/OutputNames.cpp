@@ -1,5 +1,6 @@
 #include "OutputNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -12,8 +13,8 @@ QString andList(const QStringList &items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.last();
+    return QCoreApplication::translate("OutputNames", "%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 } // namespace
@@ -21,21 +22,25 @@ QString andList(const QStringList &items)
 QString outputNameProblem(const QString &name, const QString &extension)
 {
     if (name.isEmpty())
-        return QStringLiteral("A file name cannot be empty");
+        return QCoreApplication::translate("OutputNames", "A file name cannot be empty");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("A file name cannot be \"%1\"").arg(name);
+        return QCoreApplication::translate("OutputNames", "A file name cannot be \"%1\"").arg(name);
     for (const QChar c : name) {
         if (c == QLatin1Char('/'))
-            return QStringLiteral("A file name cannot contain /");
+            return QCoreApplication::translate("OutputNames", "A file name cannot contain /");
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("A file name cannot contain control characters");
+            return QCoreApplication::translate("OutputNames",
+                                               "A file name cannot contain control characters");
         if (!canStandInFileName(c))
-            return QStringLiteral("A file name cannot contain %1: USB sticks and memory cards "
-                                  "formatted for Windows cannot hold it")
+            return QCoreApplication::translate("OutputNames",
+                                               "A file name cannot contain %1: USB sticks and "
+                                               "memory cards formatted for Windows cannot hold it")
                 .arg(c);
     }
     if (withExtension(name, extension).toUtf8().size() > kMaxNameBytes)
-        return QStringLiteral("A file name can be at most %1 bytes long").arg(kMaxNameBytes);
+        return QCoreApplication::translate("OutputNames",
+                                           "A file name can be at most %1 bytes long")
+            .arg(kMaxNameBytes);
     return QString();
 }
 
@@ -79,17 +84,21 @@ QStringList outputNameClashes(const QList<NamedOutput> &outputs)
             }
             QString fate;
             if (place > 0) {
-                fate = QStringLiteral("this one is numbered (%1)").arg(place + 1);
+                fate = QCoreApplication::translate("OutputNames", "this one is numbered (%1)")
+                           .arg(place + 1);
             } else {
                 QStringList numbers;
                 for (qsizetype later = 1; later < same.size(); ++later)
                     numbers << QStringLiteral("(%1)").arg(later + 1);
-                fate = (same.size() == 2 ? QStringLiteral("the later one is numbered ")
-                                         : QStringLiteral("the later ones are numbered ")) +
-                       andList(numbers);
+                fate = (same.size() == 2 ? QCoreApplication::translate(
+                                               "OutputNames", "the later one is numbered %1")
+                                         : QCoreApplication::translate(
+                                               "OutputNames", "the later ones are numbered %1"))
+                           .arg(andList(numbers));
             }
             clashes[same.at(place)] =
-                QStringLiteral("Same name as %1: %2").arg(andList(others), fate);
+                QCoreApplication::translate("OutputNames", "Same name as %1: %2")
+                    .arg(andList(others), fate);
         }
     }
     return clashes;

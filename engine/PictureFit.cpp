@@ -196,8 +196,13 @@ std::optional<FrameRateChange> presetFrameRateChange(const QStringList &presetWo
     return FrameRateChange{from, to};
 }
 
+ShownText frameRateChangeWords(const FrameRateChange &change)
+{
+    return ShownText("PictureFit", QT_TRANSLATE_NOOP("PictureFit", "frame rate %1 → %2 (preset)"))
+        .arg(rateText(change.from), rateText(change.to));
+}
+
 QString frameRateChangeText(const FrameRateChange &change)
 {
-    return QStringLiteral("frame rate %1 → %2 (preset)")
-        .arg(rateText(change.from), rateText(change.to));
+    return frameRateChangeWords(change).shown();
 }

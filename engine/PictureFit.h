@@ -2,6 +2,7 @@
 
 #include "DvdDisc.h"
 #include "PictureScan.h"
+#include "ShownText.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,6 @@ struct FrameRateChange
 std::optional<FrameRateChange> presetFrameRateChange(const QStringList &presetWords,
                                                      const DvdTitle &title, PictureScan scan);
 
-// "frame rate 25 → 29.97 (preset)", for showing the change.
+// "frame rate 25 → 29.97 (preset)", for showing the change; in both forms for the log.
+ShownText frameRateChangeWords(const FrameRateChange &change);
 QString frameRateChangeText(const FrameRateChange &change);

@@ -2,6 +2,7 @@
 
 #include "ConverterCommand.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -91,19 +92,23 @@ struct ScanTreatment
     PictureScan scan;
     const char16_t *filter;
     const char16_t *name;
-    const char16_t *shown;
+    const char *shown;
 };
 
 constexpr ScanTreatment kScanTreatments[] = {
-    {PictureScan::Progressive, u"", u"progressive", u"Progressive"},
-    {PictureScan::Interlaced, u"yadif", u"interlaced", u"Interlaced: deinterlaced"},
+    {PictureScan::Progressive, u"", u"progressive",
+     QT_TRANSLATE_NOOP("PictureScan", "Progressive")},
+    {PictureScan::Interlaced, u"yadif", u"interlaced",
+     QT_TRANSLATE_NOOP("PictureScan", "Interlaced: deinterlaced")},
     // Matches the fields back into film frames, deinterlaces what could not be matched, and
     // drops the duplicate frame of every five.
     {PictureScan::Telecined, u"fieldmatch,yadif=deint=interlaced,decimate", u"telecined film",
-     u"Telecined film: 23.976 fps"},
+     QT_TRANSLATE_NOOP("PictureScan", "Telecined film: 23.976 fps")},
     // The output's frame rate alone (pictureRateWords) gives each coded picture once.
-    {PictureScan::SoftTelecined, u"", u"soft telecined film", u"Soft telecined film: 23.976 fps"},
-    {PictureScan::FilmAndVideo, u"", u"film and video", u"Film and video: variable frame rate"},
+    {PictureScan::SoftTelecined, u"", u"soft telecined film",
+     QT_TRANSLATE_NOOP("PictureScan", "Soft telecined film: 23.976 fps")},
+    {PictureScan::FilmAndVideo, u"", u"film and video",
+     QT_TRANSLATE_NOOP("PictureScan", "Film and video: variable frame rate")},
 };
 
 const ScanTreatment &treatmentOf(PictureScan scan)
@@ -136,5 +141,5 @@ QString scanName(PictureScan scan)
 
 QString scanDecisionText(PictureScan scan)
 {
-    return QString::fromUtf16(treatmentOf(scan).shown);
+    return QCoreApplication::translate("PictureScan", treatmentOf(scan).shown);
 }

@@ -3,6 +3,7 @@
 #include "FileLock.h"
 #include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -174,11 +175,12 @@ std::optional<QJsonObject> journalObject(const QByteArray &json, int newestVersi
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = QStringLiteral("is damaged");
+        *error = QCoreApplication::translate("RunJournal", "is damaged");
         return std::nullopt;
     }
     if (document.object().value(QStringLiteral("version")).toInt() > newestVersion) {
-        *error = QStringLiteral("was written by a newer version of the program");
+        *error = QCoreApplication::translate("RunJournal",
+                                             "was written by a newer version of the program");
         return std::nullopt;
     }
     return document.object();
@@ -213,7 +215,7 @@ bool RunJournal::fromJson(const QByteArray &json, RunJournal *journal, QString *
         read.entries.append(entry);
     }
     if (!whole || read.entries.isEmpty()) {
-        *error = QStringLiteral("is damaged");
+        *error = QCoreApplication::translate("RunJournal", "is damaged");
         return false;
     }
     *journal = read;
@@ -288,10 +290,12 @@ bool RunJournalFile::take(QString *error)
     }
     if (error)
         *error = lock->heldElsewhere()
-                     ? QStringLiteral("The journal \"%1\" belongs to a run that is still going.")
+                     ? QCoreApplication::translate(
+                           "RunJournal", "The journal \"%1\" belongs to a run that is still going.")
                            .arg(QDir::toNativeSeparators(m_path))
-                     : QStringLiteral("The journal \"%1\" cannot be written: its lock cannot be "
-                                      "made.")
+                     : QCoreApplication::translate(
+                           "RunJournal", "The journal \"%1\" cannot be written: its lock cannot be "
+                                         "made.")
                            .arg(QDir::toNativeSeparators(m_path));
     return false;
 }
@@ -308,7 +312,7 @@ bool RunJournalFile::save(const RunJournal &journal, QString *error) const
             .toJson();
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
         return true;
-    *error = QStringLiteral("The journal \"%1\" cannot be written: %2.")
+    *error = QCoreApplication::translate("RunJournal", "The journal \"%1\" cannot be written: %2.")
                  .arg(QDir::toNativeSeparators(m_path), file.errorString());
     return false;
 }
@@ -317,7 +321,7 @@ bool RunJournalFile::load(RunJournal *journal, QString *error) const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The journal \"%1\" cannot be read: %2.")
+        *error = QCoreApplication::translate("RunJournal", "The journal \"%1\" cannot be read: %2.")
                      .arg(QDir::toNativeSeparators(m_path), file.errorString());
         return false;
     }
@@ -335,7 +339,8 @@ bool RunJournalFile::load(RunJournal *journal, QString *error) const
     }
     if (top && RunJournal::fromJson(json, journal, &cause))
         return true;
-    *error = QStringLiteral("The journal \"%1\" %2.").arg(QDir::toNativeSeparators(m_path), cause);
+    *error = QCoreApplication::translate("RunJournal", "The journal \"%1\" %2.")
+                 .arg(QDir::toNativeSeparators(m_path), cause);
     return false;
 }
 

@@ -1,7 +1,9 @@
 #include "RunSummary.h"
 
 #include "Mp4Facts.h"
+#include "PictureFit.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -15,28 +17,39 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString describeEnd(const ConvertJob &job)
+ShownText words(const char *source)
 {
+    return ShownText("RunSummary", source);
+}
+
+ShownText describeEnd(const ConvertJob &job)
+{
+    const ShownText error = ShownText::kept(job.error, job.shownError);
     switch (job.outcome) {
     case JobOutcome::Succeeded:
-        return QStringLiteral("converted");
+        return words(QT_TRANSLATE_NOOP("RunSummary", "converted"));
     case JobOutcome::CheckFailed:
-        return QStringLiteral("converted, but ") + job.error;
+        return words(QT_TRANSLATE_NOOP("RunSummary", "converted, but %1")).arg(error);
     case JobOutcome::Stopped: {
-        const QString text = QStringLiteral("stopped at %1%").arg(job.reachedPercent);
-        return job.error.isEmpty() ? text : text + QStringLiteral(", but ") + job.error;
+        const ShownText percent = ShownText::number(job.reachedPercent);
+        return job.error.isEmpty()
+                   ? words(QT_TRANSLATE_NOOP("RunSummary", "stopped at %1%")).arg(percent)
+                   : words(QT_TRANSLATE_NOOP("RunSummary", "stopped at %1%, but %2"))
+                         .arg(percent)
+                         .arg(error);
     }
     case JobOutcome::StoppedWithoutOutput:
-        return QStringLiteral("stopped without output");
+        return words(QT_TRANSLATE_NOOP("RunSummary", "stopped without output"));
     case JobOutcome::Failed:
-        return job.error.isEmpty() ? QStringLiteral("failed")
-                                   : QStringLiteral("failed: ") + job.error;
+        return job.error.isEmpty()
+                   ? words(QT_TRANSLATE_NOOP("RunSummary", "failed"))
+                   : words(QT_TRANSLATE_NOOP("RunSummary", "failed: %1")).arg(error);
     case JobOutcome::Skipped:
-        return QStringLiteral("skipped (kept the existing file)");
+        return words(QT_TRANSLATE_NOOP("RunSummary", "skipped (kept the existing file)"));
     case JobOutcome::Pending:
         break;
     }
-    return QStringLiteral("not converted");
+    return words(QT_TRANSLATE_NOOP("RunSummary", "not converted"));
 }
 
 // A position in a film: "0:59:48".
@@ -71,37 +84,54 @@ bool leftItsFile(const ConvertJob &job)
 QString fileFacts(const QString &path)
 {
     const QFileInfo file(path);
-    QString facts =
-        QLocale::c().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat);
+    QString facts = QLocale().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat);
     const std::optional<MediaFacts> media = readMp4Facts(path);
     if (media && media->seconds >= 0)
         facts += QStringLiteral(", ") + positionText(std::round(media->seconds));
     return QStringLiteral("\"%1\" (%2)").arg(file.fileName(), facts);
 }
 
-QString describeOutcome(const ConvertJob &job)
+namespace {
+
+ShownText outcomeWords(const ConvertJob &job)
 {
-    QString text = describeEnd(job);
+    const ShownText comma = ShownText::verbatim(QStringLiteral(", "));
+    ShownText text = describeEnd(job);
     if (!job.keptFile.isEmpty())
-        text += QStringLiteral(", saved as \"%1\": \"%2\" appeared during the conversion and was "
-                               "kept")
-                    .arg(fileNameOf(job.outputPath), fileNameOf(job.keptFile));
+        text = text + words(QT_TRANSLATE_NOOP("RunSummary",
+                                              ", saved as \"%1\": \"%2\" appeared during the "
+                                              "conversion and was kept"))
+                          .arg(fileNameOf(job.outputPath), fileNameOf(job.keptFile));
     if (!job.placement.isEmpty())
-        text += QStringLiteral(", ") + job.placement;
+        text = text + comma + ShownText::kept(job.placement, job.shownPlacement);
     if (job.skippedSectors > 0)
-        text += QStringLiteral(", %1 damaged blocks skipped").arg(job.skippedSectors);
+        text = text + ShownText("RunSummary",
+                                QT_TRANSLATE_N_NOOP("RunSummary", ", %n damaged blocks skipped"),
+                                int(job.skippedSectors));
     if (job.frameRateChange &&
         (job.outcome == JobOutcome::Succeeded || job.outcome == JobOutcome::CheckFailed ||
          job.outcome == JobOutcome::Stopped))
-        text += QStringLiteral(", ") + frameRateChangeText(*job.frameRateChange);
+        text = text + comma + frameRateChangeWords(*job.frameRateChange);
     if (job.damagedSeconds > 0) {
         // A single damaged frame still reads as damage, not as "0.0 s".
         const double tenths = std::ceil(job.damagedSeconds * 10) / 10;
-        text += QStringLiteral(", %1 s of damaged pictures at %2")
-                    .arg(tenths, 0, 'f', 1)
-                    .arg(positionText(job.damageStart));
+        text = text + words(QT_TRANSLATE_NOOP("RunSummary", ", %1 s of damaged pictures at %2"))
+                          .arg(ShownText::number(tenths, 1))
+                          .arg(positionText(job.damageStart));
     }
     return text;
+}
+
+} // namespace
+
+QString describeOutcome(const ConvertJob &job)
+{
+    return outcomeWords(job).shown();
+}
+
+QString describeOutcomeInEnglish(const ConvertJob &job)
+{
+    return outcomeWords(job).english();
 }
 
 QString runHeadline(const QList<ConvertJob> &jobs)
@@ -109,10 +139,14 @@ QString runHeadline(const QList<ConvertJob> &jobs)
     const auto converted = std::count_if(jobs.begin(), jobs.end(), [](const ConvertJob &job) {
         return job.outcome == JobOutcome::Succeeded;
     });
-    if (converted == jobs.size())
-        return jobs.size() == 1 ? QStringLiteral("The title was converted.")
-                                : QStringLiteral("All %1 titles were converted.").arg(jobs.size());
-    return QStringLiteral("%1 of %2 titles were converted.").arg(converted).arg(jobs.size());
+    const int count = int(jobs.size());
+    if (converted == count)
+        return count == 1 ? QCoreApplication::translate("RunSummary", "The title was converted.")
+                          : QCoreApplication::translate(
+                                "RunSummary", "All %n titles were converted.", nullptr, count);
+    return QCoreApplication::translate("RunSummary", "%1 of %n titles were converted.", nullptr,
+                                       count)
+        .arg(converted);
 }
 
 QString runSummary(const QList<ConvertJob> &jobs)

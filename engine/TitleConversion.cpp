@@ -31,14 +31,18 @@ namespace {
 // a file: FFmpeg stops reading its keyboard when any input is a "pipe:".
 const QString kTitleInput = QStringLiteral("/dev/fd/3");
 
-QString encryptedDiscCause()
+ShownText encryptedDiscCause()
 {
     if (libdvdcssInstalled())
-        return QStringLiteral("This DVD is encrypted (CSS) and libdvdcss could not decrypt it.");
-    return QStringLiteral(
-        "This DVD is encrypted (CSS). Reading it needs libdvdcss, which is not installed: on "
-        "Debian, install the package libdvd-pkg (from the contrib section), run \"sudo "
-        "dpkg-reconfigure libdvd-pkg\" and convert again.");
+        return ShownText("TitleConversion",
+                         QT_TRANSLATE_NOOP("TitleConversion", "This DVD is encrypted (CSS) and "
+                                                              "libdvdcss could not decrypt it."));
+    return ShownText(
+        "TitleConversion",
+        QT_TRANSLATE_NOOP("TitleConversion",
+                          "This DVD is encrypted (CSS). Reading it needs libdvdcss, which is not "
+                          "installed: on Debian, install the package libdvd-pkg (from the contrib "
+                          "section), run \"sudo dpkg-reconfigure libdvd-pkg\" and convert again."));
 }
 
 // What the converted title still needs once its conversion ended: chapters clipped where it was
@@ -81,12 +85,13 @@ JobOutcome judgeReading(JobContext &job, const DvdTitleReader &reader, int title
     }
     const bool nothingRead = reader.sectorsRead() == 0 && reader.sectorsSkipped() > 0;
     const qint64 skipped = reader.sectorsSkipped() + reader.sectorsMissing();
-    job.record.change([&](ConvertJob &record) {
-        record.skippedSectors = skipped;
-        if (nothingRead)
-            record.error =
-                QStringLiteral("No part of title %1 could be read from the disc").arg(titleNumber);
-    });
+    job.record.change([&](ConvertJob &record) { record.skippedSectors = skipped; });
+    if (nothingRead)
+        job.record.setError(
+            ShownText("TitleConversion",
+                      QT_TRANSLATE_NOOP("TitleConversion", "No part of title %1 could be read "
+                                                           "from the disc"))
+                .arg(titleNumber));
     if (skipped > 0)
         job.logActivity(QStringLiteral("Skipped blocks: %1 blocks of title %2 could not be read "
                                        "and were left out")
@@ -124,7 +129,7 @@ JobOutcome convertTitle(JobContext &job, const TitleJob &titleJob, const QString
     const std::unique_ptr<SectorSource> sectors =
         job.settings.sectorSources(titleJob.source, title.titleSet, &error);
     if (!sectors) {
-        job.record.setError(error);
+        job.record.setError(ShownText::verbatim(error));
         return JobOutcome::Failed;
     }
 
@@ -163,8 +168,11 @@ JobOutcome convertTitle(JobContext &job, const TitleJob &titleJob, const QString
     const std::unique_ptr<QTemporaryFile> chapters =
         converterInputFile(chapterMetadata(timed.chapterStarts, timed.seconds), &chaptersError);
     if (!chapters) {
-        job.record.setError(QStringLiteral("The chapter list could not be written: ") +
-                            chaptersError);
+        job.record.setError(
+            ShownText(
+                "TitleConversion",
+                QT_TRANSLATE_NOOP("TitleConversion", "The chapter list could not be written: %1"))
+                .arg(chaptersError));
         return JobOutcome::Failed;
     }
     if (!makeOutputFile(job, output))

@@ -1,5 +1,7 @@
 #include "TrackTitles.h"
 
+#include "ShownText.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -31,14 +33,29 @@ QString codecName(const QString &codec)
     return codec.toUpper();
 }
 
+ShownText channelsWords(int channels)
+{
+    switch (channels) {
+    case 1:
+        return ShownText("TrackTitles", QT_TRANSLATE_NOOP("TrackTitles", "mono"));
+    case 2:
+        return ShownText("TrackTitles", QT_TRANSLATE_NOOP("TrackTitles", "stereo"));
+    case 6:
+        return ShownText::verbatim(QStringLiteral("5.1"));
+    default:
+        return ShownText("TrackTitles", QT_TRANSLATE_N_NOOP("TrackTitles", "%n channels"),
+                         channels);
+    }
+}
+
 QString described(const QString &language, const QString &codec, int channels)
 {
     QString title = englishLanguageName(language);
     if (!codec.isEmpty())
         title += QStringLiteral(", ") + codecName(codec);
     if (channels > 0)
-        title +=
-            (codec.isEmpty() ? QStringLiteral(", ") : QStringLiteral(" ")) + channelsName(channels);
+        title += (codec.isEmpty() ? QStringLiteral(", ") : QStringLiteral(" ")) +
+                 channelsWords(channels).english();
     return title;
 }
 
@@ -46,16 +63,7 @@ QString described(const QString &language, const QString &codec, int channels)
 
 QString channelsName(int channels)
 {
-    switch (channels) {
-    case 1:
-        return QStringLiteral("mono");
-    case 2:
-        return QStringLiteral("stereo");
-    case 6:
-        return QStringLiteral("5.1");
-    default:
-        return QStringLiteral("%1 channels").arg(channels);
-    }
+    return channelsWords(channels).shown();
 }
 
 QString englishLanguageName(const QString &code)

@@ -11,7 +11,8 @@
 // The language's name in English for a disc's two-letter code ("English" for "en"); "Unknown
 // language" for a missing or unknown code.
 QString englishLanguageName(const QString &code);
-// "mono", "stereo", "5.1", "4 channels".
+// "mono", "stereo", "5.1", "4 channels", in the user's language: for showing a track. The track
+// titles written into files keep the English words.
 QString channelsName(int channels);
 
 // The audio stream as the output holds it: the preset's codec and channels for a converted

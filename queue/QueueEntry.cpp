@@ -1,5 +1,6 @@
 #include "QueueEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -20,21 +21,29 @@ QString QueueEntry::stateText() const
     const qsizetype count = run.entries.size();
     switch (state) {
     case QueueState::Waiting:
-        return QStringLiteral("Waiting");
+        return QCoreApplication::translate("QueueEntry", "Waiting");
     case QueueState::Reading:
-        return QStringLiteral("Reading title %1 of %2").arg(current).arg(count);
+        return QCoreApplication::translate("QueueEntry", "Reading title %1 of %2")
+            .arg(current)
+            .arg(count);
     case QueueState::Converting:
-        return QStringLiteral("Converting title %1 of %2").arg(current).arg(count);
+        return QCoreApplication::translate("QueueEntry", "Converting title %1 of %2")
+            .arg(current)
+            .arg(count);
     case QueueState::Paused:
-        return QStringLiteral("Paused before title %1 of %2").arg(current).arg(count);
+        return QCoreApplication::translate("QueueEntry", "Paused before title %1 of %2")
+            .arg(current)
+            .arg(count);
     case QueueState::Stopped:
-        return QStringLiteral("Stopped");
+        return QCoreApplication::translate("QueueEntry", "Stopped");
     case QueueState::Done:
-        return QStringLiteral("Done");
+        return QCoreApplication::translate("QueueEntry", "Done");
     case QueueState::Failed:
         break;
     }
-    return QStringLiteral("Failed: %1").arg(cause);
+    // The queue's own causes are kept in English and shown translated; a source's stays English.
+    return QCoreApplication::translate("QueueEntry", "Failed: %1")
+        .arg(QCoreApplication::translate("QueueEntry", cause.toUtf8().constData()));
 }
 
 QString QueueEntry::titlesText() const

@@ -51,7 +51,9 @@ void QueueEvents::sourceEnded(int source, SourceEnd end, const QString &cause)
         m_queue.setState(id, QueueState::Done);
         break;
     case SourceEnd::TitlesFailed:
-        m_queue.setState(id, QueueState::Failed, QStringLiteral("a title could not be converted"));
+        m_queue.setState(
+            id, QueueState::Failed,
+            QString::fromUtf8(QT_TRANSLATE_NOOP("QueueEntry", "a title could not be converted")));
         break;
     case SourceEnd::Failed:
         m_queue.setState(id, QueueState::Failed, cause);
@@ -67,5 +69,5 @@ void QueueEvents::sourceEnded(int source, SourceEnd end, const QString &cause)
 
 QString QueueEvents::nothingLeftText()
 {
-    return QStringLiteral("nothing is left to convert");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("QueueEntry", "nothing is left to convert"));
 }

@@ -4,6 +4,7 @@
 
 #include "FileLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,7 @@ bool QueueJournal::fromJson(const QByteArray &json, QList<QueueEntry> *entries, 
         read << entry;
     }
     if (!whole || read.isEmpty()) {
-        *error = QStringLiteral("is damaged");
+        *error = QCoreApplication::translate("QueueJournal", "is damaged");
         return false;
     }
     *entries = read;
@@ -154,8 +155,9 @@ bool QueueJournalFile::save(const QList<QueueEntry> &entries, QString *error) co
     const QByteArray json = QueueJournal::toJson(entries);
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
         return true;
-    *error = QStringLiteral("The journal \"%1\" cannot be written: %2.")
-                 .arg(QDir::toNativeSeparators(path()), file.errorString());
+    *error =
+        QCoreApplication::translate("QueueJournal", "The journal \"%1\" cannot be written: %2.")
+            .arg(QDir::toNativeSeparators(path()), file.errorString());
     return false;
 }
 
@@ -163,14 +165,16 @@ bool QueueJournalFile::load(QList<QueueEntry> *entries, QString *error) const
 {
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The journal \"%1\" cannot be read: %2.")
-                     .arg(QDir::toNativeSeparators(path()), file.errorString());
+        *error =
+            QCoreApplication::translate("QueueJournal", "The journal \"%1\" cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(path()), file.errorString());
         return false;
     }
     QString cause;
     if (QueueJournal::fromJson(file.readAll(), entries, &cause))
         return true;
-    *error = QStringLiteral("The journal \"%1\" %2.").arg(QDir::toNativeSeparators(path()), cause);
+    *error = QCoreApplication::translate("QueueJournal", "The journal \"%1\" %2.")
+                 .arg(QDir::toNativeSeparators(path()), cause);
     return false;
 }
 
@@ -183,7 +187,7 @@ bool takeInterruptedQueue(const QString &path, InterruptedQueue *queue, QString 
     if (!queue->file.load(&entries, error)) {
         const QString aside = queue->file.setAside();
         if (!aside.isEmpty())
-            *error += QStringLiteral("\nIt was set aside as \"%1\".")
+            *error += QCoreApplication::translate("QueueJournal", "\nIt was set aside as \"%1\".")
                           .arg(QDir::toNativeSeparators(aside));
         return false;
     }

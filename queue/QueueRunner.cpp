@@ -7,6 +7,7 @@
 #include "SourceRun.h"
 #include "TitleShares.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 QueueRunner::Events::Events(QueueRunner &runner) : QueueEvents(runner.m_queue), m_runner(runner) {}
@@ -25,10 +26,13 @@ void QueueRunner::Events::sourceRead(int source, bool ejected, const QString &me
     if (!m_runner.m_sourceRead)
         return;
     if (ejected || message.isEmpty())
-        m_runner.m_sourceRead(source, QStringLiteral("You can insert the next disc."));
+        m_runner.m_sourceRead(
+            source, QCoreApplication::translate("QueueRunner", "You can insert the next disc."));
     else
         m_runner.m_sourceRead(
-            source, message + QStringLiteral(" You can take it out and insert the next disc."));
+            source, QCoreApplication::translate("QueueRunner",
+                                                "%1 You can take it out and insert the next disc.")
+                        .arg(message));
 }
 
 QueueRunner::QueueRunner(ConversionQueue &queue) : m_queue(queue)

@@ -1,5 +1,7 @@
 #include "CommandWords.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -35,7 +37,7 @@ bool splitCommandWords(const QString &command, QStringList *words, QString *erro
         } else if (c == QLatin1Char('\'')) {
             const qsizetype end = command.indexOf(QLatin1Char('\''), i + 1);
             if (end < 0) {
-                *error = QStringLiteral("a ' is not closed");
+                *error = QCoreApplication::translate("CommandWords", "a ' is not closed");
                 return false;
             }
             word += command.mid(i + 1, end - i - 1);
@@ -43,7 +45,7 @@ bool splitCommandWords(const QString &command, QStringList *words, QString *erro
         } else if (c == QLatin1Char('"')) {
             for (++i;; ++i) {
                 if (i >= command.size()) {
-                    *error = QStringLiteral("a \" is not closed");
+                    *error = QCoreApplication::translate("CommandWords", "a \" is not closed");
                     return false;
                 }
                 const QChar q = command.at(i);
@@ -64,7 +66,7 @@ bool splitCommandWords(const QString &command, QStringList *words, QString *erro
     if (inWord)
         *words << word;
     if (words->isEmpty()) {
-        *error = QStringLiteral("there is no command");
+        *error = QCoreApplication::translate("CommandWords", "there is no command");
         return false;
     }
     return true;

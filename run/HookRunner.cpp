@@ -1,5 +1,7 @@
 #include "HookRunner.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -68,7 +70,7 @@ void HookRunner::work()
         m_changed.notify_all();
     }
     for (const Hook &hook : m_waiting)
-        m_report(QStringLiteral("%1 \"%2\" was not run: the watch ended")
+        m_report(QCoreApplication::translate("HookRunner", "%1 \"%2\" was not run: the watch ended")
                      .arg(hook.name, hook.words.join(QLatin1Char(' '))));
     m_waiting.clear();
 }
@@ -84,7 +86,8 @@ void HookRunner::runOne(const Hook &hook)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(hook.words.first(), hook.words.mid(1));
     if (!process.waitForStarted()) {
-        m_report(QStringLiteral("%1 could not start: %2").arg(shown, process.errorString()));
+        m_report(QCoreApplication::translate("HookRunner", "%1 could not start: %2")
+                     .arg(shown, process.errorString()));
         return;
     }
     process.write(hook.input);
@@ -110,20 +113,24 @@ void HookRunner::runOne(const Hook &hook)
         if (pastLimit || pastGrace) {
             process.kill();
             process.waitForFinished();
-            m_report(pastLimit ? QStringLiteral("%1 ran for more than %2 s and was killed")
-                                     .arg(shown)
-                                     .arg(m_limitMs / 1000.0)
-                               : QStringLiteral("%1 was killed: the watch ended").arg(shown));
+            m_report(pastLimit ? QCoreApplication::translate(
+                                     "HookRunner", "%1 ran for more than %2 s and was killed")
+                                     .arg(shown, QLocale().toString(m_limitMs / 1000.0, 'g',
+                                                                    QLocale::FloatingPointShortest))
+                               : QCoreApplication::translate("HookRunner",
+                                                             "%1 was killed: the watch ended")
+                                     .arg(shown));
             return;
         }
     }
     output += process.readAll();
     if (process.exitStatus() != QProcess::NormalExit)
-        m_report(QStringLiteral("%1 ended by a signal").arg(shown));
-    else if (process.exitCode() != 0)
-        m_report(QStringLiteral("%1 failed with exit status %2%3")
+        m_report(QCoreApplication::translate("HookRunner", "%1 ended by a signal").arg(shown));
+    else if (process.exitCode() != 0 && lastLine(output).isEmpty())
+        m_report(QCoreApplication::translate("HookRunner", "%1 failed with exit status %2")
                      .arg(shown)
-                     .arg(process.exitCode())
-                     .arg(lastLine(output).isEmpty() ? QString()
-                                                     : QStringLiteral(": ") + lastLine(output)));
+                     .arg(process.exitCode()));
+    else if (process.exitCode() != 0)
+        m_report(QCoreApplication::translate("HookRunner", "%1 failed with exit status %2: %3")
+                     .arg(shown, QString::number(process.exitCode()), lastLine(output)));
 }

@@ -1,6 +1,7 @@
 #include "SideBySideTitles.h"
 
 #include "RunProgress.h"
+#include "ShownText.h"
 #include "SourceRun.h"
 
 #include <algorithm>
@@ -63,7 +64,11 @@ void SideBySideTitles::run()
             lock.lock();
             if (!engine) {
                 m_jobs[job].outcome = JobOutcome::Failed;
-                m_jobs[job].error = QStringLiteral("The conversion could not start.");
+                const ShownText error(
+                    "SideBySideTitles",
+                    QT_TRANSLATE_NOOP("SideBySideTitles", "The conversion could not start."));
+                m_jobs[job].error = error.english();
+                m_jobs[job].shownError = error.shown();
                 continue;
             }
             if (m_stop)

@@ -2,6 +2,7 @@
 
 #include "RunJournal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +100,8 @@ bool WatchMemory::remember(const Source &source, QString *error)
                                              {QStringLiteral("sources"), sources}})
                        .toJson()) < 0 ||
         !file.commit()) {
-        *error = QStringLiteral("The watch's memory \"%1\" could not be written: %2")
+        *error = QCoreApplication::translate("WatchMemory",
+                                             "The watch's memory \"%1\" could not be written: %2")
                      .arg(QDir::toNativeSeparators(m_path), file.errorString());
         return false;
     }

@@ -1,5 +1,6 @@
 #include "OcrReader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <tesseract/baseapi.h>
@@ -62,16 +63,23 @@ OcrReader::OcrReader(const QString &language) : m_api(std::make_unique<tesseract
         m_ready = true;
     } else {
         m_ready = m_api->Init(nullptr, "eng") == 0;
-        const QString name = language.isEmpty() ? QStringLiteral("an unnamed language")
-                                                : QStringLiteral("\"%1\"").arg(language);
+        const QString name = language.isEmpty()
+                                 ? QCoreApplication::translate("OcrReader", "an unnamed language")
+                                 : QStringLiteral("\"%1\"").arg(language);
         m_note = wanted.isEmpty()
-                     ? QStringLiteral("OCR has no language data for %1; English is used").arg(name)
-                     : QStringLiteral("OCR language data for %1 is not installed (package "
-                                      "tesseract-ocr-%2); English is used")
+                     ? QCoreApplication::translate("OcrReader",
+                                                   "OCR has no language data for %1; English is "
+                                                   "used")
+                           .arg(name)
+                     : QCoreApplication::translate("OcrReader",
+                                                   "OCR language data for %1 is not installed "
+                                                   "(package tesseract-ocr-%2); English is used")
                            .arg(name, QString(wanted).replace(QLatin1Char('_'), QLatin1Char('-')));
         if (!m_ready)
-            m_note = QStringLiteral("OCR language data is not installed (package "
-                                    "tesseract-ocr-eng); subtitles cannot be read into text");
+            m_note = QCoreApplication::translate("OcrReader",
+                                                 "OCR language data is not installed (package "
+                                                 "tesseract-ocr-eng); subtitles cannot be read "
+                                                 "into text");
     }
     if (m_ready) {
         m_api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
