@@ -16,9 +16,9 @@ namespace {
 constexpr double kDvdPixels = 720.0 * 576.0;
 // Rough video rates of quality-based presets on DVD film at the DVD's size: x264 medium CRF 18
 // makes about 2500 kb/s of typical film (grainy film up to twice that, see README.md's
-// Recommended presets), x265 CRF 16 about 85 % of it, SVT-AV1 CRF 34 about 1000 kb/s; each 6
-// steps up halve the rate. A hardware encoder's quality (-qp, -cq, -global_quality) is read on
-// its codec's scale.
+// Recommended presets); the Recommended x265 CRF 19 and SVT-AV1 CRF 20 made about 0.8 of
+// x264's file on real footage (docs/presets.md); each 6 steps up halve the rate. A hardware
+// encoder's quality (-qp, -cq, -global_quality) is read on its codec's scale.
 struct QualityFigure
 {
     const char *codec;
@@ -28,8 +28,8 @@ struct QualityFigure
 };
 constexpr QualityFigure kQualityFigures[] = {
     {"H.264", 18, 2500, 23},
-    {"H.265", 16, 2100, 28},
-    {"AV1", 34, 1000, 0},
+    {"H.265", 19, 2000, 28},
+    {"AV1", 20, 2000, 0},
 };
 // The words that set a quality, and how the line names each (the encoders' own abbreviations stay
 // as they are in every language).

@@ -63,7 +63,7 @@ private slots:
         QTest::newRow("x265") << "H.265 - smaller file"
                               << "H.265"
                               << ""
-                              << "CRF 19" << 740 << true;
+                              << "CRF 19" << 970 << false;
         // The kept AC-3 track beside the stereo one.
         QTest::newRow("surround kept") << "H.264 - keep surround"
                                        << "H.264"
@@ -132,13 +132,13 @@ private slots:
                                << "QP 20" << 960;
         QTest::newRow("NVENC") << "-c:v hevc_nvenc -rc vbr -cq 16 -b:v 0 -b:a 160k"
                                << "H.265"
-                               << "CQ 16" << 1000;
+                               << "CQ 16" << 1300;
         QTest::newRow("QSV") << "-c:v h264_qsv -global_quality 18 -b:a 160k"
                              << "H.264"
                              << "quality 18" << 1200;
         QTest::newRow("AV1") << "-c:v libsvtav1 -preset 8 -crf 34 -b:a 160k"
                              << "AV1"
-                             << "CRF 34" << 520;
+                             << "CRF 34" << 250;
     }
 
     void qualityWords()
