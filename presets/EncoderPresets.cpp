@@ -8,7 +8,7 @@
 
 const EncoderPresetDef kEncoderPresetDefs[] = {
     {u"AV1 - smallest file",
-     u"-c:v libsvtav1 -preset 9 -crf 20 -svtav1-params keyint=250 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
+     u"-c:v libsvtav1 -preset 8 -crf 20 -svtav1-params keyint=250:fast-decode=1 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
      u"libsvtav1", EncoderDevice::Processor,
      QT_TRANSLATE_NOOP("EncoderPresets",
                        "AV1 plays in current Chrome, Firefox and Edge, VLC 3 and mpv, Android 10 "
