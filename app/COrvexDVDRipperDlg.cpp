@@ -284,11 +284,9 @@ void COrvexDVDRipperDlg::OnSelchangeCategory()
     m_comboPreset->clear();
     for (const Preset &preset : OfferedPresets(*m_pCatalogue, m_comboCategory->currentIndex())) {
         m_comboPreset->addItem(preset.name);
-        const EncoderPresetDef *encoderPreset = findEncoderPreset(preset.name);
-        if (encoderPreset && encoderPreset->description)
-            m_comboPreset->setItemData(m_comboPreset->count() - 1,
-                                       QString::fromUtf16(encoderPreset->description),
-                                       Qt::ToolTipRole);
+        const QString description = encoderPresetDescription(preset.name);
+        if (!description.isEmpty())
+            m_comboPreset->setItemData(m_comboPreset->count() - 1, description, Qt::ToolTipRole);
     }
     m_comboPreset->setCurrentIndex(0);
     OnSelchangePreset();

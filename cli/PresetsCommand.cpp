@@ -48,9 +48,9 @@ int runPresets(const QStringList &arguments, Console &console)
             const QString name = GetPresetName(catalogue, category, preset);
             console.out << "  " << name << "  [." << GetPresetExtension(catalogue, category, preset)
                         << "]\n";
-            const EncoderPresetDef *encoderPreset = findEncoderPreset(name);
-            if (encoderPreset && encoderPreset->description)
-                printIndented(console, QString::fromUtf16(encoderPreset->description));
+            const QString description = encoderPresetDescription(name);
+            if (!description.isEmpty())
+                printIndented(console, description);
         }
     }
     bool headed = false;
@@ -60,7 +60,7 @@ int runPresets(const QStringList &arguments, Console &console)
         if (!headed)
             console.out << "Unavailable on this machine\n";
         headed = true;
-        console.out << "  " << state.name << "  [unavailable: " << state.reason << "]\n";
+        console.out << "  " << state.name << "  [unavailable: " << state.shownReason() << "]\n";
     }
     return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include "EncoderPresets.h"
 #include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -26,49 +28,71 @@ constexpr qsizetype kReadChunk = 65536;
 // The node the VAAPI presets name.
 const QString kFirstRenderNode = QStringLiteral("/dev/dri/renderD128");
 
-QString deviceMissing(EncoderDevice device)
+// Why a device is missing, untranslated; null when it is there.
+const char *deviceMissing(EncoderDevice device)
 {
     const QStringList nodes = renderNodes();
     switch (device) {
     case EncoderDevice::Processor:
-        return QString();
+        return nullptr;
     case EncoderDevice::Vaapi:
         for (const QString &node : nodes) {
             if (node.endsWith(kFirstRenderNode))
-                return QString();
+                return nullptr;
         }
-        return QStringLiteral("no render node ") + kFirstRenderNode;
+        return QT_TRANSLATE_NOOP("EncoderAvailability", "no render node %1");
     case EncoderDevice::Qsv:
-        return nodes.isEmpty() ? QStringLiteral("no render node in /dev/dri") : QString();
+        return nodes.isEmpty() ? QT_TRANSLATE_NOOP("EncoderAvailability", "no render node in %1")
+                               : nullptr;
     case EncoderDevice::Nvenc:
-        return hasNvidiaDevice() ? QString()
-                                 : QStringLiteral("no NVIDIA driver: /dev/nvidiactl is missing");
+        return hasNvidiaDevice()
+                   ? nullptr
+                   : QT_TRANSLATE_NOOP("EncoderAvailability", "no NVIDIA driver: %1 is missing");
+    }
+    return nullptr;
+}
+
+// The path each device's reason names.
+QString devicePath(EncoderDevice device)
+{
+    switch (device) {
+    case EncoderDevice::Vaapi:
+        return kFirstRenderNode;
+    case EncoderDevice::Qsv:
+        return QStringLiteral("/dev/dri");
+    case EncoderDevice::Nvenc:
+        return QStringLiteral("/dev/nvidiactl");
+    case EncoderDevice::Processor:
+        break;
     }
     return QString();
 }
 
+EncoderPresetState unavailable(const QString &name, const char *text, const QString &detail)
+{
+    return {name, false, QString::fromLatin1(text), detail};
+}
+
 EncoderPresetState checkedState(const EncoderPresetDef &def, const EncoderProbe &probe)
 {
-    EncoderPresetState state{QString::fromUtf16(def.name), false, QString()};
+    const QString name = QString::fromUtf16(def.name);
     const QString encoder = QString::fromUtf16(def.encoder);
-    if (!probe.listsEncoder(encoder)) {
-        state.reason = QStringLiteral("the converter has no %1 encoder").arg(encoder);
-        return state;
-    }
-    state.reason = deviceMissing(def.device);
-    if (!state.reason.isEmpty())
-        return state;
+    if (!probe.listsEncoder(encoder))
+        return unavailable(
+            name, QT_TRANSLATE_NOOP("EncoderAvailability", "the converter has no %1 encoder"),
+            encoder);
+    if (const char *missing = deviceMissing(def.device))
+        return unavailable(name, missing, devicePath(def.device));
     if (def.device != EncoderDevice::Processor) {
         QTemporaryDir folder;
-        state.reason = probe.testEncode(testEncodeArguments(
+        const QString cause = probe.testEncode(testEncodeArguments(
             QString::fromUtf16(def.args), folder.filePath(QStringLiteral("test.mp4"))));
-        if (!state.reason.isEmpty()) {
-            state.reason = QStringLiteral("the test encode failed: ") + state.reason;
-            return state;
-        }
+        if (!cause.isEmpty())
+            return unavailable(
+                name, QT_TRANSLATE_NOOP("EncoderAvailability", "the test encode failed: %1"),
+                cause);
     }
-    state.available = true;
-    return state;
+    return {name, true, QString(), QString()};
 }
 
 QString fingerprintOf(const EncoderProbe &probe)
@@ -97,8 +121,13 @@ QList<EncoderPresetState> rememberedStates(const QString &cacheFile, const QStri
                 preset.value(QStringLiteral("arguments")).toString() !=
                     QString::fromUtf16(def->args))
                 continue;
-            states.append({name, preset.value(QStringLiteral("available")).toBool(),
-                           preset.value(QStringLiteral("reason")).toString()});
+            const bool available = preset.value(QStringLiteral("available")).toBool();
+            // A file of an older version keeps the reason in English only: checked again, so
+            // that it can be shown translated.
+            if (!available && !preset.contains(QStringLiteral("reasonText")))
+                return {};
+            states.append({name, available, preset.value(QStringLiteral("reasonText")).toString(),
+                           preset.value(QStringLiteral("reasonDetail")).toString()});
             found = true;
             break;
         }
@@ -118,7 +147,9 @@ void remember(const QString &cacheFile, const QString &fingerprint,
             {QStringLiteral("name"), state.name},
             {QStringLiteral("arguments"), def ? QString::fromUtf16(def->args) : QString()},
             {QStringLiteral("available"), state.available},
-            {QStringLiteral("reason"), state.reason}});
+            {QStringLiteral("reason"), state.reason()},
+            {QStringLiteral("reasonText"), state.reasonText},
+            {QStringLiteral("reasonDetail"), state.reasonDetail}});
     }
     QDir().mkpath(QFileInfo(cacheFile).path());
     QSaveFile file(cacheFile);
@@ -133,15 +164,19 @@ void remember(const QString &cacheFile, const QString &fingerprint,
 QString runTestEncode(const QString &converterPath, const QStringList &arguments)
 {
     ChildProcess converter;
+    // These causes are kept as shown when the check ran: in the language of that moment.
     if (!converter.start(converterPath, arguments))
-        return QStringLiteral("the converter %1 could not be started").arg(converterPath);
+        return QCoreApplication::translate("EncoderAvailability",
+                                           "the converter %1 could not be started")
+            .arg(converterPath);
     QByteArray output;
     QElapsedTimer elapsed;
     elapsed.start();
     while (!converter.hasExited()) {
         if (elapsed.elapsed() > kTestEncodeTimeoutMs) {
             converter.killGroup();
-            return QStringLiteral("it did not end within %1 s").arg(kTestEncodeTimeoutMs / 1000);
+            return QCoreApplication::translate("EncoderAvailability", "it did not end within %1 s")
+                .arg(QLocale().toString(kTestEncodeTimeoutMs / 1000));
         }
         converter.waitForOutputOrExit(300);
         output += converter.readAvailable(kReadChunk);
@@ -151,9 +186,10 @@ QString runTestEncode(const QString &converterPath, const QStringList &arguments
     if (converter.exitCode() == 0)
         return QString();
     const QString cause = failureFromOutput(output).cause;
-    return cause.isEmpty()
-               ? QStringLiteral("the converter ended with status %1").arg(converter.exitCode())
-               : cause;
+    return cause.isEmpty() ? QCoreApplication::translate("EncoderAvailability",
+                                                         "the converter ended with status %1")
+                                 .arg(converter.exitCode())
+                           : cause;
 }
 
 } // namespace
@@ -199,6 +235,19 @@ QList<EncoderPresetState> encoderPresetStates(const EncoderProbe &probe, const Q
     return states;
 }
 
+QString EncoderPresetState::reason() const
+{
+    return reasonText.isEmpty() ? QString() : reasonText.arg(reasonDetail);
+}
+
+QString EncoderPresetState::shownReason() const
+{
+    if (reasonText.isEmpty())
+        return QString();
+    return QCoreApplication::translate("EncoderAvailability", reasonText.toUtf8().constData())
+        .arg(reasonDetail);
+}
+
 QString encoderStatesFile()
 {
     return applicationDataFolder() + QStringLiteral("/Orvex DVD To MP4/encoders.json");
@@ -218,7 +267,7 @@ QString unavailableReason(const QList<EncoderPresetState> &states, const QString
 {
     for (const EncoderPresetState &state : states) {
         if (state.name.compare(name, Qt::CaseInsensitive) == 0)
-            return state.available ? QString() : state.reason;
+            return state.available ? QString() : state.shownReason();
     }
     return QString();
 }

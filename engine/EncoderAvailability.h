@@ -11,8 +11,15 @@ struct EncoderPresetState
 {
     QString name;
     bool available = false;
-    QString
-        reason; // "no render node /dev/dri/renderD128", the test encode's error; "" if available
+    // Why not, untranslated, with %1 for reasonDetail: "no render node %1", "the test encode
+    // failed: %1" with the converter's error; "" if available.
+    QString reasonText;
+    QString reasonDetail;
+
+    // In English, as encoders.json keeps it: "no render node /dev/dri/renderD128".
+    QString reason() const;
+    // In the user's language.
+    QString shownReason() const;
 };
 
 // What the checks ask of the converter; tests fake it together with the system root.
@@ -42,8 +49,8 @@ QString encoderStatesFile();
 // The names of the presets that are available.
 QStringList availableEncoderPresets(const QList<EncoderPresetState> &states);
 
-// Why the preset of that name (in any case) does not run here; "" where it does or is none of
-// the encoder presets.
+// Why the preset of that name (in any case) does not run here, in the user's language; "" where
+// it does or is none of the encoder presets.
 QString unavailableReason(const QList<EncoderPresetState> &states, const QString &name);
 
 // The names of the encoder presets the converter at converterPath runs on this machine, checked

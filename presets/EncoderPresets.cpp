@@ -1,16 +1,20 @@
 #include "EncoderPresets.h"
 
+#include <QCoreApplication>
+
 // docs/presets.md gives the measurements the software presets' numbers come from. The hardware
 // presets name the first render node, which is the one their test encode tries.
 // clang-format off
 
 const EncoderPresetDef kEncoderPresetDefs[] = {
     {u"AV1 - smallest file",
-     u"-c:v libsvtav1 -preset 9 -crf 22 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
+     u"-c:v libsvtav1 -preset 8 -crf 20 -svtav1-params keyint=250:fast-decode=1 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
      u"libsvtav1", EncoderDevice::Processor,
-     u"AV1 plays in current Chrome, Firefox and Edge, VLC 3 and mpv, Android 10 and later, "
-     u"Windows 10 and 11 with the AV1 extension, and recent TVs; Apple devices only from the "
-     u"iPhone 15 Pro and M3 Macs on, older TVs, game consoles and car players not at all"},
+     QT_TRANSLATE_NOOP("EncoderPresets",
+                       "AV1 plays in current Chrome, Firefox and Edge, VLC 3 and mpv, Android 10 "
+                       "and later, Windows 10 and 11 with the AV1 extension, and recent TVs; Apple "
+                       "devices only from the iPhone 15 Pro and M3 Macs on, older TVs, game "
+                       "consoles and car players not at all")},
     {u"H.264 - VAAPI hardware",
      u"-vaapi_device /dev/dri/renderD128 -vf format=nv12,hwupload -c:v h264_vaapi -qp 20 "
      u"-c:a aac -ac 2 -b:a 160k -movflags +faststart",
@@ -66,6 +70,14 @@ const EncoderPresetDef *findEncoderPreset(const QString &name)
             return def;
     }
     return nullptr;
+}
+
+QString encoderPresetDescription(const QString &name)
+{
+    const EncoderPresetDef *def = findEncoderPreset(name);
+    if (!def || !def->description)
+        return QString();
+    return QCoreApplication::translate("EncoderPresets", def->description);
 }
 
 int concurrentEncoderSessions(const QString &arguments)

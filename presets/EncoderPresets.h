@@ -21,7 +21,9 @@ struct EncoderPresetDef
     const char16_t *args;
     const char16_t *encoder; // the converter's video encoder that the preset needs
     EncoderDevice device;
-    const char16_t *description; // what a user should know before choosing it; may be null
+    // What a user should know before choosing it, untranslated (encoderPresetDescription gives
+    // it in the user's language); may be null.
+    const char *description;
 };
 
 // "AV1 - smallest file" and the H.264 and H.265 presets of VAAPI, NVENC and QSV.
@@ -33,6 +35,10 @@ void AddEncoderPresets(PresetCatalogue &catalogue, const QStringList &available)
 
 // The row of kEncoderPresetDefs of that name (in any case); null when none is.
 const EncoderPresetDef *findEncoderPreset(const QString &name);
+
+// The description of the encoder preset of that name (in any case) in the user's language; ""
+// where it has none or is none of them.
+QString encoderPresetDescription(const QString &name);
 
 // How many conversions with these converter arguments may run at once: consumer NVIDIA cards
 // open only a few encoder sessions; 0 when nothing limits them.

@@ -1,6 +1,8 @@
 #include "PresetFigures.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSize>
 #include <QStringList>
@@ -14,9 +16,9 @@ namespace {
 constexpr double kDvdPixels = 720.0 * 576.0;
 // Rough video rates of quality-based presets on DVD film at the DVD's size: x264 medium CRF 18
 // makes about 2500 kb/s of typical film (grainy film up to twice that, see README.md's
-// Recommended presets), x265 CRF 16 about 85 % of it, SVT-AV1 CRF 34 about 1000 kb/s; each 6
-// steps up halve the rate. A hardware encoder's quality (-qp, -cq, -global_quality) is read on
-// its codec's scale.
+// Recommended presets); the Recommended x265 CRF 19 and SVT-AV1 CRF 20 made about 0.8 of
+// x264's file on real footage (docs/presets.md); each 6 steps up halve the rate. A hardware
+// encoder's quality (-qp, -cq, -global_quality) is read on its codec's scale.
 struct QualityFigure
 {
     const char *codec;
@@ -26,12 +28,16 @@ struct QualityFigure
 };
 constexpr QualityFigure kQualityFigures[] = {
     {"H.264", 18, 2500, 23},
-    {"H.265", 16, 2100, 28},
-    {"AV1", 34, 1000, 0},
+    {"H.265", 19, 2000, 28},
+    {"AV1", 20, 2000, 0},
 };
-// The words that set a quality, and how the line names each.
+// The words that set a quality, and how the line names each (the encoders' own abbreviations stay
+// as they are in every language).
 constexpr std::pair<const char *, const char *> kQualityWords[] = {
-    {"-crf", "CRF"}, {"-qp", "QP"}, {"-cq", "CQ"}, {"-global_quality", "quality"}};
+    {"-crf", "CRF"},
+    {"-qp", "QP"},
+    {"-cq", "CQ"},
+    {"-global_quality", QT_TRANSLATE_NOOP("PresetFigures", "quality")}};
 
 const QualityFigure *qualityFigureOf(const QString &codec)
 {
@@ -184,6 +190,14 @@ int audioKbpsOf(const Words &words, int targetKbps)
     return first + copies * kCopiedAudioKbps;
 }
 
+// A number in the user's language; without thousands separators, as the English line has none.
+QString shownNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
 // Two significant figures: a rough figure should not look exact.
 int roughly(double value)
 {
@@ -222,12 +236,12 @@ PresetFigures PresetFigures::of(const QString &arguments)
 
     figures.videoKbps = kbpsOf(words.valueOf({"-b:v", "-vb", "-b"}));
     const QualityFigure *reference = qualityFigureOf(figures.codec);
-    QString qualityName = QStringLiteral("CRF");
+    const char *qualityName = "CRF";
     for (const auto &[option, name] : kQualityWords) {
         const double quality = words.valueOf({option}).toDouble();
         if (quality > 0 && figures.crf == 0) {
             figures.crf = quality;
-            qualityName = QLatin1String(name);
+            qualityName = name;
         }
     }
     if (figures.videoKbps == 0 && figures.crf == 0 && reference)
@@ -238,12 +252,14 @@ PresetFigures PresetFigures::of(const QString &arguments)
         const double pixels = size.isEmpty() ? kDvdPixels : double(size.width()) * size.height();
         figures.videoKbps = qRound(figure.kbps * std::exp2((figure.quality - figures.crf) / 6) *
                                    pixels / kDvdPixels);
-        figures.quality = QStringLiteral("%1 %2").arg(qualityName).arg(figures.crf);
+        figures.quality = QStringLiteral("%1 %2").arg(
+            QCoreApplication::translate("PresetFigures", qualityName), shownNumber(figures.crf));
     } else {
         figures.crf = 0;
         if (figures.videoKbps == 0)
             figures.videoKbps = target ? target->videoKbps : kEncoderDefaultKbps;
-        figures.quality = QStringLiteral("%1 kb/s").arg(figures.videoKbps);
+        figures.quality = QCoreApplication::translate("PresetFigures", "%1 kb/s")
+                              .arg(shownNumber(figures.videoKbps));
     }
     figures.audioKbps = audioKbpsOf(words, target ? target->audioKbps : 0);
     // kb/s over an hour, in MB.
@@ -273,13 +289,20 @@ QString presetGuideLine(const PresetCatalogue &catalogue, const Preset &preset)
     QStringList parts;
     if (!figures.codec.isEmpty())
         parts << figures.codec;
-    parts << (figures.pictureSize.isEmpty() ? QStringLiteral("DVD size") : figures.pictureSize)
+    parts << (figures.pictureSize.isEmpty()
+                  ? QCoreApplication::translate("PresetFigures", "DVD size")
+                  : figures.pictureSize)
           << figures.quality;
-    QString line = QStringLiteral("%1: about %2 MB an hour")
-                       .arg(parts.join(QStringLiteral(", ")))
-                       .arg(figures.megabytesPerHour);
-    const bool hasRecommended = !GetCategoryName(catalogue, kRecommendedCategory).isEmpty();
-    if (figures.belowDvdLook() && hasRecommended && !IsRecommendedPreset(catalogue, preset.name))
-        line += QStringLiteral("; Recommended presets keep the DVD's look");
-    return line;
+    const QString summary = parts.join(QStringLiteral(", "));
+    const QString megabytes = shownNumber(figures.megabytesPerHour);
+    // The category's name stays as it is: it is a settings value.
+    const QString recommended = GetCategoryName(catalogue, kRecommendedCategory);
+    if (figures.belowDvdLook() && !recommended.isEmpty() &&
+        !IsRecommendedPreset(catalogue, preset.name))
+        return QCoreApplication::translate("PresetFigures",
+                                           "%1: about %2 MB an hour; %3 presets keep the DVD's "
+                                           "look")
+            .arg(summary, megabytes, recommended);
+    return QCoreApplication::translate("PresetFigures", "%1: about %2 MB an hour")
+        .arg(summary, megabytes);
 }

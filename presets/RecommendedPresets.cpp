@@ -15,7 +15,7 @@ const PresetDef kRecommendedPresets[] = {
      u"-c:v libx264 -preset medium -tune film -crf 21 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
      nullptr},
     {u"H.265 - smaller file",
-     u"-c:v libx265 -preset medium -crf 19 -tag:v hvc1 -x265-params log-level=error -c:a aac -ac 2 -b:a 160k -movflags +faststart",
+     u"-c:v libx265 -preset medium -crf 19 -tag:v hvc1 -x265-params log-level=error:max-tu-size=8:cbqpoffs=-3:crqpoffs=-3 -c:a aac -ac 2 -b:a 160k -movflags +faststart",
      nullptr},
     {u"H.264 - keep surround",
      u"-c:v libx264 -preset medium -tune film -crf 18 -c:a:0 aac -ac:a:0 2 -b:a:0 160k -c:a:1 copy -movflags +faststart",

@@ -7,8 +7,9 @@
 # alone at four quality steps around each preset's own, and the BD-rate of each preset against
 # "H.264 - looks like the DVD (recommended)": the mean difference in bitrate at equal SSIM (and at
 # equal PSNR) over the range both curves cover, log bitrate interpolated linearly between the
-# steps. HandBrakeCLI's default preset is measured beside them when it is installed. Figures are
-# printed, never checked.
+# steps; and each preset's size at the SSIM of that preset's own file, interpolated the same way
+# (marked where it lies outside the steps and is extrapolated). HandBrakeCLI's default preset is
+# measured beside them when it is installed. Figures are printed, never checked.
 #
 # Usage: run_bench_quality.sh [--sweep] [SECONDS]
 #   --sweep  also encodes the candidate settings the older presets were chosen from (x264 and x265
@@ -115,6 +116,22 @@ bd_rate() { # A, B
     }' "$1" "$2"
 }
 
+# The size on curve B at the quality of the point in file A ("bitrate quality"), as a share of
+# that point's size.
+size_at() { # A, B
+  awk '
+    FNR == NR { rate = $1; quality = $2; next }
+    { q[++n] = $2; r[n] = log($1) }
+    END {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (q[j] < q[i]) {
+        t = q[i]; q[i] = q[j]; q[j] = t; t = r[i]; r[i] = r[j]; r[j] = t
+      }
+      for (i = 1; i < n - 1 && quality > q[i + 1]; i++) {}
+      v = r[i] + (r[i + 1] - r[i]) * (quality - q[i]) / (q[i + 1] - q[i])
+      printf "%.2f%s", exp(v) / rate, (quality < q[1] || quality > q[n]) ? " (extrapolated)" : ""
+    }' "$1" "$2"
+}
+
 # The preset's words with its quality setting moved by step.
 quality_step() { # step, words...
   local step=$1 words=() value
@@ -177,6 +194,7 @@ for title in "${titles[@]}"; do
       read -r -a m < <(metrics "$work/step.mp4" "$title")
       echo "${m[0]} ${m[1]}" >>"$work/$title-$key.ssim"
       echo "${m[0]} ${m[2]}" >>"$work/$title-$key.psnr"
+      if ((step == 0)); then echo "${m[0]} ${m[1]}" >"$work/$title-$key.own"; fi
       printf '  %-40s step %+d: %5d kb/s SSIM %.4f PSNR %5.2f dB CPU %6.1f s\n' "$preset" \
         "$step" "${m[0]}" "${m[1]}" "${m[2]}" "$(cut -d' ' -f2 <<<"$took")"
     done
@@ -184,9 +202,10 @@ for title in "${titles[@]}"; do
   anchor=$(tr -c 'A-Za-z0-9\n' _ <<<"${presets[0]}")
   for preset in "${presets[@]:1}"; do
     key=$(tr -c 'A-Za-z0-9\n' _ <<<"$preset")
-    printf '  BD-rate of %-40s at equal SSIM %8s, at equal PSNR %8s\n' "$preset" \
-      "$(bd_rate "$work/$title-$anchor.ssim" "$work/$title-$key.ssim")" \
-      "$(bd_rate "$work/$title-$anchor.psnr" "$work/$title-$key.psnr")"
+    printf '  BD-rate of %-40s at equal SSIM %8s, at equal PSNR %8s; at its SSIM: %s of its size\n' \
+      "$preset" "$(bd_rate "$work/$title-$anchor.ssim" "$work/$title-$key.ssim")" \
+      "$(bd_rate "$work/$title-$anchor.psnr" "$work/$title-$key.psnr")" \
+      "$(size_at "$work/$title-$anchor.own" "$work/$title-$key.ssim")"
   done
 done
 

@@ -7,11 +7,16 @@
 #include "EncoderAvailability.h"
 #include "EncoderPresets.h"
 #include "OpticalDrives.h"
+#include "TableTranslator.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,7 +60,7 @@ QString reasonOf(const QList<EncoderPresetState> &states, const QString &name)
 {
     for (const EncoderPresetState &state : states) {
         if (state.name == name)
-            return state.available ? QStringLiteral("available") : state.reason;
+            return state.available ? QStringLiteral("available") : state.reason();
     }
     return QStringLiteral("not listed");
 }
@@ -223,6 +228,70 @@ private slots:
         QVERIFY(remembered.contains("h264_vaapi -qp 20"));
         writeFile(m_cache,
                   QByteArray(remembered).replace("h264_vaapi -qp 20", "h264_vaapi -qp 24"));
+        encoderPresetStates(converter.probe(), m_cache);
+        QCOMPARE(converter.testEncodes, 8);
+    }
+
+    // The answers are kept untranslated: a user who changes the language since reads the
+    // reasons in the new one, and the file and the logs in English.
+    void reasonsAreShownInTheUsersLanguage()
+    {
+        addDevice("/dev/dri/renderD128");
+        FakeConverter converter;
+        converter.encoders = kAllEncoders;
+        converter.failing.insert("h264_qsv", "Error initializing an internal MFX session");
+        encoderPresetStates(converter.probe(), m_cache);
+
+        TableTranslator german;
+        german.add("EncoderAvailability", "no NVIDIA driver: %1 is missing",
+                   QStringLiteral("kein NVIDIA-Treiber: %1 fehlt"));
+        german.add("EncoderAvailability", "the test encode failed: %1",
+                   QStringLiteral("die Probekodierung schlug fehl: %1"));
+        QCoreApplication::installTranslator(&german);
+        const QList<EncoderPresetState> states = encoderPresetStates(converter.probe(), m_cache);
+        const QString nvenc = unavailableReason(states, kNvenc264);
+        const QString qsv = unavailableReason(states, kQsv264);
+        QCoreApplication::removeTranslator(&german);
+
+        QCOMPARE(converter.testEncodes, 4);
+        QCOMPARE(nvenc, QStringLiteral("kein NVIDIA-Treiber: /dev/nvidiactl fehlt"));
+        QCOMPARE(qsv,
+                 QStringLiteral(
+                     "die Probekodierung schlug fehl: Error initializing an internal MFX session"));
+        QCOMPARE(reasonOf(states, kNvenc264), "no NVIDIA driver: /dev/nvidiactl is missing");
+        QFile file(m_cache);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(
+            "the test encode failed: Error initializing an internal MFX session"));
+    }
+
+    void anOlderFileWithTheReasonsInEnglishOnlyIsCheckedAgain()
+    {
+        addDevice("/dev/dri/renderD128");
+        FakeConverter converter;
+        converter.encoders = kAllEncoders;
+        converter.failing.insert("h264_qsv", "Error initializing an internal MFX session");
+        encoderPresetStates(converter.probe(), m_cache);
+        QCOMPARE(converter.testEncodes, 4);
+        // As an older version wrote it: each preset's name, words, answer and English reason.
+        QFile file(m_cache);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonArray presets;
+        for (const QJsonValue &value : root.value("presets").toArray()) {
+            QJsonObject preset = value.toObject();
+            preset.remove("reasonText");
+            preset.remove("reasonDetail");
+            presets.append(preset);
+        }
+        root.insert("presets", presets);
+        writeFile(m_cache, QJsonDocument(root).toJson());
+
+        const QList<EncoderPresetState> states = encoderPresetStates(converter.probe(), m_cache);
+        QCOMPARE(converter.testEncodes, 8);
+        QCOMPARE(reasonOf(states, kQsv264),
+                 "the test encode failed: Error initializing an internal MFX session");
         encoderPresetStates(converter.probe(), m_cache);
         QCOMPARE(converter.testEncodes, 8);
     }

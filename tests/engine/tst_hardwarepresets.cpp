@@ -7,10 +7,12 @@
 #include "ConverterCommand.h"
 #include "ConverterDialect.h"
 #include "EncoderPresets.h"
+#include "TableTranslator.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "WaitFor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,23 @@ private slots:
                  0);
         QCOMPARE(concurrentEncoderSessions(argumentsOf(QStringLiteral("AV1 - smallest file"))), 0);
         QCOMPARE(concurrentEncoderSessions(QStringLiteral("-c:v libx264 -crf 18")), 0);
+    }
+
+    void theAv1NoteIsShownInTheUsersLanguage()
+    {
+        const EncoderPresetDef *av1 = findEncoderPreset(QStringLiteral("AV1 - smallest file"));
+        QVERIFY(av1 && av1->description);
+        QVERIFY(encoderPresetDescription(QStringLiteral("AV1 - smallest file"))
+                    .startsWith(QStringLiteral("AV1 plays in current Chrome, Firefox and Edge")));
+        TableTranslator german;
+        german.add("EncoderPresets", av1->description,
+                   QStringLiteral("AV1 spielen aktuelle Browser ab"));
+        QCoreApplication::installTranslator(&german);
+        const QString note = encoderPresetDescription(QStringLiteral("av1 - SMALLEST file"));
+        const QString none = encoderPresetDescription(QStringLiteral("H.264 - VAAPI hardware"));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(note, QStringLiteral("AV1 spielen aktuelle Browser ab"));
+        QCOMPARE(none, QString());
     }
 };
 

@@ -3,7 +3,10 @@
 
 #include "PresetCatalogue.h"
 #include "PresetFigures.h"
+#include "TableTranslator.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -60,7 +63,7 @@ private slots:
         QTest::newRow("x265") << "H.265 - smaller file"
                               << "H.265"
                               << ""
-                              << "CRF 19" << 740 << true;
+                              << "CRF 19" << 970 << false;
         // The kept AC-3 track beside the stereo one.
         QTest::newRow("surround kept") << "H.264 - keep surround"
                                        << "H.264"
@@ -129,13 +132,13 @@ private slots:
                                << "QP 20" << 960;
         QTest::newRow("NVENC") << "-c:v hevc_nvenc -rc vbr -cq 16 -b:v 0 -b:a 160k"
                                << "H.265"
-                               << "CQ 16" << 1000;
+                               << "CQ 16" << 1300;
         QTest::newRow("QSV") << "-c:v h264_qsv -global_quality 18 -b:a 160k"
                              << "H.264"
                              << "quality 18" << 1200;
         QTest::newRow("AV1") << "-c:v libsvtav1 -preset 8 -crf 34 -b:a 160k"
                              << "AV1"
-                             << "CRF 34" << 520;
+                             << "CRF 34" << 250;
     }
 
     void qualityWords()
@@ -169,6 +172,43 @@ private slots:
     {
         QFETCH(QString, name);
         QTEST(presetGuideLine(m_catalogue, presetNamed(m_catalogue, name)), "line");
+    }
+
+    // The line in the user's language and numbers; the codecs, the encoders' abbreviations and
+    // the category's name, a settings value, stay as they are.
+    void linesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("quality") << "-c:v libx264 -preset medium -crf 17.5 -c:a aac -b:a 160k"
+                                 << "H.264, DVD-Größe, CRF 17,5: etwa 1300 MB pro Stunde";
+        QTest::newRow("device quality") << "-c:v h264_qsv -global_quality 18 -b:a 160k"
+                                        << "H.264, DVD-Größe, Qualität 18: etwa 1200 MB pro Stunde";
+        QTest::newRow("rate, below the DVD's look")
+            << "-vf scale=640:480 -c:v libx264 -b:v 1250k -b:a 128k"
+            << "H.264, 640x480, 1250 kbit/s: etwa 620 MB pro Stunde; die Voreinstellungen unter "
+               "„Recommended“ behalten das Aussehen der DVD";
+    }
+
+    void linesInTheUsersLanguage()
+    {
+        QFETCH(QString, arguments);
+        TableTranslator german;
+        german.add("PresetFigures", "DVD size", QStringLiteral("DVD-Größe"));
+        german.add("PresetFigures", "quality", QStringLiteral("Qualität"));
+        german.add("PresetFigures", "%1 kb/s", QStringLiteral("%1 kbit/s"));
+        german.add("PresetFigures", "%1: about %2 MB an hour",
+                   QStringLiteral("%1: etwa %2 MB pro Stunde"));
+        german.add("PresetFigures", "%1: about %2 MB an hour; %3 presets keep the DVD's look",
+                   QStringLiteral("%1: etwa %2 MB pro Stunde; die Voreinstellungen unter „%3“ "
+                                  "behalten das Aussehen der DVD"));
+        QCoreApplication::installTranslator(&german);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString line = presetGuideLine(
+            m_catalogue, Preset{QStringLiteral("Mine"), arguments, QStringLiteral("mp4")});
+        QLocale::setDefault(QLocale::c());
+        QCoreApplication::removeTranslator(&german);
+        QTEST(line, "line");
     }
 
 private:
