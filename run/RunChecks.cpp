@@ -198,13 +198,11 @@ QString choiceOutOfRange(const DvdTitle &title, const TitleChoices &choices)
             .arg(choices.burnTrack + 1);
     if (choices.angle < 1 || choices.angle > title.angles)
         return QStringLiteral("title %1 has no angle %2").arg(title.number).arg(choices.angle);
-    const ChapterRange chapters = choices.chapters;
-    const bool backwards = chapters.first < 1 || chapters.first > chapters.last;
-    if (!chapters.isWhole() && (backwards || chapters.last > title.chapterStarts.size()))
+    if (!choices.chapters.isWhole() && choices.chapters.last > title.chapterStarts.size())
         return QCoreApplication::translate("RunChecks",
                                            "title %1 has no chapter %2: its chapters are 1 to %3")
             .arg(title.number)
-            .arg(backwards ? chapters.first : chapters.last)
+            .arg(choices.chapters.last)
             .arg(title.chapterStarts.size());
     return QString();
 }

@@ -277,6 +277,12 @@ private slots:
             << QByteArray(whole).replace("\"converted\"", "\"melted\"") << "is damaged";
         QTest::newRow("no source")
             << QByteArray(whole).replace("\"source\"", "\"sauce\"") << "is damaged";
+        QTest::newRow("chapters backwards")
+            << QByteArray(whole).replace("\"lastChapter\": 5", "\"lastChapter\": 1")
+            << "is damaged";
+        QTest::newRow("chapters from 0")
+            << QByteArray(whole).replace("\"firstChapter\": 2", "\"firstChapter\": 0")
+            << "is damaged";
         QTest::newRow("no entries") << QByteArray("{\"version\": 1, \"source\": \"/x\", "
                                                   "\"view\": \"titles\", \"outputFolder\": "
                                                   "\"/y\", \"entries\": []}")
