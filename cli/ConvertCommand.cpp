@@ -1,6 +1,5 @@
 #include "ConvertOptions.h"
 
-#include "ChaptersOption.h"
 #include "ConversionSession.h"
 #include "ConvertEng.h"
 #include "ConvertPlan.h"
@@ -13,8 +12,8 @@
 #include "LanguageCodes.h"
 #include "NamingOptions.h"
 #include "QueueRun.h"
-#include "RunChecks.h"
 #include "TitleArguments.h"
+#include "TitlePartOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,13 +100,9 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
         options.titlesAtOnce = titlesAtOnceOption(value, QStringLiteral("convert"), &wrong);
         return wrong;
     } else if (option == QLatin1String("--angle")) {
-        bool isNumber = false;
-        options.angle = value.toInt(&isNumber);
-        if (!isNumber || options.angle < 1)
-            return QCoreApplication::translate("ConvertCommand",
-                                               "convert: --angle takes an angle number from 1, "
-                                               "got \"%1\"")
-                .arg(value);
+        QString wrong;
+        options.angle = angleOption(value, &wrong);
+        return wrong;
     } else if (option == QLatin1String("--chapters")) {
         QString wrong;
         options.chapters = chaptersOption(value, &wrong);
@@ -310,13 +305,9 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
         for (qsizetype index : picked) {
             entry.title = disc.titles.at(index).number;
             entry.choices = choicesFor(disc.titles.at(index), options, console);
-            if (const QString lacking = choiceOutOfRange(disc.titles.at(index), entry.choices);
-                !lacking.isEmpty())
-                return console.fail(kExitBadArguments,
-                                    QCoreApplication::translate(
-                                        "ConvertCommand", "convert: %1 (orvex-dvd2mp4 list shows "
-                                                          "each title's chapters and angles)")
-                                        .arg(lacking));
+            if (const QString part = titlePartProblem(disc.titles.at(index), entry.choices);
+                !part.isEmpty())
+                return console.fail(kExitBadArguments, part);
             plan.entries << entry;
         }
     }
