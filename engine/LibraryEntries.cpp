@@ -44,9 +44,10 @@ QList<NamedEntry> wholeTitleEntries(const RunJournal &run, const DvdDisc &disc,
 // take each other's name: "<label> - Title 01 - chapters 3-7.mp4", " - chapter 3" for one.
 QString partName(const QString &name, ChapterRange chapters, const QString &extension)
 {
-    const QString part = chapters.first == chapters.last
-                             ? QStringLiteral(" - chapter %1").arg(chapters.first)
-                             : QStringLiteral(" - chapters %1-%2").arg(chapters.first).arg(chapters.last);
+    const QString part =
+        chapters.first == chapters.last
+            ? QStringLiteral(" - chapter %1").arg(chapters.first)
+            : QStringLiteral(" - chapters %1-%2").arg(chapters.first).arg(chapters.last);
     const QString ending = QLatin1Char('.') + extension;
     if (extension.isEmpty() || !name.endsWith(ending))
         return name + part;

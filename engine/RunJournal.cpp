@@ -115,8 +115,8 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     for (const QJsonValue &track : object.value(QStringLiteral("audio")).toArray())
         entry->choices.audioTracks.append(track.toInt());
     const ChapterRange &chapters = entry->choices.chapters;
-    const bool chaptersFine = chapters == ChapterRange{} ||
-                              (chapters.first >= 1 && chapters.first <= chapters.last);
+    const bool chaptersFine =
+        chapters == ChapterRange{} || (chapters.first >= 1 && chapters.first <= chapters.last);
     return (entry->title > 0) != !entry->file.isEmpty() && !entry->preset.isEmpty() &&
            chaptersFine &&
            valueOf(kSubtitleNames, object.value(QStringLiteral("subtitles")).toString(),

@@ -24,7 +24,7 @@ enum class SubtitleMode
 struct TitleChoices
 {
     int angle = 1;
-    ChapterRange chapters; // the part of the title converted; whole by default
+    ChapterRange chapters;  // the part of the title converted; whole by default
     QList<int> audioTracks; // indexes into the title's audio tracks, in the MP4's order
     SubtitleMode subtitles = SubtitleMode::None;
     int burnTrack = 0; // index into the title's subtitle tracks, with Burn or Text

@@ -48,7 +48,8 @@ qint64 SourceRun::pendingSeconds() const
         if (!entry.file.isEmpty())
             seconds += m_fileSeconds.value(entry.file);
         else if (index >= 0)
-            seconds += std::lround(titleChapters(m_disc.titles.at(index), entry.choices.chapters).seconds);
+            seconds +=
+                std::lround(titleChapters(m_disc.titles.at(index), entry.choices.chapters).seconds);
     }
     return seconds;
 }

@@ -135,15 +135,13 @@ private slots:
         QCOMPARE(marks.at(1)["tags"]["title"].toString(), QStringLiteral("Chapter 2"));
 
         // Each chapter's sound as far from its pictures as in the whole title, to the millisecond.
-        const QList<double> inPart =
-            burstOffsets(mp4, {kPicturesPerCell, 2 * kPicturesPerCell});
+        const QList<double> inPart = burstOffsets(mp4, {kPicturesPerCell, 2 * kPicturesPerCell});
         const QList<double> inWhole = burstOffsets(
             onlyFileIn(whole), {0, kPicturesPerCell, 2 * kPicturesPerCell, 3 * kPicturesPerCell});
         QCOMPARE(inPart.size(), 2);
         QCOMPARE(inWhole.size(), kCells);
         qInfo("A/V of chapters 2 and 3, ms: %.1f %.1f in the part, %.1f %.1f whole",
-              inPart.at(0) * 1000, inPart.at(1) * 1000, inWhole.at(1) * 1000,
-              inWhole.at(2) * 1000);
+              inPart.at(0) * 1000, inPart.at(1) * 1000, inWhole.at(1) * 1000, inWhole.at(2) * 1000);
         for (int chapter = 0; chapter < 2; ++chapter)
             QVERIFY2(qAbs(inPart.at(chapter) - inWhole.at(chapter + 1)) < 0.001,
                      qPrintable(QStringLiteral("chapter %1: %2 ms in the part, %3 ms whole")
@@ -192,8 +190,8 @@ private slots:
     void anAnglesChapter()
     {
         const QString folder = outputFolder(QStringLiteral("angle-chapter"));
-        const ToolRun run = convert(
-            {m_angles, "--title", "1", "--angle", "2", "--chapters", "2", "-o", folder});
+        const ToolRun run =
+            convert({m_angles, "--title", "1", "--angle", "2", "--chapters", "2", "-o", folder});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QCOMPARE(pictureNumbers(pictureTimes(onlyFileIn(folder))),
                  numbersFrom(2 * kPicturesPerCell, kPicturesPerCell));
@@ -218,8 +216,7 @@ private slots:
         QTest::newRow("angle of a word") << false << QStringList{"--angle=first"} << "first";
         QTest::newRow("an angle the title lacks")
             << false << QStringList{"--angle", "2"} << "no angle 2";
-        QTest::newRow("past the last angle")
-            << true << QStringList{"--angle", "3"} << "no angle 3";
+        QTest::newRow("past the last angle") << true << QStringList{"--angle", "3"} << "no angle 3";
         QTest::newRow("title files")
             << false << QStringList{"--files", "--chapters", "1"} << "--files";
     }

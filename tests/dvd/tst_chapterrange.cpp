@@ -25,8 +25,8 @@ DvdTitle fourChapters()
     DvdTitle title;
     title.number = 3;
     title.angles = 2;
-    title.cells = {cell(0, 2), cell(10, 1), cell(20, 1.5, 1), cell(30, 1.5, 2), cell(40, 4),
-                   cell(50, 0.5)};
+    title.cells = {cell(0, 2),       cell(10, 1), cell(20, 1.5, 1),
+                   cell(30, 1.5, 2), cell(40, 4), cell(50, 0.5)};
     title.chapterStarts = {0, 3, 4.5, 8.5};
     title.seconds = 9;
     return title;
@@ -54,19 +54,17 @@ private slots:
         QTest::addColumn<QList<uint32_t>>("cells");
         QTest::addColumn<QList<double>>("starts");
         QTest::addColumn<double>("seconds");
-        QTest::newRow("first chapter") << 1 << 1 << QList<uint32_t>{0, 10} << QList<double>{0}
-                                       << 3.0;
+        QTest::newRow("first chapter")
+            << 1 << 1 << QList<uint32_t>{0, 10} << QList<double>{0} << 3.0;
         QTest::newRow("the angle block and after")
             << 2 << 3 << QList<uint32_t>{20, 30, 40} << QList<double>{0, 1.5} << 5.5;
-        QTest::newRow("to the end") << 3 << 4 << QList<uint32_t>{40, 50} << QList<double>{0, 4}
-                                    << 4.5;
-        QTest::newRow("every chapter")
-            << 1 << 4 << QList<uint32_t>{0, 10, 20, 30, 40, 50} << QList<double>{0, 3, 4.5, 8.5}
-            << 9.0;
+        QTest::newRow("to the end")
+            << 3 << 4 << QList<uint32_t>{40, 50} << QList<double>{0, 4} << 4.5;
+        QTest::newRow("every chapter") << 1 << 4 << QList<uint32_t>{0, 10, 20, 30, 40, 50}
+                                       << QList<double>{0, 3, 4.5, 8.5} << 9.0;
         // Ranges the title does not hold leave it whole; the command line says so first.
-        QTest::newRow("past the last chapter")
-            << 4 << 5 << QList<uint32_t>{0, 10, 20, 30, 40, 50} << QList<double>{0, 3, 4.5, 8.5}
-            << 9.0;
+        QTest::newRow("past the last chapter") << 4 << 5 << QList<uint32_t>{0, 10, 20, 30, 40, 50}
+                                               << QList<double>{0, 3, 4.5, 8.5} << 9.0;
         QTest::newRow("whole") << 0 << 0 << QList<uint32_t>{0, 10, 20, 30, 40, 50}
                                << QList<double>{0, 3, 4.5, 8.5} << 9.0;
     }

@@ -101,7 +101,8 @@ private slots:
         QTest::newRow("angle") << angle << "title 3 has no angle 2";
         TitleChoices chapters = fine;
         chapters.chapters = {2, 4};
-        QTest::newRow("chapters") << chapters << "title 3 has no chapter 4: its chapters are 1 to 3";
+        QTest::newRow("chapters") << chapters
+                                  << "title 3 has no chapter 4: its chapters are 1 to 3";
         chapters.chapters = {2, 3};
         QTest::newRow("the last chapters") << chapters << "";
     }
