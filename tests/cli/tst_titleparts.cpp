@@ -184,6 +184,13 @@ private slots:
                  numbersFrom(0, kPicturesPerCell) + numbersFrom(shown, kPicturesPerCell) +
                      numbersFrom(3 * kPicturesPerCell, kPicturesPerCell));
         QCOMPARE(probeJson(mp4).value(QStringLiteral("chapters")).toArray().size(), 3);
+        // The angle's cell and the one after it sound with their pictures, as cells do.
+        const QList<double> offsets = burstOffsets(mp4, {0, shown, 3 * kPicturesPerCell});
+        QCOMPARE(offsets.size(), 3);
+        for (int cell = 1; cell < 3; ++cell)
+            QVERIFY2(qAbs(offsets.at(cell)) < 0.004,
+                     qPrintable(
+                         QStringLiteral("cell %1: %2 ms").arg(cell).arg(offsets.at(cell) * 1000)));
     }
 
     // The angle's chapter alone: the block's cell of that angle.
