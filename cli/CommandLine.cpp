@@ -22,6 +22,7 @@ const Command kCommands[] = {
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
      "          [-o DIR] [--overwrite|--no-overwrite] [--copy-first [--eject]] [--json]\n"
      "          [--jobs N|auto]\n"
+     "          [--angle N] [--chapters A-B]\n"
      "          [--film NAME [--year YYYY] | --series NAME --season N [--first-episode K]]\n"
      "          [--name TEMPLATE] [--cover auto|none|FILE]",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
@@ -33,6 +34,10 @@ const Command kCommands[] = {
      "  --all-titles    convert every title of 10 seconds or more\n"
      "  --files         convert the title files (VTS_xx_y.VOB) of a DVD folder one by one,\n"
      "                  named after them, as the title-file view does\n"
+     "  --angle N       convert angle N of each title (default: 1; list shows the angles)\n"
+     "  --chapters A-B  convert chapters A to B of each title (A alone: chapter A), its\n"
+     "                  chapter marks numbered from 1, named \"... - chapters A-B.mp4\"\n"
+     "                  (\"... - chapter A.mp4\")\n"
      "  --preset NAME   a preset of orvex-dvd2mp4 presets (default: the first Recommended\n"
      "                  one, \"H.264 - looks like the DVD (recommended)\")\n"
      "  --audio LANG    the first audio track in that language (en, fra, ger, ...);\n"

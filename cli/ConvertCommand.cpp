@@ -13,7 +13,9 @@
 #include "NamingOptions.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
+#include "TitlePartOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -33,6 +35,8 @@ const QHash<QString, QString> kValueOptions = {
     {QStringLiteral("-o"), QStringLiteral("a folder")},
     {QStringLiteral("--output"), QStringLiteral("a folder")},
     {QStringLiteral("--jobs"), QStringLiteral("a number of titles or auto")},
+    {QStringLiteral("--angle"), QStringLiteral("an angle number")},
+    {QStringLiteral("--chapters"), QStringLiteral("a chapter or a range of chapters")},
 };
 
 bool isLanguageCode(const QString &text)
@@ -95,6 +99,14 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
         QString wrong;
         options.titlesAtOnce = titlesAtOnceOption(value, QStringLiteral("convert"), &wrong);
         return wrong;
+    } else if (option == QLatin1String("--angle")) {
+        QString wrong;
+        options.angle = angleOption(value, &wrong);
+        return wrong;
+    } else if (option == QLatin1String("--chapters")) {
+        QString wrong;
+        options.chapters = chaptersOption(value, &wrong);
+        return wrong;
     } else {
         options.outputFolder = value;
     }
@@ -155,6 +167,10 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
         return QStringLiteral("convert: --files converts every title file with all its tracks; "
                               "--title, --main, --all-titles, --audio and --subtitles are for DVD "
                               "titles");
+    if (options.files && (options.angle != 1 || !options.chapters.isWhole()))
+        return QCoreApplication::translate("ConvertCommand",
+                                           "convert: --angle and --chapters are for DVD titles; "
+                                           "--files converts whole title files");
     if (const QString naming = namingOptionsProblem(options.naming); !naming.isEmpty())
         return naming;
     if (options.files && options.naming.isGiven())
@@ -232,6 +248,8 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
                                .arg(title.number)
                                .arg(options.audio);
     }
+    choices.angle = options.angle;
+    choices.chapters = options.chapters;
     choices.subtitles = options.subtitles;
     choices.forcedOnly = options.forcedOnly;
     choices.sidecarSrt = options.srt;
@@ -287,6 +305,9 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
         for (qsizetype index : picked) {
             entry.title = disc.titles.at(index).number;
             entry.choices = choicesFor(disc.titles.at(index), options, console);
+            if (const QString part = titlePartProblem(disc.titles.at(index), entry.choices);
+                !part.isEmpty())
+                return console.fail(kExitBadArguments, part);
             plan.entries << entry;
         }
     }

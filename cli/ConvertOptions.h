@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChapterRange.h"
 #include "CommandLine.h"
 #include "NamingOptions.h"
 #include "RunJournal.h"
@@ -16,6 +17,8 @@ struct ConvertOptions
     bool main = false;
     bool allTitles = false;
     bool files = false;
+    int angle = 1;
+    ChapterRange chapters; // of each title; whole by default
     QString preset;
     QString audio; // a language, "all", or empty for the first track
     SubtitleMode subtitles = SubtitleMode::None;

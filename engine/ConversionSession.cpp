@@ -183,7 +183,8 @@ bool ConversionSession::addJobs(ConvertEng &engine, const QList<int> &entries, P
             choices.cover = named.at(job.entry).cover;
             if (!engine.addTitle(m_disc, job.title, choices))
                 continue;
-            m_jobSeconds << int(std::lround(m_disc.titles.at(job.title).seconds));
+            m_jobSeconds << int(std::lround(
+                titleChapters(m_disc.titles.at(job.title), entry.choices.chapters).seconds));
         } else {
             if (!engine.addFile(entry.file))
                 continue;

@@ -51,7 +51,8 @@ bool ConvertEng::addTitle(const DvdDisc &disc, qsizetype titleIndex, const Title
     if (!addFile(name))
         return false;
     std::lock_guard lock(m_hLock);
-    m_titleJobs[int(m_jobs.size()) - 1] = TitleJob{disc.source, disc.label, title, choices};
+    m_titleJobs[int(m_jobs.size()) - 1] =
+        TitleJob{disc.source, disc.label, titleChapters(title, choices.chapters), choices};
     return true;
 }
 

@@ -86,8 +86,8 @@ public:
     bool clearJobs();
     // False when the file is listed already.
     bool addFile(const QString &path);
-    // A title of a DVD, converted into one file "<label> - Title NN.<ext>" from its cells read
-    // through a pipe; false when it is listed already.
+    // A title of a DVD (the chapters the choices name), converted into one file "<label> - Title
+    // NN.<ext>" from its cells read through a pipe; false when it is listed already.
     bool addTitle(const DvdDisc &disc, qsizetype titleIndex, const TitleChoices &choices);
     bool hasFile(const QString &path) const;
     // Names the output file of a job: a file name, or a path inside the output folder whose

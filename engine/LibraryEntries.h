@@ -19,6 +19,7 @@ struct NamedEntry
 
 // For each of the run's entries, in order: the name its naming gives it, with its tags. A name
 // the user gave an entry wins, in the folder the naming gives the title; title files and a plain
-// naming keep the entries' names.
+// naming keep the entries' names. A part of a title (a chapter range) that the user did not name
+// has its chapters in its name.
 QList<NamedEntry> namedEntries(const RunJournal &run, const DvdDisc &disc,
                                const QString &extension);

@@ -81,6 +81,10 @@ QJsonObject entryToJson(const JournalEntry &entry)
         {QStringLiteral("crop"), entry.crop},
         {QStringLiteral("outcome"), nameOf(kOutcomeNames, entry.outcome)},
     };
+    if (!entry.choices.chapters.isWhole()) {
+        object.insert(QStringLiteral("firstChapter"), entry.choices.chapters.first);
+        object.insert(QStringLiteral("lastChapter"), entry.choices.chapters.last);
+    }
     if (!entry.partialOutput.isEmpty())
         object.insert(QStringLiteral("partialOutput"), entry.partialOutput);
     if (!entry.outputName.isEmpty())
@@ -100,6 +104,9 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     entry->partialOutput = object.value(QStringLiteral("partialOutput")).toString();
     entry->outputName = object.value(QStringLiteral("outputName")).toString();
     entry->choices.angle = object.value(QStringLiteral("angle")).toInt(1);
+    // Journals of whole titles, older ones among them, name no chapters.
+    entry->choices.chapters = {object.value(QStringLiteral("firstChapter")).toInt(),
+                               object.value(QStringLiteral("lastChapter")).toInt()};
     entry->choices.burnTrack = object.value(QStringLiteral("burnTrack")).toInt();
     // Journals written before these choices lack them: their false is what they converted with.
     entry->choices.forcedOnly = object.value(QStringLiteral("forcedOnly")).toBool();
@@ -108,7 +115,11 @@ bool entryFromJson(const QJsonObject &object, JournalEntry *entry)
     entry->crop = object.value(QStringLiteral("crop")).toBool(false);
     for (const QJsonValue &track : object.value(QStringLiteral("audio")).toArray())
         entry->choices.audioTracks.append(track.toInt());
+    const ChapterRange &chapters = entry->choices.chapters;
+    const bool chaptersFine =
+        chapters == ChapterRange{} || (chapters.first >= 1 && chapters.first <= chapters.last);
     return (entry->title > 0) != !entry->file.isEmpty() && !entry->preset.isEmpty() &&
+           chaptersFine &&
            valueOf(kSubtitleNames, object.value(QStringLiteral("subtitles")).toString(),
                    &entry->choices.subtitles) &&
            valueOf(kOutcomeNames, object.value(QStringLiteral("outcome")).toString(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChapterRange.h"
 #include "ConverterCommand.h"
 #include "CoverPicture.h"
 #include "DvdDisc.h"
@@ -23,6 +24,7 @@ enum class SubtitleMode
 struct TitleChoices
 {
     int angle = 1;
+    ChapterRange chapters;  // the part of the title converted; whole by default
     QList<int> audioTracks; // indexes into the title's audio tracks, in the MP4's order
     SubtitleMode subtitles = SubtitleMode::None;
     int burnTrack = 0; // index into the title's subtitle tracks, with Burn or Text

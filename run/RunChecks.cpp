@@ -3,6 +3,7 @@
 #include "FolderAccess.h"
 #include "OpticalDrives.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -197,5 +198,11 @@ QString choiceOutOfRange(const DvdTitle &title, const TitleChoices &choices)
             .arg(choices.burnTrack + 1);
     if (choices.angle < 1 || choices.angle > title.angles)
         return QStringLiteral("title %1 has no angle %2").arg(title.number).arg(choices.angle);
+    if (!choices.chapters.isWhole() && choices.chapters.last > title.chapterStarts.size())
+        return QCoreApplication::translate("RunChecks",
+                                           "title %1 has no chapter %2: its chapters are 1 to %3")
+            .arg(title.number)
+            .arg(choices.chapters.last)
+            .arg(title.chapterStarts.size());
     return QString();
 }

@@ -50,6 +50,6 @@ ConvertEng::OverwriteQuestion overwriteAnswer(OverwritePolicy policy,
 
 // Why the run's output folder cannot be used, in words; "" for FolderProblem::None.
 QString folderProblemText(FolderProblem problem, const QString &folder);
-// The first choice of the entry that the title lacks (an audio or subtitle track, an angle),
-// as "title 2 has no subtitle track 5"; "" when the title has all it asks for.
+// The first choice of the entry that the title lacks (an audio or subtitle track, an angle, the
+// chapters), as "title 2 has no subtitle track 5"; "" when the title has all it asks for.
 QString choiceOutOfRange(const DvdTitle &title, const TitleChoices &choices);

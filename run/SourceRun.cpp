@@ -48,7 +48,8 @@ qint64 SourceRun::pendingSeconds() const
         if (!entry.file.isEmpty())
             seconds += m_fileSeconds.value(entry.file);
         else if (index >= 0)
-            seconds += std::lround(m_disc.titles.at(index).seconds);
+            seconds +=
+                std::lround(titleChapters(m_disc.titles.at(index), entry.choices.chapters).seconds);
     }
     return seconds;
 }
@@ -73,7 +74,7 @@ bool SourceRun::readCopies(const std::atomic<bool> *stop, QString *cause)
         const qsizetype index = ConversionSession::titleIndex(m_disc, wanted.title);
         if (index < 0)
             continue;
-        const DvdTitle &title = m_disc.titles.at(index);
+        const DvdTitle title = titleChapters(m_disc.titles.at(index), wanted.choices.chapters);
         m_events.titleBegan(ref, SourceStep::Reading);
         const std::unique_ptr<SectorSource> sectors =
             openDiscSectors(run.sourcePath, title.titleSet, cause);

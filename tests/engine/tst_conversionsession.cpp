@@ -171,6 +171,40 @@ private slots:
         QVERIFY(QDir(run.outputFolder).removeRecursively());
     }
 
+    // A part of a title is named after its chapters, whatever names the title; a name the user
+    // gave stays as it is.
+    void aPartOfATitleSaysWhichChapters_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("plain") << int(LibraryNaming::Layout::Plain)
+                               << QStringList{"/" + m_disc.label + " - Title 01 - chapter 1.mp4",
+                                              "/Extra.mp4"};
+        QTest::newRow("film") << int(LibraryNaming::Layout::Film)
+                              << QStringList{"/My Film/My Film - chapter 1.mp4",
+                                             "/My Film/extras/Extra.mp4"};
+    }
+
+    void aPartOfATitleSaysWhichChapters()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, outputs);
+        RunJournal run = discRun();
+        run.naming.layout = LibraryNaming::Layout(layout);
+        run.naming.name = QStringLiteral("My Film");
+        run.entries[0].choices.chapters = {1, 1};
+        run.entries[1].choices.chapters = {1, 1};
+        run.entries[1].outputName = QStringLiteral("Extra.mp4");
+        for (QString &output : outputs)
+            output.prepend(run.outputFolder);
+        QCOMPARE(ConversionSession::plannedOutputs(run, m_disc), outputs);
+        ConversionSession session(run, RunJournalFile(m_dir.filePath("unused.json")));
+        session.setDisc(m_disc);
+        ConvertEng engine;
+        QVERIFY(session.setUp(engine, {0, 1}));
+        QCOMPARE(engine.makeOutputPath(engine.jobs().at(0).outputName), outputs.at(0));
+    }
+
     void aVanishedPresetMakesNoJobs()
     {
         RunJournal run = discRun();

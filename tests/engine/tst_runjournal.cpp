@@ -32,6 +32,7 @@ RunJournal threeTitles()
     }
     journal.entries[0].outcome = JobOutcome::Succeeded;
     journal.entries[1].choices.angle = 2;
+    journal.entries[1].choices.chapters = {2, 5};
     journal.entries[1].choices.subtitles = SubtitleMode::Burn;
     journal.entries[1].choices.burnTrack = 1;
     journal.entries[1].crop = true;
@@ -89,6 +90,8 @@ private slots:
             QCOMPARE(a.title, b.title);
             QCOMPARE(a.preset, b.preset);
             QCOMPARE(a.choices.angle, b.choices.angle);
+            // Entries of whole titles write no chapters, as journals before chapter ranges.
+            QCOMPARE(a.choices.chapters, b.choices.chapters);
             QCOMPARE(a.choices.audioTracks, b.choices.audioTracks);
             QCOMPARE(a.choices.subtitles, b.choices.subtitles);
             QCOMPARE(a.choices.burnTrack, b.choices.burnTrack);
@@ -274,6 +277,12 @@ private slots:
             << QByteArray(whole).replace("\"converted\"", "\"melted\"") << "is damaged";
         QTest::newRow("no source")
             << QByteArray(whole).replace("\"source\"", "\"sauce\"") << "is damaged";
+        QTest::newRow("chapters backwards")
+            << QByteArray(whole).replace("\"lastChapter\": 5", "\"lastChapter\": 1")
+            << "is damaged";
+        QTest::newRow("chapters from 0")
+            << QByteArray(whole).replace("\"firstChapter\": 2", "\"firstChapter\": 0")
+            << "is damaged";
         QTest::newRow("no entries") << QByteArray("{\"version\": 1, \"source\": \"/x\", "
                                                   "\"view\": \"titles\", \"outputFolder\": "
                                                   "\"/y\", \"entries\": []}")

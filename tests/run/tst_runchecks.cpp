@@ -99,6 +99,12 @@ private slots:
         TitleChoices angle = fine;
         angle.angle = 2;
         QTest::newRow("angle") << angle << "title 3 has no angle 2";
+        TitleChoices chapters = fine;
+        chapters.chapters = {2, 4};
+        QTest::newRow("chapters") << chapters
+                                  << "title 3 has no chapter 4: its chapters are 1 to 3";
+        chapters.chapters = {2, 3};
+        QTest::newRow("the last chapters") << chapters << "";
     }
     void aChoiceTheTitleLacksIsNamed()
     {
@@ -108,6 +114,7 @@ private slots:
         title.number = 3;
         title.audio.resize(2);
         title.subtitles.resize(1);
+        title.chapterStarts = {0, 60, 120};
         QCOMPARE(choiceOutOfRange(title, choices), named);
     }
 };

@@ -102,7 +102,7 @@ bool addCellSubtitle(const QString &path, const QString &standard, int picture,
 
 // A title of cells; the first one's sound starts lead seconds ahead of its pictures.
 bool authorCells(const QString &folder, const QString &standard, int cells, double lead,
-                 const QString &work, int subtitlePicture)
+                 const QString &work, int subtitlePicture, const QList<int> &unmarked)
 {
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\"><vmgm/><titleset><titles>"
                                  "<video format=\"%2\" aspect=\"4:3\"/><audio lang=\"en\"/>%3<pgc>")
@@ -114,7 +114,14 @@ bool authorCells(const QString &folder, const QString &standard, int cells, doub
             return false;
         if (subtitlePicture >= 0 && !addCellSubtitle(path, standard, subtitlePicture, work))
             return false;
-        xml += QStringLiteral("<vob file=\"%1\"/>").arg(path.toHtmlEscaped());
+        if (unmarked.isEmpty()) {
+            xml += QStringLiteral("<vob file=\"%1\"/>").arg(path.toHtmlEscaped());
+            continue;
+        }
+        // Where any vob has cell elements, each names its own chapter, or none.
+        xml += QStringLiteral("<vob file=\"%1\"><cell%2/></vob>")
+                   .arg(path.toHtmlEscaped(),
+                        unmarked.contains(cell) ? QString() : QStringLiteral(" chapter=\"1\""));
     }
     xml += QStringLiteral("</pgc></titles></titleset></dvdauthor>");
     QFile description(work + QStringLiteral("/cells.xml"));

@@ -19,9 +19,10 @@ constexpr double kOverhang = 0.012; // seconds of sound past each cell's picture
 // the first cell's sound starts about lead seconds ahead of its pictures (as the encoder places
 // them). The cells' files stay in work as "<standard>-cell<N>.mpg". With a subtitlePicture, each
 // cell carries one subtitle (a white box) shown from that picture of the cell for
-// kSubtitlePictures pictures.
+// kSubtitlePictures pictures. The cells of unmarked (numbered from 0) start no chapter: they go on
+// with the one before, as the other angles of an angle block do.
 bool authorCells(const QString &folder, const QString &standard, int cells, double lead,
-                 const QString &work, int subtitlePicture = -1);
+                 const QString &work, int subtitlePicture = -1, const QList<int> &unmarked = {});
 
 constexpr int kSubtitlePictures = 4;
 
