@@ -35,7 +35,8 @@ _orvex_dvd2mp4_source()
         word=${words[i]}
         case $word in
             --title | --preset | --audio | --subtitles | --deinterlace | --crop | -o | --output | \
-                --jobs | --film | --series | --year | --season | --first-episode | --name | --cover) ((i++)) ;;
+                --jobs | --film | --series | --year | --season | --first-episode | --name | --cover | \
+                --angle | --chapters) ((i++)) ;;
             -*) ;;
             *)
                 word=${word//\\/}
@@ -112,7 +113,7 @@ _orvex_dvd2mp4()
             _filedir '@(jpg|jpeg|png)'
             return
             ;;
-        --film | --series | --year | --season | --first-episode)
+        --film | --series | --year | --season | --first-episode | --angle | --chapters)
             return
             ;;
     esac

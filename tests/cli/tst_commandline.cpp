@@ -539,14 +539,17 @@ private slots:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("resumable");
-        QTest::newRow("Ctrl+C") << int(SIGINT) << false;
-        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::addColumn<int>("status");
+        // 128 plus the signal's number, as a shell reports a program that the signal ended.
+        QTest::newRow("Ctrl+C") << int(SIGINT) << false << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true << 143;
     }
 
     void stopOnSignalKeepsPlayablePart()
     {
         QFETCH(int, signal);
         QFETCH(bool, resumable);
+        QFETCH(int, status);
         // A title long enough that the stop lands well before its end on a fast machine too.
         const QString dvd = m_work.filePath(QStringLiteral("Long Title"));
         if (!QFileInfo::exists(dvd)) {
@@ -562,7 +565,7 @@ private slots:
         ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitCode(), status);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
         // The picture cut off by the stop is not taken for damage on the disc.
@@ -716,7 +719,7 @@ private slots:
         QVERIFY(startUntil(stopped, arguments, "%  elapsed", QStringLiteral(ORVEX_CLI_WITH_FAKE)));
         ::kill(pid_t(stopped.processId()), SIGTERM);
         QVERIFY(stopped.waitForFinished(60000));
-        QCOMPARE(stopped.exitCode(), 130);
+        QCOMPARE(stopped.exitCode(), 143);
         QVERIFY(readFile(out + QStringLiteral("/VTS_01_1 (partial).mp4")).endsWith("stopped\n"));
 
         const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs,
@@ -854,7 +857,7 @@ private slots:
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(60000));
-        QCOMPARE(first.exitCode(), 130);
+        QCOMPARE(first.exitCode(), 143);
         const ToolRun list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QVERIFY2(list.out.contains(QStringLiteral("Run 1:\nSource: ") + slow),
                  qPrintable(list.out));
