@@ -1,4 +1,5 @@
 #include "COrvexDVDRipperApp.h"
+#include "LanguageLoading.h"
 #include "MessageBoxes.h"
 #include "OrvexVersion.h"
 #include "WindowHandoff.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     COrvexDVDRipperApp app(argc, argv);
+    installTranslations(app);
     const QString source = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (!source.isEmpty() && WindowHandoff::handToOpenWindow(source))
         return 0;

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "LanguageLoading.h"
 #include "SignalWatcher.h"
 #include "TerminalOutput.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     resetInheritedSignals();
     QCoreApplication app(argc, argv);
+    installTranslations(app);
     TerminalOutput outDevice(STDOUT_FILENO);
     TerminalOutput errDevice(STDERR_FILENO);
     QTextStream out(&outDevice);

@@ -47,7 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, libqt6svg6")
 # libdvdread reads encrypted discs through libdvdcss, which Debian installs with libdvd-pkg. The
 # OCR module reads subtitles into text with Tesseract's English data where a language has none.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdvd-pkg, tesseract-ocr-eng")
+# Qt's own translations give the standard buttons the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdvd-pkg, tesseract-ocr-eng, qt6-translations-l10n")
 if(ORVEX_PROJECT_URL)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVEX_PROJECT_URL})
 endif()

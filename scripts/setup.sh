@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   ffmpeg libmpv-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
   dvdauthor genisoimage libdvdread-dev mjpegtools
