@@ -64,22 +64,17 @@ int Watch::run()
     const QString drives = QCoreApplication::translate("Watch", "%1 for discs")
                                .arg(m_setup.drives.join(QStringLiteral(", ")));
     const QString output = QDir::toNativeSeparators(m_setup.convert.outputFolder);
-    if (m_setup.drives.isEmpty())
-        m_console.err << QCoreApplication::translate(
-                             "Watch",
-                             "Watching %1, converting into %2. SIGTERM or Ctrl+C ends the watch.")
-                             .arg(folders, output);
-    else if (m_setup.folders.isEmpty())
-        m_console.err << QCoreApplication::translate(
-                             "Watch",
-                             "Watching %1, converting into %2. SIGTERM or Ctrl+C ends the watch.")
-                             .arg(drives, output);
-    else
+    if (!m_setup.folders.isEmpty() && !m_setup.drives.isEmpty())
         m_console.err << QCoreApplication::translate(
                              "Watch",
                              "Watching %1 and %2, converting into %3. SIGTERM or Ctrl+C ends the "
                              "watch.")
                              .arg(folders, drives, output);
+    else
+        m_console.err << QCoreApplication::translate(
+                             "Watch",
+                             "Watching %1, converting into %2. SIGTERM or Ctrl+C ends the watch.")
+                             .arg(m_setup.drives.isEmpty() ? folders : drives, output);
     m_console.err << "\n";
     m_console.err.flush();
     if (!takeUpJournal())
