@@ -734,6 +734,46 @@ private slots:
         QCOMPARE(journals(), QStringList());
     }
 
+    // A resume stopped by a signal ends with the status a shell gives the signal, as convert
+    // does; SIGTERM leaves the run to take up once more, Ctrl+C ends it.
+    void resumeStoppedBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("left");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143 << 1;
+        QTest::newRow("Ctrl+C") << int(SIGINT) << 130 << 0;
+    }
+
+    void resumeStoppedBySignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, status);
+        QFETCH(int, left);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("stopped-resume-dvd-") + tag),
+                                    {"duration=2", "duration=30 pace=100"});
+        const QString out = m_work.filePath(QStringLiteral("stopped-resume-") + tag);
+        QProcess killed;
+        QVERIFY(startUntil(
+            killed,
+            {QStringLiteral("convert"), QStringLiteral("--files"), dvd, QStringLiteral("-o"), out},
+            "[2/2]", QStringLiteral(ORVEX_CLI_WITH_FAKE)));
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(60000));
+
+        QProcess resumed;
+        QVERIFY(startUntil(resumed, {QStringLiteral("resume")}, "%  elapsed",
+                           QStringLiteral(ORVEX_CLI_WITH_FAKE)));
+        ::kill(pid_t(resumed.processId()), signal);
+        QVERIFY(resumed.waitForFinished(60000));
+        QCOMPARE(resumed.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(resumed.exitCode(), status);
+        QCOMPARE(journals().size(), left);
+        for (const QString &journal : journals())
+            QVERIFY(QFile::remove(journal));
+    }
+
     // Every interrupted run can be taken up: the last by default, another by its number; the
     // journal of an earlier version among them.
     void resumeTakesTheRunAsked_data()
