@@ -100,7 +100,8 @@ const Command kCommands[] = {
      "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up."),
      runConvert},
     {"resume",
-     QT_TRANSLATE_NOOP("CommandLine", "resume [--list] [N] [--no-overwrite] [--json] [--jobs N|auto]"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "resume [--list] [N] [--no-overwrite] [--json] [--jobs N|auto]"),
      QT_TRANSLATE_NOOP("CommandLine",
      "Takes up a run of convert (or of the window) that was cut short by a crash, a kill,\n"
      "a logout or a power cut: the same source, choices and output folder; the titles not\n"
