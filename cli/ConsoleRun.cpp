@@ -283,8 +283,8 @@ bool askOnTerminal(Console &console, const QString &path, bool canAsk,
         if (::read(STDIN_FILENO, &c, 1) != 1)
             break;
         if (c == '\n') {
-            answer = answer.trimmed().toLower();
-            yes = answer == "y" || answer == "yes" || isYes(QString::fromLocal8Bit(answer));
+            const QString typed = QString::fromLocal8Bit(answer).trimmed().toLower();
+            yes = typed == QLatin1String("y") || typed == QLatin1String("yes") || isYes(typed);
             break;
         }
         answer += c;
