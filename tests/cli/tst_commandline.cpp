@@ -489,6 +489,35 @@ private slots:
                  qPrintable(run.out));
     }
 
+    // The speed on the progress lines is written as the user's locale writes numbers.
+    void progressNumbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("speed");
+        QTest::newRow("C") << "C.UTF-8" << ", 2.5x";
+        QTest::newRow("German") << "de_DE.UTF-8" << ", 2,5x";
+    }
+
+    void progressNumbersFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, speed);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString dvd =
+            fakeDvd(m_work.filePath(QStringLiteral("paced-dvd-") + tag), {"duration=3 pace=400"});
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(ORVEX_CLI_WITH_FAKE),
+                  {QStringLiteral("convert"), QStringLiteral("--files"), dvd, QStringLiteral("-o"),
+                   m_work.filePath(QStringLiteral("paced-") + tag)});
+        QVERIFY(run.waitForFinished(kConversionTimeoutMs));
+        QCOMPARE(run.exitCode(), 0);
+        const QString progress = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(progress.contains(speed), qPrintable(progress));
+    }
+
     void failedTitleGivesStatusOne()
     {
         const QString junk = m_work.filePath(QStringLiteral("junk"));
