@@ -25,7 +25,7 @@ bool askOnTerminal(Console &console, const QString &path, bool canAsk,
                    std::unique_lock<std::mutex> &lock, bool &asking,
                    const std::function<bool()> &waiting);
 
-// The figures after a progress bar: "elapsed 0:01:05, left 0:02:10" (left once it can be told).
+// The figures after a progress bar: "elapsed 1:05, left 2:10" (left once it can be told).
 QString progressFigures(qint64 elapsedMs, double done);
 // The bar of a title's progress, "#########---------------------" for 30 %.
 QString progressBar(int percent);

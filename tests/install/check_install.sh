@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what it puts under share/: the menu entry,
-# the icon and the AppStream metainfo, each validated by its own tool, the manual page and the
-# bash completion, and the watch's user unit.
+# the icon and the AppStream metainfo, each validated by its own tool, the manual page, the
+# bash, zsh and fish completions, and the watch's user unit.
 # Usage: check_install.sh <build folder>
 set -euo pipefail
 build=$1
