@@ -53,8 +53,8 @@ QString padded(const QString &text, int width)
     return text.leftJustified(width);
 }
 
-// The table's columns: the heading, translated, and the width its cells keep at least (the
-// English heading's); a longer heading widens its column.
+// The table's columns: the heading, translated, and the width its cells take at least (as the
+// English table has them); a longer heading widens its column.
 struct Column
 {
     const char *heading;
