@@ -3,20 +3,27 @@
 #include "OrvexVersion.h"
 #include "TerminalOutput.h"
 
+#include <QCoreApplication>
+
+#include <csignal>
 #include <iterator>
 
 namespace {
 
+// The texts are laid out as the help shows them.
+// clang-format off
 const Command kCommands[] = {
-    {"list", "list SOURCE [--all] [--files] [--json]",
+    {"list", QT_TRANSLATE_NOOP("CommandLine", "list SOURCE [--all] [--files] [--json]"),
+     QT_TRANSLATE_NOOP("CommandLine",
      "Lists the titles of a DVD: a DVD folder (the folder that holds VIDEO_TS, or VIDEO_TS\n"
      "itself), a DVD ISO image or an optical drive's device node such as /dev/sr0.\n"
      "  --all    also list titles under 10 seconds (menus, logos, stills)\n"
      "  --files  list the title files (VTS_xx_y.VOB) with the converter's probe of each,\n"
      "           for a DVD folder or a mounted disc's folder\n"
-     "  --json   print JSON instead of a table, with the name suggested from the label",
+     "  --json   print JSON instead of a table, with the name suggested from the label"),
      runList},
     {"convert",
+     QT_TRANSLATE_NOOP("CommandLine",
      "convert SOURCE... [--title N ... | --main | --all-titles] [--files] [--preset NAME]\n"
      "          [--audio LANG|all] [--subtitles none|burn:LANG|text:LANG|text:all|keep|\n"
      "          forced:LANG] [--srt] [--deinterlace auto|off] [--crop auto|off]\n"
@@ -24,12 +31,14 @@ const Command kCommands[] = {
      "          [--jobs N|auto]\n"
      "          [--angle N] [--chapters A-B]\n"
      "          [--film NAME [--year YYYY] | --series NAME --season N [--first-episode K]]\n"
-     "          [--name TEMPLATE] [--cover auto|none|FILE]",
+     "          [--name TEMPLATE] [--cover auto|none|FILE]"),
+     QT_TRANSLATE_NOOP("CommandLine",
      "Converts titles of a DVD (folder, ISO image or drive) into one MP4 each, named\n"
      "\"<label> - Title NN.mp4\" (a series disc's episodes \"<label> - Episode NN.mp4\"),\n"
      "with the title's chapters, as the window converts them. Without a title option it\n"
      "converts what list marks * and +: the main title, or a series disc's episodes.\n"
-     "  --title N       convert title N; repeat it or give N,M,... for several\n"
+     "  --title N       convert title N; repeat it or give a list such as 2-5,7 (titles 2\n"
+     "                  to 5 and 7) for several\n"
      "  --main          convert the main title: the one the disc plays by itself\n"
      "  --all-titles    convert every title of 10 seconds or more\n"
      "  --files         convert the title files (VTS_xx_y.VOB) of a DVD folder one by one,\n"
@@ -90,11 +99,15 @@ const Command kCommands[] = {
      "Shows a progress bar on a terminal and a line per tenth otherwise, then a line per\n"
      "title saying how it ended. Ctrl+C stops as the window's Stop does: what was\n"
      "converted of the current title is kept as a playable file. Exit status: 0 when\n"
-     "every title was converted (or kept), 1 when one was not, 130 when stopped.\n"
+     "every title was converted (or kept), 1 when one was not, 130 when stopped with\n"
+     "Ctrl+C, 143 when stopped by SIGTERM.\n"
      "A journal of the run is kept in the data folder until the run ends or is stopped\n"
-     "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up.",
+     "with Ctrl+C; after a kill, a crash, SIGTERM or a logout, resume takes the run up."),
      runConvert},
-    {"resume", "resume [--list] [N] [--no-overwrite] [--json] [--jobs N|auto]",
+    {"resume",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "resume [--list] [N] [--no-overwrite] [--json] [--jobs N|auto]"),
+     QT_TRANSLATE_NOOP("CommandLine",
      "Takes up a run of convert (or of the window) that was cut short by a crash, a kill,\n"
      "a logout or a power cut: the same source, choices and output folder; the titles not\n"
      "yet done are converted, the interrupted one afresh (replacing what was left of it).\n"
@@ -107,12 +120,15 @@ const Command kCommands[] = {
      "  --json   print the run's events as JSON lines on standard output, as convert does\n"
      "  --jobs N the titles left converted N side by side, as convert --jobs does\n"
      "Exit status as for convert; 1 when there is nothing to resume, the source is missing\n"
-     "or holds another disc, or the journal is damaged (it is then set aside, not lost).",
+     "or holds another disc, or the journal is damaged (it is then set aside, not lost)."),
      runResume},
-    {"presets", "presets", "Lists the output presets by category.", runPresets},
+    {"presets", QT_TRANSLATE_NOOP("CommandLine", "presets"),
+     QT_TRANSLATE_NOOP("CommandLine", "Lists the output presets by category."), runPresets},
     {"watch",
+     QT_TRANSLATE_NOOP("CommandLine",
      "watch [--drive DEV]... [--folder DIR]... [--again] [--on-title-done CMD]\n"
-     "          [--on-disc-done CMD] [convert options] [--json] [--config]",
+     "          [--on-disc-done CMD] [convert options] [--json] [--config]"),
+     QT_TRANSLATE_NOOP("CommandLine",
      "Runs until stopped, converting each DVD that appears: a disc inserted into a watched\n"
      "drive is read into copies, ejected and converted (one that cannot be read is ejected\n"
      "and said); an ISO image (.iso) or a DVD folder copied into a watched folder is\n"
@@ -142,27 +158,50 @@ const Command kCommands[] = {
      "and ejecting.\n"
      "SIGTERM or Ctrl+C ends the watch within seconds: the title under way is kept as a\n"
      "partial file, and the watch's journal takes the rest up when it starts again, as\n"
-     "after a crash. Exit status: 130 once ended by a signal, 2 on bad arguments.",
+     "after a crash. Exit status: 143 once ended by SIGTERM, 130 by Ctrl+C or SIGHUP,\n"
+     "2 on bad arguments."),
      runWatch},
 };
+// clang-format on
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 void printHelp(QTextStream &out)
 {
-    out << "Usage: orvex-dvd2mp4 COMMAND [OPTIONS]\n\n"
-           "Reads and converts DVDs for Orvex Free DVD To MP4 Converter.\n\nCommands:\n";
+    out << QCoreApplication::translate(
+        "CommandLine",
+        "Usage: orvex-dvd2mp4 COMMAND [OPTIONS]\n\n"
+        "Reads and converts DVDs for Orvex Free DVD To MP4 Converter.\n\nCommands:\n");
     for (const Command &command : kCommands) {
-        out << "\n  orvex-dvd2mp4 " << command.usage << "\n";
-        for (const QString &line : QString::fromUtf8(command.help).split(QLatin1Char('\n')))
+        out << "\n  orvex-dvd2mp4 " << translated(command.usage) << "\n";
+        for (const QString &line : translated(command.help).split(QLatin1Char('\n')))
             out << "    " << line << "\n";
     }
-    out << "\n  orvex-dvd2mp4 --help\n    Shows this help.\n"
-           "\n  orvex-dvd2mp4 --version\n    Shows the version.\n\n"
-           "Exit status: 0 on success, 1 when the source cannot be read or a title was not\n"
-           "converted, 2 on bad arguments, 130 when a conversion was stopped (Ctrl+C).\n"
-           "Encrypted discs are read where the system has libdvdcss installed.\n";
+    out << QCoreApplication::translate(
+        "CommandLine",
+        "\n  orvex-dvd2mp4 --help\n    Shows this help; orvex-dvd2mp4 COMMAND --help (or -h) "
+        "shows a command's.\n"
+        "\n  orvex-dvd2mp4 --version\n    Shows the version.\n\n"
+        "Exit status: 0 on success, 1 when the source cannot be read or a title was not\n"
+        "converted, 2 on bad arguments, 130 when a conversion was stopped (Ctrl+C), 143 when\n"
+        "SIGTERM stopped it.\n"
+        "Encrypted discs are read where the system has libdvdcss installed.\n");
 }
 
 } // namespace
+
+int stoppedStatus(int signal)
+{
+    return signal == SIGTERM ? kExitTerminated : kExitStopped;
+}
+
+bool isStoppedStatus(int status)
+{
+    return status == kExitStopped || status == kExitTerminated;
+}
 
 int Console::fail(int status, const QString &reason)
 {
@@ -194,17 +233,22 @@ int runCommandLine(const QStringList &arguments, Console &console)
     }
     if (name.isEmpty())
         return console.fail(kExitBadArguments,
-                            QStringLiteral("no command given (try orvex-dvd2mp4 --help)"));
+                            QCoreApplication::translate(
+                                "CommandLine", "no command given (try orvex-dvd2mp4 --help)"));
     const auto command =
         std::find_if(std::begin(kCommands), std::end(kCommands),
                      [&](const Command &c) { return name == QLatin1String(c.name); });
     if (command == std::end(kCommands))
-        return console.fail(kExitBadArguments, QStringLiteral("unknown command \"%1\" (try "
-                                                              "orvex-dvd2mp4 --help)")
-                                                   .arg(name));
+        return console.fail(kExitBadArguments,
+                            QCoreApplication::translate(
+                                "CommandLine", "unknown command \"%1\" (try orvex-dvd2mp4 --help)")
+                                .arg(name));
     const QStringList rest = arguments.mid(2);
-    if (rest.contains(QStringLiteral("--help"))) {
-        console.out << "Usage: orvex-dvd2mp4 " << command->usage << "\n\n" << command->help << "\n";
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        console.out << QCoreApplication::translate("CommandLine", "Usage: orvex-dvd2mp4 %1")
+                           .arg(translated(command->usage))
+                    << "\n\n"
+                    << translated(command->help) << "\n";
         return kExitOk;
     }
     return command->run(rest, console);

@@ -8,7 +8,13 @@ constexpr int kExitOk = 0;
 constexpr int kExitSourceUnreadable = 1;
 constexpr int kExitTitleFailed = 1;
 constexpr int kExitBadArguments = 2;
-constexpr int kExitStopped = 130; // as a shell reports a program ended by Ctrl+C
+constexpr int kExitStopped = 130;    // as a shell reports a program ended by Ctrl+C
+constexpr int kExitTerminated = 143; // as a shell reports a program ended by SIGTERM
+
+// The exit status of a run that a signal stopped: kExitTerminated after SIGTERM, kExitStopped
+// after Ctrl+C (SIGINT) or SIGHUP.
+int stoppedStatus(int signal);
+bool isStoppedStatus(int status);
 
 // Where a command writes: its results on out, one-line reasons on err.
 struct Console
@@ -23,8 +29,8 @@ struct Console
     static void writeControl(QTextStream &stream, QByteArrayView sequence);
 };
 
-// One subcommand: its name, a usage line, the help text below it and the code that runs it on
-// the arguments that follow its name.
+// One subcommand: its name, a usage line, the help text below it (both marked for translation)
+// and the code that runs it on the arguments that follow its name.
 struct Command
 {
     const char *name;

@@ -4,8 +4,10 @@
 #include "RunSummary.h"
 #include "SignalWatcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 
 #include <poll.h>
@@ -16,12 +18,41 @@ namespace {
 constexpr int kPollMs = 200;
 constexpr int kBarWidth = 30;
 
+std::atomic<int> g_lastStopSignal{0};
+
 bool isTerminal(int fd)
 {
     return isatty(fd) == 1;
 }
 
+// The answers in the user's language that mean yes, beside y and yes.
+bool isYes(const QString &answer)
+{
+    return answer == QCoreApplication::translate("ConsoleRun", "y", "the short yes to [y/N]") ||
+           answer == QCoreApplication::translate("ConsoleRun", "yes", "the yes to [y/N]");
+}
+
 } // namespace
+
+int lastStopSignal()
+{
+    return g_lastStopSignal;
+}
+
+void noteStopSignal(int signal)
+{
+    g_lastStopSignal = signal;
+}
+
+QString progressFigures(qint64 elapsedMs, double done)
+{
+    QString figures = QCoreApplication::translate("ConsoleRun", "elapsed %1")
+                          .arg(clockText(int(elapsedMs / 1000)));
+    const int left = RunProgress::secondsLeft(elapsedMs, done);
+    if (left >= 0)
+        figures += QCoreApplication::translate("ConsoleRun", ", left %1").arg(clockText(left));
+    return figures;
+}
 
 QString progressBar(int percent)
 {
@@ -34,7 +65,10 @@ bool runOnConsole(const std::function<bool()> &start, const std::function<void()
 {
     SignalWatcher watcher;
     QEventLoop loop;
-    QObject::connect(&watcher, &SignalWatcher::received, &loop, onSignal);
+    QObject::connect(&watcher, &SignalWatcher::received, &loop, [&onSignal](int signal) {
+        noteStopSignal(signal);
+        onSignal(signal);
+    });
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         poll();
@@ -66,7 +100,9 @@ int ConsoleRun::exec(const QStringList &names, const QList<int> &seconds)
         [this] { poll(); }, [this] { return m_engine.hasEnded(); },
         [this](int signal) { stopOnSignal(signal); });
     if (!started)
-        return m_console.fail(kExitTitleFailed, QStringLiteral("the conversion could not start"));
+        return m_console.fail(
+            kExitTitleFailed,
+            QCoreApplication::translate("ConsoleRun", "the conversion could not start"));
     {
         std::lock_guard lock(m_say);
         finishShownJob();
@@ -105,8 +141,11 @@ void ConsoleRun::stopOnSignal(int signal)
     m_stopSignal = signal;
     std::lock_guard lock(m_say);
     endBarLine();
-    m_console.err << "Stopping: the title being converted ends here and what was converted of it "
-                     "is kept.\n";
+    m_console.err << QCoreApplication::translate(
+                         "ConsoleRun",
+                         "Stopping: the title being converted ends here and what was converted of "
+                         "it is kept.")
+                  << "\n";
     m_console.err.flush();
 }
 
@@ -133,20 +172,20 @@ void ConsoleRun::showJobStart(const ConvertJob &job)
 void ConsoleRun::showProgress(const ConvertJob &job)
 {
     const double done = RunProgress(m_seconds).fraction(job.index, job.percent);
-    const qint64 elapsedMs = m_runTime.elapsed();
-    QString figures = QStringLiteral("elapsed ") + clockText(int(elapsedMs / 1000));
-    const int left = RunProgress::secondsLeft(elapsedMs, done);
-    if (left >= 0)
-        figures += QStringLiteral(", left ") + clockText(left);
+    QString figures = progressFigures(m_runTime.elapsed(), done);
     if (job.speed > 0)
-        figures += QStringLiteral(", %1x").arg(job.speed, 0, 'f', 1);
+        figures += QCoreApplication::translate("ConsoleRun", ", %1x")
+                       .arg(QLocale().toString(job.speed, 'f', 1));
     if (m_names.size() > 1)
-        figures += QStringLiteral(", run %1%").arg(int(done * 100));
+        figures += QCoreApplication::translate("ConsoleRun", ", run %1%")
+                       .arg(QLocale().toString(int(done * 100)));
 
     if (m_bar) {
-        const QString line = QStringLiteral("  [") + progressBar(job.percent) + QStringLiteral("] ") +
-                             QString::number(job.percent).rightJustified(3) +
-                             QStringLiteral("%  ") + figures;
+        const QString line = QStringLiteral("  [") + progressBar(job.percent) +
+                             QStringLiteral("] ") +
+                             QCoreApplication::translate("ConsoleRun", "%1%")
+                                 .arg(QLocale().toString(job.percent).rightJustified(3)) +
+                             QStringLiteral("  ") + figures;
         if (!m_barOpen || line != m_barLine) {
             Console::writeControl(m_console.err, "\r");
             m_console.err << line;
@@ -156,11 +195,10 @@ void ConsoleRun::showProgress(const ConvertJob &job)
         m_barOpen = true;
     } else if (job.percent / 10 > m_shownTenth) {
         m_shownTenth = job.percent / 10;
-        m_console.err << QStringLiteral("[%1/%2] %3%  ")
-                             .arg(job.index + 1)
-                             .arg(m_names.size())
-                             .arg(job.percent)
-                      << figures << "\n";
+        m_console.err
+            << QStringLiteral("[%1/%2] ").arg(job.index + 1).arg(m_names.size())
+            << QCoreApplication::translate("ConsoleRun", "%1%").arg(QLocale().toString(job.percent))
+            << "  " << figures << "\n";
     }
     m_console.err.flush();
 }
@@ -181,7 +219,7 @@ void ConsoleRun::printSummary()
 
 int ConsoleRun::exitStatus() const
 {
-    return m_stopSignal != 0 ? kExitStopped : titlesExitStatus(m_engine.jobs());
+    return m_stopSignal != 0 ? stoppedStatus(m_stopSignal) : titlesExitStatus(m_engine.jobs());
 }
 
 void printTitleSummary(const QList<ConvertJob> &jobs, const QStringList &names, Console &console)
@@ -192,7 +230,8 @@ void printTitleSummary(const QList<ConvertJob> &jobs, const QStringList &names, 
             console.out << " -> " << QDir::toNativeSeparators(job.outputPath);
         console.out << ": " << describeOutcome(job);
         if (job.scanDecision)
-            console.out << "; pictures: " << scanName(*job.scanDecision);
+            console.out << QCoreApplication::translate("ConsoleRun", "; pictures: %1")
+                               .arg(scanName(*job.scanDecision));
         if (job.cropDecision)
             console.out << "; " << cropDecisionText(*job.cropDecision);
         console.out << "\n";
@@ -219,13 +258,18 @@ bool askOnTerminal(Console &console, const QString &path, bool canAsk,
 {
     const QString file = QDir::toNativeSeparators(path);
     if (!canAsk) {
-        console.err << "\"" << file
-                    << "\" already exists and is kept: there is no terminal to ask on "
-                       "(--overwrite replaces existing files).\n";
+        console.err << QCoreApplication::translate(
+                           "ConsoleRun",
+                           "\"%1\" already exists and is kept: there is no terminal to ask on "
+                           "(--overwrite replaces existing files).")
+                           .arg(file)
+                    << "\n";
         console.err.flush();
         return false;
     }
-    console.err << "\"" << file << "\" already exists. Replace it? [y/N] ";
+    console.err << QCoreApplication::translate("ConsoleRun",
+                                               "\"%1\" already exists. Replace it? [y/N] ")
+                       .arg(file);
     console.err.flush();
     asking = true;
     lock.unlock();
@@ -239,8 +283,8 @@ bool askOnTerminal(Console &console, const QString &path, bool canAsk,
         if (::read(STDIN_FILENO, &c, 1) != 1)
             break;
         if (c == '\n') {
-            answer = answer.trimmed().toLower();
-            yes = answer == "y" || answer == "yes";
+            const QString typed = QString::fromLocal8Bit(answer).trimmed().toLower();
+            yes = typed == QLatin1String("y") || typed == QLatin1String("yes") || isYes(typed);
             break;
         }
         answer += c;

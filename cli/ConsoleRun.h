@@ -25,8 +25,14 @@ bool askOnTerminal(Console &console, const QString &path, bool canAsk,
                    std::unique_lock<std::mutex> &lock, bool &asking,
                    const std::function<bool()> &waiting);
 
+// The figures after a progress bar: "elapsed 1:05, left 2:10" (left once it can be told).
+QString progressFigures(qint64 elapsedMs, double done);
 // The bar of a title's progress, "#########---------------------" for 30 %.
 QString progressBar(int percent);
+// The signal that last asked the tool to end (SIGTERM, SIGINT or SIGHUP) as the console's
+// signal watchers noted it, 0 before any: the exit status of a run it stopped tells which.
+int lastStopSignal();
+void noteStopSignal(int signal);
 // Runs the event loop of a run on the console: start begins the run (false: it could not, and
 // this returns false), poll runs every few tenths of a second until ended() holds, and the
 // signals that ask the tool to end go to onSignal meanwhile.

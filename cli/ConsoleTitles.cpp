@@ -1,9 +1,10 @@
 #include "ConsoleTitles.h"
 
 #include "ConsoleRun.h"
-#include "RunProgress.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 #include <unistd.h>
 
@@ -31,7 +32,7 @@ int ConsoleTitles::exec(const QStringList &names, const QList<int> &seconds)
     }
     const QList<ConvertJob> jobs = m_titles.jobs();
     printTitleSummary(jobs, m_names, m_console);
-    return m_stopSignal != 0 ? kExitStopped : titlesExitStatus(jobs);
+    return m_stopSignal != 0 ? stoppedStatus(m_stopSignal) : titlesExitStatus(jobs);
 }
 
 bool ConsoleTitles::askToReplace(const QString &path)
@@ -69,8 +70,11 @@ void ConsoleTitles::stopOnSignal(int signal)
     m_stopSignal = signal;
     std::lock_guard lock(m_say);
     endBarLine();
-    m_console.err << "Stopping: the titles being converted end here and what was converted of "
-                     "each is kept.\n";
+    m_console.err << QCoreApplication::translate(
+                         "ConsoleTitles",
+                         "Stopping: the titles being converted end here and what was converted "
+                         "of each is kept.")
+                  << "\n";
     m_console.err.flush();
 }
 
@@ -80,17 +84,15 @@ void ConsoleTitles::showProgress(const QList<ConvertJob> &current)
     const int percent = int(done * 100);
     QStringList under;
     for (const ConvertJob &job : current)
-        under << QStringLiteral("%1 %2%").arg(m_names.value(job.index)).arg(job.percent);
-    const qint64 elapsedMs = m_runTime.elapsed();
-    QString figures = QStringLiteral("elapsed ") + clockText(int(elapsedMs / 1000));
-    const int left = RunProgress::secondsLeft(elapsedMs, done);
-    if (left >= 0)
-        figures += QStringLiteral(", left ") + clockText(left);
+        under << QCoreApplication::translate("ConsoleTitles", "%1 %2%")
+                     .arg(m_names.value(job.index), QLocale().toString(job.percent));
+    const QString figures = progressFigures(m_runTime.elapsed(), done);
     const QString titles = under.join(QStringLiteral(", "));
     if (m_bar) {
         const QString line = QStringLiteral("  [") + progressBar(percent) + QStringLiteral("] ") +
-                             QString::number(percent).rightJustified(3) + QStringLiteral("%  ") +
-                             figures + QStringLiteral("  ") + titles;
+                             QCoreApplication::translate("ConsoleRun", "%1%")
+                                 .arg(QLocale().toString(percent).rightJustified(3)) +
+                             QStringLiteral("  ") + figures + QStringLiteral("  ") + titles;
         if (!m_barOpen || line != m_barLine) {
             Console::writeControl(m_console.err, "\r");
             m_console.err << line;
@@ -100,8 +102,9 @@ void ConsoleTitles::showProgress(const QList<ConvertJob> &current)
         m_barOpen = true;
     } else if (percent / 10 > m_shownTenth) {
         m_shownTenth = percent / 10;
-        m_console.err << QStringLiteral("[run] %1%  ").arg(percent) << figures << "  " << titles
-                      << "\n";
+        m_console.err << QCoreApplication::translate("ConsoleTitles", "[run] %1%")
+                             .arg(QLocale().toString(percent))
+                      << "  " << figures << "  " << titles << "\n";
     }
     m_console.err.flush();
 }

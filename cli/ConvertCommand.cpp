@@ -13,6 +13,7 @@
 #include "NamingOptions.h"
 #include "QueueRun.h"
 #include "TitleArguments.h"
+#include "TitleList.h"
 #include "TitlePartOptions.h"
 
 #include <QCoreApplication>
@@ -23,20 +24,22 @@
 
 namespace {
 
-// The options that take a value, with what the value is.
+// The options that take a value, with what the value is (translated where it is shown).
 const QHash<QString, QString> kValueOptions = {
-    {QStringLiteral("--title"), QStringLiteral("a title number")},
-    {QStringLiteral("--preset"), QStringLiteral("a preset name")},
-    {QStringLiteral("--audio"), QStringLiteral("a language code or all")},
+    {QStringLiteral("--title"), QT_TRANSLATE_NOOP("ConvertCommand", "a title number")},
+    {QStringLiteral("--preset"), QT_TRANSLATE_NOOP("ConvertCommand", "a preset name")},
+    {QStringLiteral("--audio"), QT_TRANSLATE_NOOP("ConvertCommand", "a language code or all")},
     {QStringLiteral("--subtitles"),
-     QStringLiteral("none, burn:LANG, text:LANG, text:all, keep or forced:LANG")},
-    {QStringLiteral("--deinterlace"), QStringLiteral("auto or off")},
-    {QStringLiteral("--crop"), QStringLiteral("auto or off")},
-    {QStringLiteral("-o"), QStringLiteral("a folder")},
-    {QStringLiteral("--output"), QStringLiteral("a folder")},
-    {QStringLiteral("--jobs"), QStringLiteral("a number of titles or auto")},
-    {QStringLiteral("--angle"), QStringLiteral("an angle number")},
-    {QStringLiteral("--chapters"), QStringLiteral("a chapter or a range of chapters")},
+     QT_TRANSLATE_NOOP("ConvertCommand",
+                       "none, burn:LANG, text:LANG, text:all, keep or forced:LANG")},
+    {QStringLiteral("--deinterlace"), QT_TRANSLATE_NOOP("ConvertCommand", "auto or off")},
+    {QStringLiteral("--crop"), QT_TRANSLATE_NOOP("ConvertCommand", "auto or off")},
+    {QStringLiteral("-o"), QT_TRANSLATE_NOOP("ConvertCommand", "a folder")},
+    {QStringLiteral("--output"), QT_TRANSLATE_NOOP("ConvertCommand", "a folder")},
+    {QStringLiteral("--jobs"), QT_TRANSLATE_NOOP("ConvertCommand", "a number of titles or auto")},
+    {QStringLiteral("--angle"), QT_TRANSLATE_NOOP("ConvertCommand", "an angle number")},
+    {QStringLiteral("--chapters"),
+     QT_TRANSLATE_NOOP("ConvertCommand", "a chapter or a range of chapters")},
 };
 
 bool isLanguageCode(const QString &text)
@@ -49,20 +52,14 @@ bool isLanguageCode(const QString &text)
 QString takeValue(const QString &option, const QString &value, ConvertOptions &options)
 {
     if (option == QLatin1String("--title")) {
-        for (const QString &part : value.split(QLatin1Char(','))) {
-            bool isNumber = false;
-            const int number = part.trimmed().toInt(&isNumber);
-            if (!isNumber || number <= 0)
-                return QStringLiteral("convert: bad title number \"%1\"").arg(part);
-            if (!options.titles.contains(number))
-                options.titles << number;
-        }
+        return addTitleList(value, options.titles);
     } else if (option == QLatin1String("--preset")) {
         options.preset = value;
     } else if (option == QLatin1String("--audio")) {
         if (value != QLatin1String("all") && !isLanguageCode(value))
-            return QStringLiteral("convert: --audio takes a language code (en, fra, ...) or "
-                                  "all, got \"%1\"")
+            return QCoreApplication::translate(
+                       "ConvertCommand", "convert: --audio takes a language code (en, fra, ...) or "
+                                         "all, got \"%1\"")
                 .arg(value);
         options.audio = value;
     } else if (option == QLatin1String("--subtitles")) {
@@ -82,18 +79,22 @@ QString takeValue(const QString &option, const QString &value, ConvertOptions &o
                  language != QLatin1String("all"))
             options.subtitles = SubtitleMode::Text;
         else
-            return QStringLiteral("convert: --subtitles takes none, burn:LANG, text:LANG, "
-                                  "text:all, keep or forced:LANG, got \"%1\"")
+            return QCoreApplication::translate(
+                       "ConvertCommand", "convert: --subtitles takes none, burn:LANG, text:LANG, "
+                                         "text:all, keep or forced:LANG, got \"%1\"")
                 .arg(value);
         options.burnLanguage = language;
     } else if (option == QLatin1String("--deinterlace")) {
         if (value != QLatin1String("auto") && value != QLatin1String("off"))
-            return QStringLiteral("convert: --deinterlace takes auto or off, got \"%1\"")
+            return QCoreApplication::translate(
+                       "ConvertCommand", "convert: --deinterlace takes auto or off, got \"%1\"")
                 .arg(value);
         options.deinterlace = value;
     } else if (option == QLatin1String("--crop")) {
         if (value != QLatin1String("auto") && value != QLatin1String("off"))
-            return QStringLiteral("convert: --crop takes auto or off, got \"%1\"").arg(value);
+            return QCoreApplication::translate("ConvertCommand",
+                                               "convert: --crop takes auto or off, got \"%1\"")
+                .arg(value);
         options.crop = value;
     } else if (option == QLatin1String("--jobs")) {
         QString wrong;
@@ -127,7 +128,9 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
         } else if (kValueOptions.contains(option)) {
             const bool inline_ = option.size() < argument.size();
             if (!inline_ && i + 1 >= arguments.size())
-                return QStringLiteral("convert: %1 needs %2").arg(option, kValueOptions[option]);
+                return QCoreApplication::translate("ConvertCommand", "convert: %1 needs %2")
+                    .arg(option, QCoreApplication::translate(
+                                     "ConvertCommand", kValueOptions[option].toUtf8().constData()));
             const QString wrong = takeValue(
                 option, inline_ ? argument.mid(option.size() + 1) : arguments.at(++i), options);
             if (!wrong.isEmpty())
@@ -151,20 +154,24 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
         } else if (argument == QLatin1String("--json")) {
             options.json = true;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return QStringLiteral("convert: unknown option \"%1\"").arg(argument);
+            return QCoreApplication::translate("ConvertCommand", "convert: unknown option \"%1\"")
+                .arg(argument);
         } else {
             options.sources << argument;
         }
     }
     if (options.sources.isEmpty() && sourcesWanted)
-        return QStringLiteral("convert: SOURCE is missing (a DVD folder, an ISO image or a drive)");
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: SOURCE is missing (a DVD folder, an ISO image or a drive)");
     if (int(!options.titles.isEmpty()) + int(options.main) + int(options.allTitles) > 1)
-        return QStringLiteral("convert: choose the titles with one of --title, --main and "
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: choose the titles with one of --title, --main and "
                               "--all-titles");
     const bool titleChoices = !options.titles.isEmpty() || options.main || options.allTitles ||
                               !options.audio.isEmpty() || options.subtitles != SubtitleMode::None;
     if (options.files && titleChoices)
-        return QStringLiteral("convert: --files converts every title file with all its tracks; "
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: --files converts every title file with all its tracks; "
                               "--title, --main, --all-titles, --audio and --subtitles are for DVD "
                               "titles");
     if (options.files && (options.angle != 1 || !options.chapters.isWhole()))
@@ -174,19 +181,24 @@ QString parseConvertArguments(const QStringList &arguments, ConvertOptions &opti
     if (const QString naming = namingOptionsProblem(options.naming); !naming.isEmpty())
         return naming;
     if (options.files && options.naming.isGiven())
-        return QStringLiteral("convert: --film, --series, --name and --cover are for DVD titles; "
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: --film, --series, --name and --cover are for DVD titles; "
                               "--files keeps the title files' names");
     if (options.overwrite && options.noOverwrite)
-        return QStringLiteral("convert: --overwrite and --no-overwrite exclude each other");
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: --overwrite and --no-overwrite exclude each other");
     if (options.files && options.copyFirst)
-        return QStringLiteral("convert: --copy-first reads DVD titles; --files converts the title "
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: --copy-first reads DVD titles; --files converts the title "
                               "files where they are");
     if (options.eject && !options.copyFirst)
-        return QStringLiteral("convert: --eject ejects the disc once its titles are read: it goes "
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: --eject ejects the disc once its titles are read: it goes "
                               "with --copy-first");
     if (options.srt && options.subtitles != SubtitleMode::Text &&
         options.subtitles != SubtitleMode::TextAll)
-        return QStringLiteral("convert: --srt writes text subtitles: it goes with --subtitles "
+        return QCoreApplication::translate(
+            "ConvertCommand", "convert: --srt writes text subtitles: it goes with --subtitles "
                               "text:LANG, text:all or forced:LANG");
     return QString();
 }
@@ -216,15 +228,18 @@ QList<qsizetype> pickTitles(const DvdDisc &disc, const ConvertOptions &options, 
             disc.unreadableTitles.begin(), disc.unreadableTitles.end(),
             [number](const DvdUnreadableTitle &title) { return title.number == number; });
         if (unreadable != disc.unreadableTitles.end()) {
-            *wrong = QStringLiteral("convert: title %1 cannot be converted: %2")
+            *wrong = QCoreApplication::translate("ConvertCommand",
+                                                 "convert: title %1 cannot be converted: %2")
                          .arg(number)
                          .arg(unreadable->cause);
             return {};
         }
         if (found == disc.titles.end()) {
-            *wrong = QStringLiteral("convert: the disc has no title %1 (orvex-dvd2mp4 list --all "
-                                    "lists its titles)")
-                         .arg(number);
+            *wrong =
+                QCoreApplication::translate(
+                    "ConvertCommand", "convert: the disc has no title %1 (orvex-dvd2mp4 list --all "
+                                      "lists its titles)")
+                    .arg(number);
             return {};
         }
         picked << found - disc.titles.begin();
@@ -243,8 +258,10 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
         choices.audioTracks = defaultAudioTracks(title, options.audio);
         if (!options.audio.isEmpty() && !choices.audioTracks.isEmpty() &&
             !isLanguage(title.audio.at(choices.audioTracks.first()).language, options.audio))
-            console.err << QStringLiteral("orvex-dvd2mp4: title %1 has no audio in \"%2\"; it "
-                                          "keeps its first track\n")
+            console.err << QCoreApplication::translate(
+                               "ConvertCommand",
+                               "orvex-dvd2mp4: title %1 has no audio in \"%2\"; it "
+                               "keeps its first track\n")
                                .arg(title.number)
                                .arg(options.audio);
     }
@@ -257,8 +274,10 @@ TitleChoices choicesFor(const DvdTitle &title, const ConvertOptions &options, Co
         choices.burnTrack = subtitleTrackIn(title, options.burnLanguage);
         if (choices.burnTrack < 0) {
             choices.subtitles = SubtitleMode::None;
-            console.err << QStringLiteral("orvex-dvd2mp4: title %1 has no subtitles in \"%2\"; "
-                                          "none are converted\n")
+            console.err << QCoreApplication::translate(
+                               "ConvertCommand",
+                               "orvex-dvd2mp4: title %1 has no subtitles in \"%2\"; "
+                               "none are converted\n")
                                .arg(title.number)
                                .arg(options.burnLanguage);
         }
@@ -292,8 +311,9 @@ int planSource(const QString &source, const ConvertOptions &options, JournalEntr
         if (!read.ok())
             return console.fail(kExitSourceUnreadable, read.error);
         if (read.disc.titles.isEmpty())
-            return console.fail(kExitSourceUnreadable,
-                                QStringLiteral("\"%1\" has no titles").arg(source));
+            return console.fail(
+                kExitSourceUnreadable,
+                QCoreApplication::translate("ConvertCommand", "\"%1\" has no titles").arg(source));
         disc = read.disc;
         plan.sourcePath = disc.source;
         plan.label = disc.label;
@@ -324,20 +344,24 @@ int commonEntry(const ConvertOptions &options, Console &console, JournalEntry *c
                                    : options.preset;
     Preset preset;
     if (!ConversionSession::findPreset(presetName, &preset))
-        return console.fail(kExitBadArguments,
-                            QStringLiteral("convert: there is no preset \"%1\" (orvex-dvd2mp4 "
-                                           "presets lists them)")
-                                .arg(presetName));
+        return console.fail(
+            kExitBadArguments,
+            QCoreApplication::translate("ConvertCommand",
+                                        "convert: there is no preset \"%1\" (orvex-dvd2mp4 "
+                                        "presets lists them)")
+                .arg(presetName));
     if (findEncoderPreset(preset.name)) {
         const QString unavailable =
             unavailableReason(encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()),
                                                   encoderStatesFile()),
                               preset.name);
         if (!unavailable.isEmpty())
-            return console.fail(kExitBadArguments,
-                                QStringLiteral("convert: the preset \"%1\" does not run on this "
-                                               "machine: %2")
-                                    .arg(preset.name, unavailable));
+            return console.fail(
+                kExitBadArguments,
+                QCoreApplication::translate("ConvertCommand",
+                                            "convert: the preset \"%1\" does not run on this "
+                                            "machine: %2")
+                    .arg(preset.name, unavailable));
     }
 
     common->preset = preset.name;

@@ -3,15 +3,18 @@
 #include "QueueRun.h"
 #include "TitleFileWalk.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QStringList findTitleFiles(const QString &source, QString *error)
 {
     const QFileInfo folder(source);
     if (!folder.isDir()) {
-        *error = QStringLiteral("\"%1\" is not a folder: --files takes the title files of a DVD "
-                                "folder or of a mounted disc")
-                     .arg(source);
+        *error =
+            QCoreApplication::translate(
+                "ConvertPlan", "\"%1\" is not a folder: --files takes the title files of a DVD "
+                               "folder or of a mounted disc")
+                .arg(source);
         return {};
     }
     QStringList files;
@@ -21,7 +24,8 @@ QStringList findTitleFiles(const QString &source, QString *error)
                        return true;
                    });
     if (files.isEmpty())
-        *error = QStringLiteral("\"%1\" holds no title files (.VOB)").arg(source);
+        *error = QCoreApplication::translate("ConvertPlan", "\"%1\" holds no title files (.VOB)")
+                     .arg(source);
     return files;
 }
 

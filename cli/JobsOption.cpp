@@ -2,6 +2,8 @@
 
 #include "TitleShares.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // More converters than this only wait on each other for the disk and the processor.
@@ -17,9 +19,11 @@ int titlesAtOnceOption(const QString &value, const QString &command, QString *wr
     const int number = value.toInt(&isNumber);
     if (isNumber && number >= 1 && number <= kMostTitlesAtOnce)
         return number;
-    *wrong = QStringLiteral("%1: --jobs takes a number of titles from 1 to %2 or auto, got \"%3\"")
-                 .arg(command)
-                 .arg(kMostTitlesAtOnce)
-                 .arg(value);
+    *wrong =
+        QCoreApplication::translate(
+            "JobsOption", "%1: --jobs takes a number of titles from 1 to %2 or auto, got \"%3\"")
+            .arg(command)
+            .arg(kMostTitlesAtOnce)
+            .arg(value);
     return 0;
 }

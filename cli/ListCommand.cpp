@@ -5,6 +5,7 @@
 #include "DvdStructureReader.h"
 #include "TitleFileProbes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,21 +33,63 @@ QString parseListArguments(const QStringList &arguments, ListOptions &options)
         else if (argument == QStringLiteral("--json"))
             options.json = true;
         else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
-            return QStringLiteral("list: unknown option \"%1\"").arg(argument);
+            return QCoreApplication::translate("ListCommand", "list: unknown option \"%1\"")
+                .arg(argument);
         else if (!options.source.isEmpty())
-            return QStringLiteral("list: one SOURCE only, got \"%1\" and \"%2\"")
+            return QCoreApplication::translate("ListCommand",
+                                               "list: one SOURCE only, got \"%1\" and \"%2\"")
                 .arg(options.source, argument);
         else
             options.source = argument;
     }
     if (options.source.isEmpty())
-        return QStringLiteral("list: SOURCE is missing (a DVD folder, an ISO image or a drive)");
+        return QCoreApplication::translate(
+            "ListCommand", "list: SOURCE is missing (a DVD folder, an ISO image or a drive)");
     return QString();
 }
 
 QString padded(const QString &text, int width)
 {
     return text.leftJustified(width);
+}
+
+// The table's columns: the heading, translated, and the width its cells take at least (as the
+// English table has them); a longer heading widens its column.
+struct Column
+{
+    const char *heading;
+    int width;
+};
+const Column kColumns[] = {
+    {QT_TRANSLATE_NOOP("ListCommand", "Title"), 5},
+    {QT_TRANSLATE_NOOP("ListCommand", "Set"), 3},
+    {QT_TRANSLATE_NOOP("ListCommand", "Duration"), 8},
+    {QT_TRANSLATE_NOOP("ListCommand", "Chapters"), 8},
+    {QT_TRANSLATE_NOOP("ListCommand", "Angles"), 6},
+    {QT_TRANSLATE_NOOP("ListCommand", "Video"), 14},
+    {QT_TRANSLATE_NOOP("ListCommand", "Audio"), 13},
+    {QT_TRANSLATE_NOOP("ListCommand", "Subtitles"), 0},
+};
+enum ColumnIndex
+{
+    kTitle,
+    kSet,
+    kDuration,
+    kChapters,
+    kAngles,
+    kVideo,
+    kAudio,
+    kSubtitles
+};
+
+QString heading(int column)
+{
+    return QCoreApplication::translate("ListCommand", kColumns[column].heading);
+}
+
+int widthOf(int column)
+{
+    return int(qMax(qsizetype(kColumns[column].width), heading(column).size()));
 }
 
 // marker: " * " for the main title, " + " for another title taken by default, else blanks.
@@ -56,26 +99,36 @@ void printTitleRow(QTextStream &out, const DvdTitle &title, const char *marker)
     for (const DvdSubtitleTrack &track : title.subtitles)
         subtitles << (track.language.isEmpty() ? QStringLiteral("?") : track.language);
     const QString mark = titleMark(title);
-    out << marker << QString::number(title.number).rightJustified(5) << "  "
-        << QString::number(title.titleSet).rightJustified(3) << "  " << clockTime(title.seconds)
-        << "  " << QString::number(title.chapterStarts.size()).rightJustified(8) << "  "
-        << QString::number(title.angles).rightJustified(6) << "  "
-        << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), 14) << "  "
-        << padded(audioLanguages(title), 13) << "  "
+    out << marker << QString::number(title.number).rightJustified(widthOf(kTitle)) << "  "
+        << QString::number(title.titleSet).rightJustified(widthOf(kSet)) << "  "
+        << padded(clockTime(title.seconds), widthOf(kDuration)) << "  "
+        << QString::number(title.chapterStarts.size()).rightJustified(widthOf(kChapters)) << "  "
+        << QString::number(title.angles).rightJustified(widthOf(kAngles)) << "  "
+        << padded(QStringLiteral("%1 %2").arg(title.standard, title.aspect), widthOf(kVideo))
+        << "  " << padded(audioLanguages(title), widthOf(kAudio)) << "  "
         << (subtitles.isEmpty() ? QStringLiteral("-") : subtitles.join(QStringLiteral(", ")))
         << (mark.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(mark)) << "\n";
 }
 
 void printUnreadableRow(QTextStream &out, const DvdUnreadableTitle &title)
 {
-    out << "   " << QString::number(title.number).rightJustified(5) << "  "
-        << QString::number(title.titleSet).rightJustified(3) << "  " << title.cause << "\n";
+    out << "   " << QString::number(title.number).rightJustified(widthOf(kTitle)) << "  "
+        << QString::number(title.titleSet).rightJustified(widthOf(kSet)) << "  " << title.cause
+        << "\n";
+}
+
+void printHeadings(QTextStream &out)
+{
+    out << "   ";
+    for (int column = kTitle; column < kSubtitles; ++column)
+        out << padded(heading(column), widthOf(column)) << "  ";
+    out << heading(kSubtitles) << "\n";
 }
 
 void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetype> &shown)
 {
     out << disc.label << "  (" << QDir::toNativeSeparators(disc.source) << ")\n";
-    out << "   Title  Set  Duration  Chapters  Angles  Video           Audio          Subtitles\n";
+    printHeadings(out);
     const qsizetype main = disc.mainTitleIndex();
     QList<qsizetype> alsoSelected = disc.selectedTitleIndexes();
     alsoSelected.removeAll(main);
@@ -95,9 +148,9 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
                                                      : "   ");
     }
     printUnreadableBefore(INT_MAX);
-    out << "* main title";
-    if (!alsoSelected.isEmpty())
-        out << ", + taken by default";
+    out << (alsoSelected.isEmpty()
+                ? QCoreApplication::translate("ListCommand", "* main title")
+                : QCoreApplication::translate("ListCommand", "* main title, + taken by default"));
     QStringList hidden;
     qsizetype short_ = 0;
     qsizetype copies = 0;
@@ -108,12 +161,19 @@ void printTitleTable(QTextStream &out, const DvdDisc &disc, const QList<qsizetyp
         ++(title.duplicateOf || title.scrambled ? copies : short_);
     }
     if (short_ > 0)
-        hidden
-            << QStringLiteral("%1 title(s) under %2 seconds").arg(short_).arg(kShortTitleSeconds);
+        hidden << QCoreApplication::translate("ListCommand", "%n title(s) under %1 seconds",
+                                              nullptr, int(short_))
+                      .arg(kShortTitleSeconds);
     if (copies > 0)
-        hidden << QStringLiteral("%1 duplicate or scrambled title(s)").arg(copies);
-    if (!hidden.isEmpty())
-        out << "; " << hidden.join(QStringLiteral(" and ")) << " not listed (--all lists them)";
+        hidden << QCoreApplication::translate("ListCommand", "%n duplicate or scrambled title(s)",
+                                              nullptr, int(copies));
+    if (hidden.size() == 1)
+        out << QCoreApplication::translate("ListCommand", "; %1 not listed (--all lists them)")
+                   .arg(hidden.first());
+    else if (hidden.size() == 2)
+        out << QCoreApplication::translate("ListCommand",
+                                           "; %1 and %2 not listed (--all lists them)")
+                   .arg(hidden.first(), hidden.last());
     out << "\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include "LabelSuggestion.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -36,51 +37,61 @@ bool takeNamingOption(const QStringList &arguments, qsizetype &i, NamingOptions 
         QStringLiteral("--film"),   QStringLiteral("--series"),        QStringLiteral("--year"),
         QStringLiteral("--season"), QStringLiteral("--first-episode"), QStringLiteral("--name"),
         QStringLiteral("--cover")};
-    static const QStringList kWhat = {QStringLiteral("a film's name"),
-                                      QStringLiteral("a series' name"),
-                                      QStringLiteral("a year"),
-                                      QStringLiteral("a season number"),
-                                      QStringLiteral("an episode number"),
-                                      QStringLiteral("a name template"),
-                                      QStringLiteral("auto, none or a picture file")};
+    // What each option's value is, translated where it is shown.
+    static const char *const kWhat[] = {
+        QT_TRANSLATE_NOOP("NamingOptions", "a film's name"),
+        QT_TRANSLATE_NOOP("NamingOptions", "a series' name"),
+        QT_TRANSLATE_NOOP("NamingOptions", "a year"),
+        QT_TRANSLATE_NOOP("NamingOptions", "a season number"),
+        QT_TRANSLATE_NOOP("NamingOptions", "an episode number"),
+        QT_TRANSLATE_NOOP("NamingOptions", "a name template"),
+        QT_TRANSLATE_NOOP("NamingOptions", "auto, none or a picture file")};
     const QString option = arguments.at(i).section(QLatin1Char('='), 0, 0);
     const qsizetype known = kOptions.indexOf(option);
     if (known < 0)
         return false;
     QString value;
     if (!valueOf(arguments, i, option, &value)) {
-        *wrong = QStringLiteral("convert: %1 needs %2").arg(option, kWhat.at(known));
+        *wrong = QCoreApplication::translate("NamingOptions", "convert: %1 needs %2")
+                     .arg(option, QCoreApplication::translate("NamingOptions", kWhat[known]));
         return true;
     }
     if (option == QLatin1String("--film") || option == QLatin1String("--series")) {
         const auto layout = option == QLatin1String("--film") ? LibraryNaming::Layout::Film
                                                               : LibraryNaming::Layout::Series;
         if (options.layoutGiven && options.layout != layout)
-            *wrong = QStringLiteral("convert: --film and --series exclude each other");
+            *wrong = QCoreApplication::translate("NamingOptions",
+                                                 "convert: --film and --series exclude each other");
         options.layout = layout;
         options.layoutGiven = true;
         options.name = value;
     } else if (option == QLatin1String("--year")) {
         if (!numberIn(value, 1880, 2200, &options.year))
-            *wrong =
-                QStringLiteral("convert: --year takes a year such as 2003, got \"%1\"").arg(value);
+            *wrong = QCoreApplication::translate(
+                         "NamingOptions", "convert: --year takes a year such as 2003, got \"%1\"")
+                         .arg(value);
         options.yearGiven = true;
     } else if (option == QLatin1String("--season")) {
         if (!numberIn(value, 0, 999, &options.season))
-            *wrong = QStringLiteral("convert: --season takes a number from 0 (specials), got "
-                                    "\"%1\"")
+            *wrong = QCoreApplication::translate(
+                         "NamingOptions", "convert: --season takes a number from 0 (specials), got "
+                                          "\"%1\"")
                          .arg(value);
     } else if (option == QLatin1String("--first-episode")) {
         if (!numberIn(value, 1, 9999, &options.firstEpisode))
-            *wrong = QStringLiteral("convert: --first-episode takes a number from 1, got \"%1\"")
-                         .arg(value);
+            *wrong =
+                QCoreApplication::translate(
+                    "NamingOptions", "convert: --first-episode takes a number from 1, got \"%1\"")
+                    .arg(value);
     } else if (option == QLatin1String("--cover")) {
         const bool word = value == QLatin1String("auto") || value == QLatin1String("none");
         options.cover = word ? value : QFileInfo(value).absoluteFilePath();
         if (!word && !QFileInfo(value).isFile())
-            *wrong = QStringLiteral("convert: --cover takes auto, none or a picture file; \"%1\" "
-                                    "is not a file")
-                         .arg(value);
+            *wrong =
+                QCoreApplication::translate(
+                    "NamingOptions", "convert: --cover takes auto, none or a picture file; \"%1\" "
+                                     "is not a file")
+                    .arg(value);
     } else {
         options.nameTemplate = value;
         const QString problem = nameTemplateProblem(value);
@@ -94,11 +105,14 @@ QString namingOptionsProblem(const NamingOptions &options)
 {
     const bool series = options.layoutGiven && options.layout == LibraryNaming::Layout::Series;
     if (options.yearGiven && !options.layoutGiven)
-        return QStringLiteral("convert: --year goes with --film or --series");
+        return QCoreApplication::translate("NamingOptions",
+                                           "convert: --year goes with --film or --series");
     if ((options.season >= 0 || options.firstEpisode > 0) && !series)
-        return QStringLiteral("convert: --season and --first-episode go with --series");
+        return QCoreApplication::translate(
+            "NamingOptions", "convert: --season and --first-episode go with --series");
     if (series && options.season < 0)
-        return QStringLiteral("convert: --series needs --season N (0 for specials)");
+        return QCoreApplication::translate("NamingOptions",
+                                           "convert: --series needs --season N (0 for specials)");
     return QString();
 }
 

@@ -5,6 +5,8 @@
 #include "EncoderPresets.h"
 #include "PresetCatalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kLineWidth = 96;
@@ -31,7 +33,8 @@ int runPresets(const QStringList &arguments, Console &console)
     if (!arguments.isEmpty())
         return console.fail(
             kExitBadArguments,
-            QStringLiteral("presets takes no arguments, got \"%1\"").arg(arguments.first()));
+            QCoreApplication::translate("PresetsCommand", "presets takes no arguments, got \"%1\"")
+                .arg(arguments.first()));
     const QList<EncoderPresetState> states =
         encoderPresetStates(converterProbe(ConvertEng::makeConverterPath()), encoderStatesFile());
     PresetCatalogue catalogue;
@@ -40,9 +43,11 @@ int runPresets(const QStringList &arguments, Console &console)
     for (int category = 0; category < catalogue.size(); ++category) {
         console.out << GetCategoryName(catalogue, category);
         if (category == kDefaultCategory)
-            console.out << " (the window's category)";
+            console.out << QCoreApplication::translate("PresetsCommand",
+                                                       " (the window's category)");
         if (category == kRecommendedCategory)
-            console.out << " (in the window too; the first is convert's default)";
+            console.out << QCoreApplication::translate(
+                "PresetsCommand", " (in the window too; the first is convert's default)");
         console.out << "\n";
         for (int preset = 0; preset < catalogue.at(category).presets.size(); ++preset) {
             const QString name = GetPresetName(catalogue, category, preset);
@@ -58,9 +63,14 @@ int runPresets(const QStringList &arguments, Console &console)
         if (state.available)
             continue;
         if (!headed)
-            console.out << "Unavailable on this machine\n";
+            console.out << QCoreApplication::translate("PresetsCommand",
+                                                       "Unavailable on this machine")
+                        << "\n";
         headed = true;
-        console.out << "  " << state.name << "  [unavailable: " << state.shownReason() << "]\n";
+        console.out
+            << "  " << state.name << "  "
+            << QCoreApplication::translate("PresetsCommand", "[unavailable: %1]").arg(state.shownReason())
+            << "\n";
     }
     return kExitOk;
 }

@@ -10,8 +10,10 @@
 #include "SignalWatcher.h"
 #include "TitleCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 
 #include <atomic>
@@ -49,16 +51,20 @@ public:
         if (step != SourceStep::Checking || !m_queued)
             return;
         const RunJournal run = queue().entry(entryId(source))->run;
-        m_console.out << "Source " << source + 1 << " of " << queue().size() << ": "
-                      << QDir::toNativeSeparators(run.sourcePath) << " (" << run.label << ")\n";
+        m_console.out << QCoreApplication::translate("QueueRun", "Source %1 of %2: %3 (%4)")
+                             .arg(QString::number(source + 1), QString::number(queue().size()),
+                                  QDir::toNativeSeparators(run.sourcePath), run.label)
+                      << "\n";
         m_console.out.flush();
     }
     void sourceRead(int source, bool ejected, const QString &error) override
     {
         const QString path = queue().entry(entryId(source))->run.sourcePath;
         if (ejected)
-            m_console.err << "Ejected " << QDir::toNativeSeparators(path)
-                          << ": you can insert the next disc.\n";
+            m_console.err << QCoreApplication::translate(
+                                 "QueueRun", "Ejected %1: you can insert the next disc.")
+                                 .arg(QDir::toNativeSeparators(path))
+                          << "\n";
         else if (!error.isEmpty())
             m_console.err << "orvex-dvd2mp4: " << error << "\n";
         m_console.err.flush();
@@ -71,16 +77,22 @@ public:
         const QString why = end == SourceEnd::Failed ? cause : nothingLeftText();
         m_failed = true;
         if (!m_queued) {
-            m_console.fail(kExitTitleFailed,
-                           m_resumed ? why + QStringLiteral("; the journal is kept") : why);
+            m_console.fail(
+                kExitTitleFailed,
+                m_resumed
+                    ? QCoreApplication::translate("QueueRun", "%1; the journal is kept").arg(why)
+                    : why);
         } else {
-            m_console.out << "failed: " << why << "\n";
+            m_console.out << QCoreApplication::translate("QueueRun", "failed: %1").arg(why) << "\n";
             m_console.out.flush();
         }
     }
     void journalNotKept(const QString &error) override
     {
-        m_console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
+        m_console.err
+            << "orvex-dvd2mp4: "
+            << QCoreApplication::translate("QueueRun", "%1 The run goes on without it.").arg(error)
+            << "\n";
         m_console.err.flush();
     }
 
@@ -90,8 +102,11 @@ public:
         if (m_readTitle != m_shownTitle || m_readTenth != m_shownTenth) {
             m_shownTitle = m_readTitle;
             m_shownTenth = m_readTenth;
-            m_console.err << "Reading title " << m_shownTitle
-                          << " from the source: " << m_shownTenth * 10 << "%\n";
+            m_console.err << QCoreApplication::translate("QueueRun",
+                                                         "Reading title %1 from the source: %2%")
+                                 .arg(m_shownTitle)
+                                 .arg(QLocale().toString(m_shownTenth * 10))
+                          << "\n";
             m_console.err.flush();
         }
         if (ended)
@@ -133,6 +148,7 @@ RunStop readCopiesOnConsole(SourceRun &source, ConsoleEvents &events, QString *c
     SignalWatcher watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &SignalWatcher::received, &loop, [&](int received) {
+        noteStopSignal(received);
         signalNumber = received;
         stop = true;
     });
@@ -159,7 +175,10 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
 {
     QString error;
     if (journal.queue && !queue.keepJournal(*journal.queue, &error))
-        console.err << "orvex-dvd2mp4: " << error << " The run goes on without it.\n";
+        console.err
+            << "orvex-dvd2mp4: "
+            << QCoreApplication::translate("QueueRun", "%1 The run goes on without it.").arg(error)
+            << "\n";
     RunRequest request;
     request.eject = ejector != nullptr;
     QList<int> ids;
@@ -225,20 +244,25 @@ int convertOnConsole(ConversionQueue &queue, const ConsoleJournal &journal, Disc
     if (events.sourceFailed())
         status = std::max(status, kExitTitleFailed);
     if (!logPath.isEmpty()) {
-        console.err << "The activity log of this run: " << logPath << '\n';
+        console.err << QCoreApplication::translate("QueueRun", "The activity log of this run: %1")
+                           .arg(logPath)
+                    << '\n';
         console.err.flush();
     }
     if (stop == RunStop::BySignal) {
         // A watch says how it takes its journal up itself.
         if (!journal.everyStopCutsShort)
-            console.err << "The journal of this run is kept: orvex-dvd2mp4 resume converts the "
-                           "titles not yet done.\n";
+            console.err << QCoreApplication::translate(
+                               "QueueRun",
+                               "The journal of this run is kept: orvex-dvd2mp4 resume converts "
+                               "the titles not yet done.")
+                        << "\n";
         console.err.flush();
-        return kExitStopped;
+        return stoppedStatus(lastStopSignal());
     }
     removeCopies(queue);
     queue.dropJournal();
-    return stop == RunStop::ByUser ? kExitStopped : status;
+    return stop == RunStop::ByUser ? stoppedStatus(SIGINT) : status;
 }
 
 QList<InterruptedQueue> takeInterruptedQueues(Console &console, int *unreadable)
@@ -268,7 +292,10 @@ int resumeQueue(const InterruptedQueue &interrupted, bool keep, Console &console
             entry.run.overwrite = OverwritePolicy::Keep;
         queue.add(entry);
     }
-    console.out << "Resuming a queue of " << queue.size() << " sources not yet done.\n";
+    console.out << QCoreApplication::translate("QueueRun",
+                                               "Resuming a queue of %n sources not yet done.",
+                                               nullptr, int(queue.size()))
+                << "\n";
     console.out.flush();
     return convertOnConsole(queue, {std::nullopt, interrupted.file, true}, nullptr, console,
                             followers, titlesAtOnce);

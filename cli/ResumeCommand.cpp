@@ -6,6 +6,7 @@
 #include "JsonEvents.h"
 #include "QueueRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,8 @@ QString parseResumeArguments(const QStringList &arguments, ResumeOptions &option
         if (argument == QLatin1String("--jobs") || argument.startsWith(QLatin1String("--jobs="))) {
             const bool inline_ = argument.size() > 6;
             if (!inline_ && i + 1 >= arguments.size())
-                return QStringLiteral("resume: --jobs needs a number of titles or auto");
+                return QCoreApplication::translate(
+                    "ResumeCommand", "resume: --jobs needs a number of titles or auto");
             QString wrong;
             options.titlesAtOnce = titlesAtOnceOption(inline_ ? argument.mid(7) : arguments.at(++i),
                                                       QStringLiteral("resume"), &wrong);
@@ -44,10 +46,12 @@ QString parseResumeArguments(const QStringList &arguments, ResumeOptions &option
         else if (isNumber && number > 0 && options.number == 0)
             options.number = number;
         else
-            return QStringLiteral("resume: unknown argument \"%1\"").arg(argument);
+            return QCoreApplication::translate("ResumeCommand", "resume: unknown argument \"%1\"")
+                .arg(argument);
     }
     if (options.list && options.json)
-        return QStringLiteral("resume: --json gives the events of a run; --list shows text");
+        return QCoreApplication::translate(
+            "ResumeCommand", "resume: --json gives the events of a run; --list shows text");
     return QString();
 }
 
@@ -75,19 +79,21 @@ QString describeOverwrite(OverwritePolicy overwrite)
 {
     switch (overwrite) {
     case OverwritePolicy::Replace:
-        return QStringLiteral("replaced");
+        return QCoreApplication::translate("ResumeCommand", "replaced");
     case OverwritePolicy::Keep:
-        return QStringLiteral("kept");
+        return QCoreApplication::translate("ResumeCommand", "kept");
     case OverwritePolicy::Ask:
         break;
     }
-    return QStringLiteral("asked about on a terminal, kept otherwise");
+    return QCoreApplication::translate("ResumeCommand",
+                                       "asked about on a terminal, kept otherwise");
 }
 
 QString describeEntry(const RunJournal &journal, const JournalEntry &entry)
 {
-    return entry.file.isEmpty() ? QStringLiteral("title %1").arg(entry.title)
-                                : QDir(journal.sourcePath).relativeFilePath(entry.file);
+    return entry.file.isEmpty()
+               ? QCoreApplication::translate("ResumeCommand", "title %1").arg(entry.title)
+               : QDir(journal.sourcePath).relativeFilePath(entry.file);
 }
 
 void printPending(const RunJournal &journal, Console &console)
@@ -95,17 +101,31 @@ void printPending(const RunJournal &journal, Console &console)
     QStringList pending;
     for (int e : journal.pendingEntries())
         pending << describeEntry(journal, journal.entries.at(e));
-    console.out << "Source: " << QDir::toNativeSeparators(journal.sourcePath) << "\n"
-                << "Label: " << journal.label << "\n"
-                << "Output folder: " << QDir::toNativeSeparators(journal.outputFolder) << "\n"
-                << "Existing files: " << describeOverwrite(journal.overwrite) << "\n"
-                << "Done: " << journal.doneCount() << " of " << journal.entries.size() << "\n"
-                << "Pending: " << pending.join(QStringLiteral(", ")) << "\n";
+    console.out << QCoreApplication::translate("ResumeCommand", "Source: %1")
+                       .arg(QDir::toNativeSeparators(journal.sourcePath))
+                << "\n"
+                << QCoreApplication::translate("ResumeCommand", "Label: %1").arg(journal.label)
+                << "\n"
+                << QCoreApplication::translate("ResumeCommand", "Output folder: %1")
+                       .arg(QDir::toNativeSeparators(journal.outputFolder))
+                << "\n"
+                << QCoreApplication::translate("ResumeCommand", "Existing files: %1")
+                       .arg(describeOverwrite(journal.overwrite))
+                << "\n"
+                << QCoreApplication::translate("ResumeCommand", "Done: %1 of %2")
+                       .arg(journal.doneCount())
+                       .arg(journal.entries.size())
+                << "\n"
+                << QCoreApplication::translate("ResumeCommand", "Pending: %1")
+                       .arg(pending.join(QStringLiteral(", ")))
+                << "\n";
 }
 
 void printQueue(const InterruptedQueue &queue, Console &console)
 {
-    console.out << "A queue of " << queue.entries.size() << " sources:\n";
+    console.out << QCoreApplication::translate("ResumeCommand", "A queue of %n sources:", nullptr,
+                                               int(queue.entries.size()))
+                << "\n";
     for (qsizetype i = 0; i < queue.entries.size(); ++i) {
         console.out << (i > 0 ? "\n" : "");
         printPending(queue.entries.at(i).run, console);
@@ -131,31 +151,43 @@ int resumeWith(const ResumeOptions &options, Console &console,
     if (count == 0 && unreadable > 0)
         return kExitTitleFailed;
     if (count == 0 && options.list) {
-        console.out << "There is no interrupted run to resume.\n";
+        console.out << QCoreApplication::translate("ResumeCommand",
+                                                   "There is no interrupted run to resume.")
+                    << "\n";
         return kExitOk;
     }
     if (count == 0)
-        return console.fail(kExitTitleFailed,
-                            QStringLiteral("there is no interrupted run to resume"));
+        return console.fail(
+            kExitTitleFailed,
+            QCoreApplication::translate("ResumeCommand", "there is no interrupted run to resume"));
     if (options.list) {
         for (qsizetype i = 0; i < runs.size(); ++i) {
-            console.out << (i > 0 ? "\n" : "") << "Run " << i + 1 << ":\n";
+            console.out << (i > 0 ? "\n" : "")
+                        << QCoreApplication::translate("ResumeCommand", "Run %1:").arg(i + 1)
+                        << "\n";
             printPending(runs.at(i).journal, console);
         }
         for (qsizetype i = 0; i < queues.size(); ++i) {
-            console.out << (runs.size() + i > 0 ? "\n" : "") << "Run " << runs.size() + i + 1
-                        << ":\n";
+            console.out
+                << (runs.size() + i > 0 ? "\n" : "")
+                << QCoreApplication::translate("ResumeCommand", "Run %1:").arg(runs.size() + i + 1)
+                << "\n";
             printQueue(queues.at(i), console);
         }
         if (count > 1)
-            console.out << "\norvex-dvd2mp4 resume takes up the last run to begin; "
-                           "orvex-dvd2mp4 resume N takes up run N.\n";
+            console.out << "\n"
+                        << QCoreApplication::translate(
+                               "ResumeCommand",
+                               "orvex-dvd2mp4 resume takes up the last run to begin; "
+                               "orvex-dvd2mp4 resume N takes up run N.")
+                        << "\n";
         return kExitOk;
     }
     if (options.number > count)
         return console.fail(kExitBadArguments,
-                            QStringLiteral("resume: there is no interrupted run %1 "
-                                           "(orvex-dvd2mp4 resume --list lists them)")
+                            QCoreApplication::translate("ResumeCommand",
+                                                        "resume: there is no interrupted run %1 "
+                                                        "(orvex-dvd2mp4 resume --list lists them)")
                                 .arg(options.number));
     // Queues are numbered after the runs; without a number, the last to begin is taken up.
     qsizetype chosen = options.number - 1;
@@ -176,8 +208,10 @@ int resumeWith(const ResumeOptions &options, Console &console,
     RunJournal &journal = run.journal;
     if (options.keep)
         journal.overwrite = OverwritePolicy::Keep;
-    console.out << "Resuming " << journal.label << ": " << journal.doneCount() << " of "
-                << journal.entries.size() << " done.\n";
+    console.out << QCoreApplication::translate("ResumeCommand", "Resuming %1: %2 of %3 done.")
+                       .arg(journal.label, QString::number(journal.doneCount()),
+                            QString::number(journal.entries.size()))
+                << "\n";
     console.out.flush();
     return convertPlan(journal, run.file, console, true, followers, options.titlesAtOnce);
 }

@@ -1,5 +1,6 @@
 #include "Watch.h"
 
+#include "ConsoleRun.h"
 #include "ConversionQueue.h"
 #include "DiscArrivals.h"
 #include "DiscEjector.h"
@@ -55,32 +56,40 @@ int Watch::run()
     // Signals that come between the conversions' own watchers end the watch too.
     SignalWatcher signalWatcher;
     m_signals = &signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::received, &noteStopSignal);
     m_signalsAtStart = SignalWatcher::deliveredCount();
-    QStringList watched;
-    if (!m_setup.folders.isEmpty())
-        watched << QStringLiteral("%1 for ISO images and DVD folders")
-                       .arg(m_setup.folders.size() == 1
-                                ? QStringLiteral("1 folder")
-                                : QStringLiteral("%1 folders").arg(m_setup.folders.size()));
-    if (!m_setup.drives.isEmpty())
-        watched << QStringLiteral("%1 for discs").arg(m_setup.drives.join(QStringLiteral(", ")));
-    m_console.err << "Watching " << watched.join(QStringLiteral(" and ")) << ", converting into "
-                  << QDir::toNativeSeparators(m_setup.convert.outputFolder)
-                  << ". SIGTERM or Ctrl+C ends the watch.\n";
+    const QString folders =
+        QCoreApplication::translate("Watch", "%n folder(s) for ISO images and DVD folders", nullptr,
+                                    int(m_setup.folders.size()));
+    const QString drives = QCoreApplication::translate("Watch", "%1 for discs")
+                               .arg(m_setup.drives.join(QStringLiteral(", ")));
+    const QString output = QDir::toNativeSeparators(m_setup.convert.outputFolder);
+    if (!m_setup.folders.isEmpty() && !m_setup.drives.isEmpty())
+        m_console.err << QCoreApplication::translate(
+                             "Watch",
+                             "Watching %1 and %2, converting into %3. SIGTERM or Ctrl+C ends the "
+                             "watch.")
+                             .arg(folders, drives, output);
+    else
+        m_console.err << QCoreApplication::translate(
+                             "Watch",
+                             "Watching %1, converting into %2. SIGTERM or Ctrl+C ends the watch.")
+                             .arg(m_setup.drives.isEmpty() ? folders : drives, output);
+    m_console.err << "\n";
     m_console.err.flush();
     if (!takeUpJournal())
-        return kExitStopped;
+        return stoppedStatus(lastStopSignal());
     for (;;) {
         QStringList arrived;
         if (!waitForSources(&arrived))
-            return kExitStopped;
+            return stoppedStatus(lastStopSignal());
         while (!m_inserted.isEmpty()) {
             if (!convertDisc(m_inserted.takeFirst()))
-                return kExitStopped;
+                return stoppedStatus(lastStopSignal());
         }
         for (const QString &path : std::as_const(arrived)) {
             if (!convertSource(path))
-                return kExitStopped;
+                return stoppedStatus(lastStopSignal());
         }
     }
 }
@@ -97,8 +106,10 @@ bool Watch::takeUpJournal()
                           << "\n";
         return true;
     }
-    m_console.err << "Taking up what the watch left when it ended: " << interrupted.entries.size()
-                  << (interrupted.entries.size() == 1 ? " source.\n" : " sources.\n");
+    m_console.err << QCoreApplication::translate(
+                         "Watch", "Taking up what the watch left when it ended: %n source(s).",
+                         nullptr, int(interrupted.entries.size()))
+                  << "\n";
     m_console.err.flush();
     ConversionQueue queue;
     for (const QueueEntry &entry : std::as_const(interrupted.entries))
@@ -144,7 +155,7 @@ bool Watch::convertSource(const QString &path)
         return true;
     RunJournal plan;
     if (planSource(path, m_setup.convert, m_setup.common, m_console, &plan) != kExitOk) {
-        m_console.err << "The watch goes on.\n";
+        m_console.err << QCoreApplication::translate("Watch", "The watch goes on.") << "\n";
         m_console.err.flush();
         remember(path, RunJournal());
         return true;
@@ -156,18 +167,22 @@ bool Watch::convertSource(const QString &path)
         return true;
     }
     if (first && !m_setup.again) {
-        m_console.err << "Skipped " << QDir::toNativeSeparators(path) << ": it holds \""
-                      << plan.label << "\", converted already from "
-                      << QDir::toNativeSeparators(first->path)
-                      << " (--again converts a second copy).\n";
+        m_console.err << QCoreApplication::translate(
+                             "Watch",
+                             "Skipped %1: it holds \"%2\", converted already from %3 (--again "
+                             "converts a second copy).")
+                             .arg(QDir::toNativeSeparators(path), plan.label,
+                                  QDir::toNativeSeparators(first->path))
+                      << "\n";
         m_console.err.flush();
         remember(path, plan);
         return true;
     }
     // Nobody is there to ask about existing files.
     plan.overwrite = m_setup.convert.overwrite ? OverwritePolicy::Replace : OverwritePolicy::Keep;
-    m_console.err << "Converting " << QDir::toNativeSeparators(path) << " (" << plan.label
-                  << ").\n";
+    m_console.err << QCoreApplication::translate("Watch", "Converting %1 (%2).")
+                         .arg(QDir::toNativeSeparators(path), plan.label)
+                  << "\n";
     m_console.err.flush();
     ConversionQueue queue;
     QueueEntry entry;
@@ -185,19 +200,24 @@ bool Watch::convertDisc(const QString &device)
 {
     RunJournal plan;
     if (planSource(device, m_setup.convert, m_setup.common, m_console, &plan) != kExitOk) {
-        eject(device, QStringLiteral("its disc could not be read"));
+        eject(device, QCoreApplication::translate("Watch", "its disc could not be read"));
         return true;
     }
     if (const WatchMemory::Source *first = m_memory.convertedDisc(plan.fingerprint, plan.label);
         first && !m_setup.again) {
-        m_console.err << "Skipped the disc in " << device << ": \"" << plan.label
-                      << "\" was converted already from " << QDir::toNativeSeparators(first->path)
-                      << " (--again converts a second copy).\n";
+        m_console.err << QCoreApplication::translate(
+                             "Watch",
+                             "Skipped the disc in %1: \"%2\" was converted already from %3 "
+                             "(--again converts a second copy).")
+                             .arg(device, plan.label, QDir::toNativeSeparators(first->path))
+                      << "\n";
         eject(device, QString());
         return true;
     }
     plan.overwrite = m_setup.convert.overwrite ? OverwritePolicy::Replace : OverwritePolicy::Keep;
-    m_console.err << "Reading the disc in " << device << " (" << plan.label << ").\n";
+    m_console.err << QCoreApplication::translate("Watch", "Reading the disc in %1 (%2).")
+                         .arg(device, plan.label)
+                  << "\n";
     m_console.err.flush();
     ConversionQueue queue;
     QueueEntry entry;
@@ -210,7 +230,7 @@ bool Watch::convertDisc(const QString &device)
     const bool goOn =
         convertOnWatch(queue, journal, m_ejector, m_followers + QList<RunFollower *>{&ejected});
     if (!ejected.ejected())
-        eject(device, QStringLiteral("its titles could not be read"));
+        eject(device, QCoreApplication::translate("Watch", "its titles could not be read"));
     if (goOn)
         remember(device, plan);
     return goOn;
@@ -221,8 +241,14 @@ void Watch::eject(const QString &device, const QString &why)
     QString error;
     const bool ejected = m_ejector && m_ejector->eject(device, &error);
     if (!why.isEmpty())
-        m_console.err << "orvex-dvd2mp4: the disc in " << device << ": " << why
-                      << (ejected ? "; it was ejected" : "") << ". The watch goes on.\n";
+        m_console.err << "orvex-dvd2mp4: "
+                      << (ejected ? QCoreApplication::translate(
+                                        "Watch",
+                                        "the disc in %1: %2; it was ejected. The watch goes on.")
+                                  : QCoreApplication::translate(
+                                        "Watch", "the disc in %1: %2. The watch goes on."))
+                             .arg(device, why)
+                      << "\n";
     if (!ejected && !error.isEmpty())
         m_console.err << "orvex-dvd2mp4: " << error << "\n";
     m_console.err.flush();
@@ -240,14 +266,15 @@ bool Watch::convertOnWatch(ConversionQueue &queue, const ConsoleJournal &journal
     QCoreApplication::processEvents();
     if (stopRequested())
         return false;
-    const bool stopped =
-        convertOnConsole(queue, journal, ejector, m_console, followers,
-                         m_setup.convert.titlesAtOnce) == kExitStopped;
+    const bool stopped = isStoppedStatus(convertOnConsole(queue, journal, ejector, m_console,
+                                                          followers, m_setup.convert.titlesAtOnce));
     if (stopped)
-        m_console.err << "The watch ends; it takes up the rest when it starts again.\n";
+        m_console.err << QCoreApplication::translate(
+                             "Watch", "The watch ends; it takes up the rest when it starts again.")
+                      << "\n";
     else if (stopRequested())
         // It came as the conversion was ending, too late to stop it.
-        m_console.err << "The watch ends.\n";
+        m_console.err << QCoreApplication::translate("Watch", "The watch ends.") << "\n";
     m_console.err.flush();
     return !stopped && !stopRequested();
 }

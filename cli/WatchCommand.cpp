@@ -13,6 +13,7 @@
 
 #include <QDBusConnectionInterface>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +36,12 @@ struct WatchOptions
     ConvertOptions convert;
 };
 
-// The watch's own options that take a value, with what the value is.
+// The watch's own options that take a value, with what the value is (translated when shown).
 const QHash<QString, QString> kWatchValueOptions = {
-    {QStringLiteral("--folder"), QStringLiteral("a folder")},
-    {QStringLiteral("--drive"), QStringLiteral("a drive's device node")},
-    {QStringLiteral("--on-title-done"), QStringLiteral("a command")},
-    {QStringLiteral("--on-disc-done"), QStringLiteral("a command")},
+    {QStringLiteral("--folder"), QT_TRANSLATE_NOOP("WatchCommand", "a folder")},
+    {QStringLiteral("--drive"), QT_TRANSLATE_NOOP("WatchCommand", "a drive's device node")},
+    {QStringLiteral("--on-title-done"), QT_TRANSLATE_NOOP("WatchCommand", "a command")},
+    {QStringLiteral("--on-disc-done"), QT_TRANSLATE_NOOP("WatchCommand", "a command")},
 };
 
 // Takes in the value of one of the watch's options; returns the reason it is wrong, "" when it
@@ -50,13 +51,15 @@ QString takeWatchValue(const QString &option, const QString &value, WatchOptions
     if (option == QLatin1String("--folder")) {
         const QFileInfo folder(value);
         if (!folder.isDir())
-            return QStringLiteral("watch: \"%1\" is not a folder").arg(value);
+            return QCoreApplication::translate("WatchCommand", "watch: \"%1\" is not a folder")
+                .arg(value);
         options.folders << QDir::cleanPath(folder.absoluteFilePath());
         return QString();
     }
     if (option == QLatin1String("--drive")) {
         if (!QFileInfo::exists(value))
-            return QStringLiteral("watch: there is no drive \"%1\"").arg(value);
+            return QCoreApplication::translate("WatchCommand", "watch: there is no drive \"%1\"")
+                .arg(value);
         options.drives << value;
         return QString();
     }
@@ -84,7 +87,7 @@ bool readWatchConf(QStringList *arguments, QString *error)
 {
     QFile file(watchConfPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = QStringLiteral("watch: --config reads \"%1\": %2")
+        *error = QCoreApplication::translate("WatchCommand", "watch: --config reads \"%1\": %2")
                      .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
         return false;
     }
@@ -125,7 +128,10 @@ QString parseWatchArguments(const QStringList &arguments, WatchOptions &options)
         if (kWatchValueOptions.contains(option)) {
             const bool inline_ = option.size() < argument.size();
             if (!inline_ && i + 1 >= arguments.size())
-                return QStringLiteral("watch: %1 needs %2").arg(option, kWatchValueOptions[option]);
+                return QCoreApplication::translate("WatchCommand", "watch: %1 needs %2")
+                    .arg(option,
+                         QCoreApplication::translate(
+                             "WatchCommand", kWatchValueOptions[option].toUtf8().constData()));
             const QString wrong = takeWatchValue(
                 option, inline_ ? argument.mid(option.size() + 1) : arguments.at(++i), options);
             if (!wrong.isEmpty())
@@ -145,17 +151,20 @@ QString parseWatchArguments(const QStringList &arguments, WatchOptions &options)
         return wrong;
     const ConvertOptions &convert = options.convert;
     if (!convert.sources.isEmpty())
-        return QStringLiteral("watch: unexpected argument \"%1\": the watch finds its sources "
-                              "in the folders of --folder and the drives of --drive")
+        return QCoreApplication::translate(
+                   "WatchCommand", "watch: unexpected argument \"%1\": the watch finds its sources "
+                                   "in the folders of --folder and the drives of --drive")
             .arg(convert.sources.first());
     if (convert.files || convert.copyFirst || convert.eject)
-        return QStringLiteral("watch: --files, --copy-first and --eject are for convert");
+        return QCoreApplication::translate(
+            "WatchCommand", "watch: --files, --copy-first and --eject are for convert");
     // Without a folder or a drive, every optical drive.
     if (options.folders.isEmpty() && options.drives.isEmpty())
         options.drives = OpticalDriveDevices();
     if (options.folders.isEmpty() && options.drives.isEmpty())
-        return QStringLiteral("watch: this machine has no optical drive: name a folder to watch "
-                              "with --folder DIR");
+        return QCoreApplication::translate(
+            "WatchCommand", "watch: this machine has no optical drive: name a folder to watch "
+                            "with --folder DIR");
     return QString();
 }
 

@@ -113,7 +113,7 @@ _orvex_dvd2mp4()
             _filedir '@(jpg|jpeg|png)'
             return
             ;;
-        --film | --series | --year | --season | --first-episode)
+        --film | --series | --year | --season | --first-episode | --angle | --chapters)
             return
             ;;
     esac

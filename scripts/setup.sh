@@ -13,7 +13,7 @@ packages=(
   dvdauthor genisoimage libdvdread-dev mjpegtools
   libtesseract-dev tesseract-ocr-eng tesseract-ocr-fra tesseract-ocr-deu tesseract-ocr-spa
   desktop-file-utils appstream dbus-daemon
-  dpkg-dev file man-db bash-completion lintian
+  dpkg-dev file man-db bash-completion zsh fish lintian
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -489,6 +489,35 @@ private slots:
                  qPrintable(run.out));
     }
 
+    // The speed on the progress lines is written as the user's locale writes numbers.
+    void progressNumbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("speed");
+        QTest::newRow("C") << "C.UTF-8" << ", 2.5x";
+        QTest::newRow("German") << "de_DE.UTF-8" << ", 2,5x";
+    }
+
+    void progressNumbersFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, speed);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString dvd =
+            fakeDvd(m_work.filePath(QStringLiteral("paced-dvd-") + tag), {"duration=3 pace=400"});
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(ORVEX_CLI_WITH_FAKE),
+                  {QStringLiteral("convert"), QStringLiteral("--files"), dvd, QStringLiteral("-o"),
+                   m_work.filePath(QStringLiteral("paced-") + tag)});
+        QVERIFY(run.waitForFinished(kConversionTimeoutMs));
+        QCOMPARE(run.exitCode(), 0);
+        const QString progress = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(progress.contains(speed), qPrintable(progress));
+    }
+
     void failedTitleGivesStatusOne()
     {
         const QString junk = m_work.filePath(QStringLiteral("junk"));
@@ -539,14 +568,17 @@ private slots:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("resumable");
-        QTest::newRow("Ctrl+C") << int(SIGINT) << false;
-        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::addColumn<int>("status");
+        // 128 plus the signal's number, as a shell reports a program that the signal ended.
+        QTest::newRow("Ctrl+C") << int(SIGINT) << false << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true << 143;
     }
 
     void stopOnSignalKeepsPlayablePart()
     {
         QFETCH(int, signal);
         QFETCH(bool, resumable);
+        QFETCH(int, status);
         // A title long enough that the stop lands well before its end on a fast machine too.
         const QString dvd = m_work.filePath(QStringLiteral("Long Title"));
         if (!QFileInfo::exists(dvd)) {
@@ -562,7 +594,7 @@ private slots:
         ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitCode(), status);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral(": stopped at ")), qPrintable(output));
         // The picture cut off by the stop is not taken for damage on the disc.
@@ -716,7 +748,7 @@ private slots:
         QVERIFY(startUntil(stopped, arguments, "%  elapsed", QStringLiteral(ORVEX_CLI_WITH_FAKE)));
         ::kill(pid_t(stopped.processId()), SIGTERM);
         QVERIFY(stopped.waitForFinished(60000));
-        QCOMPARE(stopped.exitCode(), 130);
+        QCOMPARE(stopped.exitCode(), 143);
         QVERIFY(readFile(out + QStringLiteral("/VTS_01_1 (partial).mp4")).endsWith("stopped\n"));
 
         const ToolRun resumed = runTool({QStringLiteral("resume")}, kConversionTimeoutMs,
@@ -729,6 +761,46 @@ private slots:
         QCOMPARE(readFile(out + QStringLiteral("/VTS_03_1.mp4")) == "the user's own file",
                  !replaced);
         QCOMPARE(journals(), QStringList());
+    }
+
+    // A resume stopped by a signal ends with the status a shell gives the signal, as convert
+    // does; SIGTERM leaves the run to take up once more, Ctrl+C ends it.
+    void resumeStoppedBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("left");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143 << 1;
+        QTest::newRow("Ctrl+C") << int(SIGINT) << 130 << 0;
+    }
+
+    void resumeStoppedBySignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, status);
+        QFETCH(int, left);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString dvd = fakeDvd(m_work.filePath(QStringLiteral("stopped-resume-dvd-") + tag),
+                                    {"duration=2", "duration=30 pace=100"});
+        const QString out = m_work.filePath(QStringLiteral("stopped-resume-") + tag);
+        QProcess killed;
+        QVERIFY(startUntil(
+            killed,
+            {QStringLiteral("convert"), QStringLiteral("--files"), dvd, QStringLiteral("-o"), out},
+            "[2/2]", QStringLiteral(ORVEX_CLI_WITH_FAKE)));
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(60000));
+
+        QProcess resumed;
+        QVERIFY(startUntil(resumed, {QStringLiteral("resume")}, "%  elapsed",
+                           QStringLiteral(ORVEX_CLI_WITH_FAKE)));
+        ::kill(pid_t(resumed.processId()), signal);
+        QVERIFY(resumed.waitForFinished(60000));
+        QCOMPARE(resumed.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(resumed.exitCode(), status);
+        QCOMPARE(journals().size(), left);
+        for (const QString &journal : journals())
+            QVERIFY(QFile::remove(journal));
     }
 
     // Every interrupted run can be taken up: the last by default, another by its number; the
@@ -854,7 +926,7 @@ private slots:
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(60000));
-        QCOMPARE(first.exitCode(), 130);
+        QCOMPARE(first.exitCode(), 143);
         const ToolRun list = runTool({QStringLiteral("resume"), QStringLiteral("--list")});
         QVERIFY2(list.out.contains(QStringLiteral("Run 1:\nSource: ") + slow),
                  qPrintable(list.out));

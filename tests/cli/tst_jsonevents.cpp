@@ -138,12 +138,12 @@ private slots:
         QVERIFY(stopped.state() == QProcess::Running);
         ::kill(pid_t(stopped.processId()), SIGTERM);
         QVERIFY(stopped.waitForFinished(60000));
-        QCOMPARE(stopped.exitCode(), 130);
+        QCOMPARE(stopped.exitCode(), 143);
         firstOut += stopped.readAllStandardOutput();
         QList<QJsonObject> first;
         QString bad;
         QVERIFY2(readJsonLines(firstOut, &first, &bad), qPrintable(bad));
-        QCOMPARE(first.last().value(QStringLiteral("status")).toInt(), 130);
+        QCOMPARE(first.last().value(QStringLiteral("status")).toInt(), 143);
         const QList<int> doneFirst = titlesEnded(first, QStringLiteral("succeeded"));
         QVERIFY(doneFirst.contains(1));
         QVERIFY(doneFirst.size() < 3);

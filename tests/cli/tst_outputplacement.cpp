@@ -139,13 +139,15 @@ private slots:
     void aStoppedTitleIsConvertedWholeNextTime_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("Ctrl+C") << int(SIGINT);
-        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::addColumn<int>("status");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
     }
 
     void aStoppedTitleIsConvertedWholeNextTime()
     {
         QFETCH(int, signal);
+        QFETCH(int, status);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         const QString dvd =
             fakeDvd(m_work.filePath(QStringLiteral("shelf-dvd-") + tag), 1, "duration=30 pace=100");
@@ -160,7 +162,7 @@ private slots:
         QVERIFY(startUntil(stopped, arguments, "%  elapsed", kFake));
         ::kill(pid_t(stopped.processId()), signal);
         QVERIFY(stopped.waitForFinished(60000));
-        QCOMPARE(stopped.exitCode(), 130);
+        QCOMPARE(stopped.exitCode(), status);
         const QString said = QString::fromUtf8(stopped.readAllStandardOutput());
         QVERIFY2(said.contains(QStringLiteral(", kept as \"VTS_01_1 (partial).mp4\"")),
                  qPrintable(said));

@@ -333,7 +333,7 @@ private slots:
         ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(60000));
         if (signal == SIGTERM) {
-            QCOMPARE(process.exitCode(), 130);
+            QCOMPARE(process.exitCode(), 143);
             const QString summary = QString::fromUtf8(process.readAllStandardOutput());
             QVERIFY2(
                 summary.contains(QStringLiteral("kept as \"Two Long - Title 01 (partial).mp4\"")),

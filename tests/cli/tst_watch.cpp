@@ -135,12 +135,12 @@ private slots:
         QVERIFY(QFile::copy(m_image, folder + QStringLiteral("/copy.iso")));
         QVERIFY(watch.waitForMessage(QStringLiteral("Skipped ") + folder +
                                      QStringLiteral("/copy.iso: it holds \"SLOW_DISC\"")));
-        QCOMPARE(watch.stop(), 130);
+        QCOMPARE(watch.stop(), 143);
         QVERIFY2(watch.outputIsJson(), qPrintable(watch.badLine()));
         const QList<QJsonObject> events = watch.events();
         QCOMPARE(eventsNamed(events, QStringLiteral("sourceRead")).size(), 1);
         QCOMPARE(events.last(), (QJsonObject{{QStringLiteral("event"), QStringLiteral("runEnded")},
-                                             {QStringLiteral("status"), 130}}));
+                                             {QStringLiteral("status"), 143}}));
 
         // Started again, the watch remembers both: neither is read again, and with --again the
         // copy would be converted. A new disc shows when the look has passed them.
@@ -151,7 +151,8 @@ private slots:
         QVERIFY(QFile::copy(other, folder + QStringLiteral("/other.iso")));
         QVERIFY(again.waitForEvent(eventWith(
             QStringLiteral("titleEnded"), QStringLiteral("outcome"), QStringLiteral("succeeded"))));
-        QCOMPARE(again.stop(), 130);
+        // Ctrl+C ends it as SIGTERM does, with the status a shell gives it.
+        QCOMPARE(again.stop(SIGINT), 130);
         const QList<QJsonObject> read = eventsNamed(again.events(), QStringLiteral("sourceRead"));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().value(QStringLiteral("label")).toString(),
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(first.start(arguments));
         QVERIFY(first.waitForEvent(eventWith(
             QStringLiteral("titleEnded"), QStringLiteral("outcome"), QStringLiteral("succeeded"))));
-        QCOMPARE(first.stop(), 130);
+        QCOMPARE(first.stop(), 143);
         const QList<int> doneFirst = titlesSucceeded(first.events());
         QVERIFY(doneFirst.size() < 3);
         QVERIFY(QFileInfo::exists(journalPath()));
@@ -210,7 +211,7 @@ private slots:
             makeIsoImage(folder + QStringLiteral("/next.iso"), next, QStringLiteral("NEXT_DISC")));
         QVERIFY(second.waitForEvent(eventWith(QStringLiteral("sourceRead"), QStringLiteral("label"),
                                               QStringLiteral("NEXT_DISC"))));
-        QCOMPARE(second.stop(), 130);
+        QCOMPARE(second.stop(), 143);
         QCOMPARE(eventsNamed(second.events(), QStringLiteral("sourceRead")).size(), 2);
     }
 
@@ -232,7 +233,7 @@ private slots:
                              QStringLiteral("2")}));
         QVERIFY(watch.waitForEvent(eventWith(QStringLiteral("sourceEnded"), QStringLiteral("end"),
                                              QStringLiteral("done"))));
-        QCOMPARE(watch.stop(), 130);
+        QCOMPARE(watch.stop(), 143);
         QList<int> done = titlesSucceeded(watch.events());
         std::sort(done.begin(), done.end());
         QCOMPARE(done, (QList<int>{1, 2, 3}));
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(watch.waitForMessage(
             QStringLiteral("--on-disc-done \"sh -c exit 4\" failed with exit status 4")));
         QVERIFY(waitFor([&] { return readFile(seen).count('\n') == 6; }));
-        QCOMPARE(watch.stop(), 130);
+        QCOMPARE(watch.stop(), 143);
 
         const QList<QByteArray> lines = readFile(seen).split('\n');
         QList<QJsonObject> told;

@@ -102,7 +102,7 @@ private slots:
             return ejector.ejected.size() == 3;
         });
         err.flush();
-        QCOMPARE(status, kExitStopped);
+        QCOMPARE(status, kExitTerminated);
         QCOMPARE(ejector.ejected, (QStringList{broken, disc, disc}));
         QVERIFY2(said.contains(QStringLiteral("the disc in ") + broken +
                                QStringLiteral(": its disc could not be read; it was ejected. "
@@ -158,7 +158,7 @@ private slots:
             return QFileInfo::exists(film) || said.contains(QStringLiteral("Skipped"));
         });
         err.flush();
-        QCOMPARE(status, kExitStopped);
+        QCOMPARE(status, kExitTerminated);
         QCOMPARE(ejector.ejected, QStringList{disc});
         QVERIFY2(said.contains(QStringLiteral("Reading the disc in ") + disc), qPrintable(said));
         QVERIFY(qAbs(formatDuration(probeJson(film)) - 2) < 0.5);

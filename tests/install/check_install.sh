@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what it puts under share/: the menu entry,
-# the icon and the AppStream metainfo, each validated by its own tool, the manual page and the
-# bash completion, and the watch's user unit.
+# the icon and the AppStream metainfo, each validated by its own tool, the manual page, the
+# bash, zsh and fish completions, and the watch's user unit.
 # Usage: check_install.sh <build folder>
 set -euo pipefail
 build=$1
@@ -24,9 +24,11 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metai
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$share/metainfo/$id.metainfo.xml"
 gzip -t "$share/man/man1/orvex-dvd2mp4.1.gz" "$share/man/man1/OrvexDVDRipper.1.gz"
 bash -n "$share/bash-completion/completions/orvex-dvd2mp4"
+test -f "$share/zsh/vendor-completions/_orvex-dvd2mp4"
+test -f "$share/fish/vendor_completions.d/orvex-dvd2mp4.fish"
 grep -q "GPL-3.0-or-later" "$share/doc/orvex-dvd-to-mp4/copyright"
 unit=$prefix/lib/systemd/user/orvex-dvd2mp4-watch.service
 grep -qE "^ExecStart=/.*/orvex-dvd2mp4 watch --config$" "$unit"
-grep -qx "SuccessExitStatus=130" "$unit"
+grep -qx "SuccessExitStatus=130 143" "$unit"
 grep -qE "^Nice=[0-9]+$" "$unit"
 echo "install tree is valid"

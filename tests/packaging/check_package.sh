@@ -47,6 +47,8 @@ expected=$(sort <<EOT
 ./usr/share/doc/orvex-dvd-to-mp4/changelog.Debian.gz
 ./usr/share/lintian/overrides/orvex-dvd-to-mp4
 ./usr/share/bash-completion/completions/orvex-dvd2mp4
+./usr/share/zsh/vendor-completions/_orvex-dvd2mp4
+./usr/share/fish/vendor_completions.d/orvex-dvd2mp4.fish
 ./usr/share/doc/orvex-dvd-to-mp4/copyright
 ./usr/lib/systemd/user/orvex-dvd2mp4-watch.service
 EOT
