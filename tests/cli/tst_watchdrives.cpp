@@ -18,8 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -40,18 +43,30 @@ public:
 };
 
 // Runs the watch until done holds, then ends it with SIGTERM as a service manager does;
-// returns the watch's exit status.
+// returns the watch's exit status. done is asked every 100 ms on the watch's thread, through
+// calls posted from a thread of its own rather than a timer among the watch's.
 int watchUntil(Watch &watch, const std::function<bool()> &done)
 {
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done()) {
-            poll.stop();
-            std::raise(SIGTERM);
+    QObject asked;
+    std::atomic<bool> finished = false;
+    std::thread asker([&] {
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QMetaObject::invokeMethod(
+                &asked,
+                [&] {
+                    if (!finished && done()) {
+                        finished = true;
+                        std::raise(SIGTERM);
+                    }
+                },
+                Qt::QueuedConnection);
         }
     });
-    poll.start(100);
-    return watch.run();
+    const int status = watch.run();
+    finished = true;
+    asker.join();
+    return status;
 }
 
 } // namespace
