@@ -1,8 +1,8 @@
 #include "PresetCatalogue.h"
 
 // Presets for keeping a DVD as a file that looks like the disc; README.md gives the measurements
-// their numbers come from. The source's frame rate and size stay; the engine crops black bars
-// and puts keyframes at the chapters.
+// their numbers come from, docs/presets.md those of the H.265 one. The source's frame rate and
+// size stay; the engine crops black bars and puts keyframes at the chapters.
 // clang-format off
 
 namespace {
