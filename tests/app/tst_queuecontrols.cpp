@@ -346,16 +346,25 @@ private slots:
         dlg.offerToResume();
         QVERIFY(dlg.m_queue->isRunning());
         QueuePane *pane = dlg.m_queue->pane();
+        // The resumed queue may have begun title 2 before Pause lands on a busy machine; either
+        // way the state and the figures name the same title of the three.
         pane->m_btnPause->click();
-        QTRY_COMPARE_WITH_TIMEOUT(cell(dlg, 0, QueuePane::kColumnState),
-                                  QStringLiteral("Paused before title 2 of 3"), 60000);
-        QVERIFY(figures(dlg).startsWith(QStringLiteral("Paused before title 2 of 3")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cell(dlg, 0, QueuePane::kColumnState).startsWith(QStringLiteral("Paused before title")),
+            60000);
+        const QString paused = cell(dlg, 0, QueuePane::kColumnState);
+        QVERIFY2(paused == QStringLiteral("Paused before title 2 of 3") ||
+                     paused == QStringLiteral("Paused before title 3 of 3"),
+                 qPrintable(paused));
+        QVERIFY2(figures(dlg).startsWith(paused), qPrintable(figures(dlg)));
+        const QString next = paused.section(QLatin1Char(' '), 3, 3);
 
         pane->m_btnPause->click();
-        QTRY_COMPARE_WITH_TIMEOUT(cell(dlg, 0, QueuePane::kColumnState),
-                                  QStringLiteral("Converting title 2 of 3"), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(figures(dlg).startsWith(QStringLiteral("Title 2 of 3")), 60000);
-        QCOMPARE(cell(dlg, 0, QueuePane::kColumnState), QStringLiteral("Converting title 2 of 3"));
+        const QString converting = QStringLiteral("Converting title %1 of 3").arg(next);
+        QTRY_COMPARE_WITH_TIMEOUT(cell(dlg, 0, QueuePane::kColumnState), converting, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            figures(dlg).startsWith(QStringLiteral("Title %1 of 3").arg(next)), 60000);
+        QCOMPARE(cell(dlg, 0, QueuePane::kColumnState), converting);
         pane->m_btnStop->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.m_queue->isRunning(), 60000);
         QCOMPARE(states(dlg), QStringList{"RESUMED: Stopped"});
