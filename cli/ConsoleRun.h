@@ -49,8 +49,8 @@ public:
     ConsoleRun(ConvertEng &engine, Console &console);
 
     // Runs the engine to its end; names says what each job is ("title 2") and seconds how long it
-    // is (0 when unknown). Returns the exit status: 130 when a signal stopped the run, 1 when a
-    // title failed or has damaged pictures, 0 otherwise.
+    // is (0 when unknown). Returns the exit status: 143 when SIGTERM stopped the run and 130 when
+    // another signal did, 1 when a title failed or has damaged pictures, 0 otherwise.
     int exec(const QStringList &names, const QList<int> &seconds);
     // The signal that stopped the run; 0 when none did.
     int stopSignal() const { return m_stopSignal; }
